@@ -1,0 +1,10 @@
+// Settings (placeholder until the settings land).
+#include "SettingData.h"
+
+#include "system/KeyValueStore.h"
+
+bool SettingData::Get(const std::string& key) { return sys::KeyValueStore::Shared().GetString(key) == "true"; }
+
+std::string SettingData::GetStr(const std::string& key, const std::string& fallback) {
+    return sys::KeyValueStore::Shared().GetString(key, fallback);
+}

@@ -1,0 +1,80 @@
+// The root of the client: creates the services in order, ticks them every frame, releases them in order.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Singleton.h"
+
+class SystemTimer;
+class ResourceSystem;
+class DataBaseSystem;
+class EventSystem;
+class NetworkSystem;
+class SceneManger;
+class UISystem;
+class MainGame;
+class MainTick;
+class SoundSystem;
+class DataPool;
+class ResourceCheck;
+
+class Game : public Singleton<Game> {
+public:
+    Game() = default;
+    ~Game();
+
+    void Initial();
+    void StartGame();
+    void Tick(unsigned elapsedMs);
+    void Release();
+
+    // Going to the background with "BackGround" off drops the connection and the model.
+    void EnterBackground();
+    // Back from the background (or after a log-off): model and connection again, logo state.
+    void EnterForeground();
+    // The one reaction to a lost connection.
+    void logOffCallBack();
+    // Reloads the tables and the model after new resources were installed.
+    void ReInitialWithNewRes();
+
+    std::string getPlacardUrl();
+    std::string getUpdateUrl(int kind);
+    void CheckUpData();
+    void CheckBinUpData();
+    bool CheckVersion();
+    bool CheckBinVersion();
+    bool IsAPKUpdate();
+    bool checkFirst();
+    void firstInit();
+    std::string curResVersion();
+
+    // Test seam: told the name of every lifecycle step ("Initial DataPool", "Tick NetworkSystem", ...).
+    static void SetStepObserver(std::function<void(const char* step)> observer);
+
+    MainTick* GetMainTick() const { return m_mainTick; }
+
+    static inline std::string sm_sdardPath;
+    static inline int sm_SelectServer = -1;
+    static char sm_IP[24];
+
+private:
+    void ReadSelectedServer();
+
+    // Service slots in their fixed order; each owned through its singleton, null until Initial.
+    SystemTimer* m_systemTimer = nullptr;
+    ResourceSystem* m_resourceSystem = nullptr;
+    DataBaseSystem* m_dataBaseSystem = nullptr;
+    EventSystem* m_eventSystem = nullptr;
+    NetworkSystem* m_networkSystem = nullptr;
+    SceneManger* m_sceneManager = nullptr;
+    UISystem* m_uiSystem = nullptr;
+    MainGame* m_mainGame = nullptr;
+    MainTick* m_mainTick = nullptr;  // one reference held here, dropped by Release
+    SoundSystem* m_soundSystem = nullptr;
+    DataPool* m_dataPool = nullptr;
+    ResourceCheck* m_resourceCheck = nullptr;
+
+    // True from EnterBackground until EnterForeground: the model and the connection are down.
+    bool m_droppedForBackground = false;
+};

@@ -1,0 +1,27 @@
+// Resource and application update checks. (Foundation placeholder: no update host is asked.)
+#pragma once
+
+#include <string>
+
+#include "Singleton.h"
+
+class ResourceCheck : public Singleton<ResourceCheck> {
+public:
+    void Initial() {}
+    void Release() {}
+
+    void updateRes(const std::string& url) { m_lastUrl = url; }
+    void updateBinRes(const std::string& url) { m_lastUrl = url; }
+    bool checkVersion(const std::string& url) { m_lastUrl = url; return false; }
+    bool checkBinVersion(const std::string& url) { m_lastUrl = url; return false; }
+    bool firstRes() { return false; }
+    void firstInit() {}
+
+    void setApkUpdate(bool on) { m_apkUpdate = on; }
+    bool isApkUpdate() const { return m_apkUpdate; }
+    const std::string& lastUrl() const { return m_lastUrl; }
+
+private:
+    std::string m_lastUrl;
+    bool m_apkUpdate = false;
+};

@@ -1,0 +1,6 @@
+// Sprite-sheet loader. (Foundation placeholder.)
+#pragma once
+
+#include "Singleton.h"
+
+class LoadPvrCczImage : public Singleton<LoadPvrCczImage> {};

@@ -1,0 +1,69 @@
+// Reference counting, the release pool and live counts.
+#include "Object.h"
+
+#include <cassert>
+
+namespace stage {
+namespace {
+
+std::map<std::string, int>& Counts() {
+    static std::map<std::string, int> counts;
+    return counts;
+}
+
+}  // namespace
+
+Object::Object() { TrackAs("Object"); }
+
+Object::~Object() {
+    if (m_tracked) --Counts()[m_tracked];
+}
+
+void Object::TrackAs(const char* className) {
+    if (m_tracked) --Counts()[m_tracked];
+    m_tracked = className;
+    ++Counts()[m_tracked];
+}
+
+void Object::Release() {
+    assert(m_refs > 0 && "released more often than retained");
+    if (--m_refs == 0) delete this;
+}
+
+Object* Object::Autorelease() {
+    ReleasePool::Shared().Add(this);
+    return this;
+}
+
+std::map<std::string, int> Object::LiveCounts() {
+    std::map<std::string, int> live;
+    for (const auto& [name, count] : Counts()) {
+        if (count != 0) live[name] = count;
+    }
+    return live;
+}
+
+int Object::LiveCount(const std::string& className) {
+    auto it = Counts().find(className);
+    return it == Counts().end() ? 0 : it->second;
+}
+
+int Object::LiveTotal() {
+    int total = 0;
+    for (const auto& entry : Counts()) total += entry.second;
+    return total;
+}
+
+ReleasePool& ReleasePool::Shared() {
+    static ReleasePool pool;
+    return pool;
+}
+
+void ReleasePool::Drain() {
+    // A release may autorelease more objects; those wait for the next drain.
+    std::vector<Object*> objects;
+    objects.swap(m_objects);
+    for (Object* object : objects) object->Release();
+}
+
+}  // namespace stage

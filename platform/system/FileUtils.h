@@ -1,0 +1,48 @@
+// The engine's file utilities: search paths, packaged-file reads and the writable folder.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace sys {
+
+class FileUtils {
+public:
+    static FileUtils& Shared();
+    // Restores the defaults: no search paths, writable folder from GAME_WRITABLE_PATH or the temp folder.
+    static void ResetShared();
+
+    // Folders searched in order for a bare file name; each ends with '/'.
+    const std::vector<std::string>& SearchPaths() const { return m_searchPaths; }
+    void SetSearchPaths(const std::vector<std::string>& paths);
+    // Adds a folder at the end, or first when `front` (the download folder goes first).
+    void AddSearchPath(const std::string& path, bool front = false);
+
+    // Full path of a file: absolute paths are kept; bare names are looked up in the search paths.
+    // "" when no search path holds it. Results are cached until PurgeCache.
+    std::string FullPathFor(const std::string& name);
+    bool Exists(const std::string& name) { return !FullPathFor(name).empty(); }
+
+    // Whole-file read through FullPathFor; false when the file is missing or unreadable.
+    bool ReadWhole(const std::string& name, std::string& bytes);
+    // Whole-file read of an exact path.
+    static bool ReadFile(const std::string& path, std::string& bytes);
+
+    // Folder the application may write to, ending with '/'.
+    const std::string& WritablePath() const { return m_writablePath; }
+    void SetWritablePath(const std::string& path);
+
+    // Forgets cached look-ups (after new files were installed).
+    void PurgeCache() { m_cache.clear(); }
+
+private:
+    FileUtils();
+    static std::string WithSlash(const std::string& path);
+
+    std::vector<std::string> m_searchPaths;
+    std::map<std::string, std::string> m_cache;
+    std::string m_writablePath;
+};
+
+}  // namespace sys
