@@ -9,6 +9,8 @@
 
 #include "Game.h"
 #include "GameLog.h"
+#include "SoundSystem.h"
+#include "SystemTimer.h"
 #include "host/HostCalls.h"
 #include "stage/Stage.h"
 #include "system/Audio.h"
@@ -51,6 +53,8 @@ void ResetProcessState() {
     Game::sm_sdardPath.clear();
     Game::sm_SelectServer = -1;
     GameLog::deleteGameLog();
+    SystemTimer::ReleaseSingleton();
+    SoundSystem::ReleaseSingleton();
     stage::Stage::ResetShared();
     sys::KeyValueStore::ResetShared();
     sys::KeyValueStore::SetBeforeRenameHook(nullptr);

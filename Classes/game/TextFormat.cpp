@@ -1,0 +1,202 @@
+// Checked formatter: parses each conversion itself and prints it from the typed argument it was given.
+#include "TextFormat.h"
+
+#include <cstdio>
+#include <limits>
+
+#include "system/Console.h"
+
+namespace {
+
+struct Spec {
+    bool minus = false;
+    bool plus = false;
+    bool space = false;
+    bool zero = false;
+    bool alternate = false;
+    int width = -1;
+    int precision = -1;
+    char conversion = 0;
+};
+
+// Reads a decimal field of at most kMaxField; false when it is larger.
+bool ReadNumber(const char*& p, int& value) {
+    long long n = 0;
+    while (*p >= '0' && *p <= '9') {
+        n = n * 10 + (*p - '0');
+        if (n > TextFormat::kMaxField) return false;
+        ++p;
+    }
+    value = static_cast<int>(n);
+    return true;
+}
+
+// Parses one conversion after its '%'; false for anything the formatter does not accept.
+bool ParseSpec(const char*& p, Spec& spec) {
+    for (;; ++p) {
+        if (*p == '-') spec.minus = true;
+        else if (*p == '+') spec.plus = true;
+        else if (*p == ' ') spec.space = true;
+        else if (*p == '0') spec.zero = true;
+        else if (*p == '#') spec.alternate = true;
+        else break;
+    }
+    if (*p >= '1' && *p <= '9' && !ReadNumber(p, spec.width)) return false;
+    if (*p == '.') {
+        ++p;
+        spec.precision = 0;
+        if (!ReadNumber(p, spec.precision)) return false;
+    }
+    // Length letters only describe the argument; the value is always printed whole.
+    if (*p == 'h') {
+        ++p;
+    } else if (*p == 'l') {
+        ++p;
+        if (*p == 'l') ++p;
+    }
+    switch (*p) {
+        case 'd': case 'i': case 'u': case 'x': case 'f': case 's': case 'c':
+            spec.conversion = *p++;
+            return true;
+        default:
+            return false;  // "%n", '*', '$', "hh", other conversions, the pattern's end
+    }
+}
+
+void Pad(std::string& out, std::string_view body, const Spec& spec) {
+    const std::size_t width = spec.width > 0 ? static_cast<std::size_t>(spec.width) : 0;
+    const std::size_t fill = body.size() < width ? width - body.size() : 0;
+    if (!spec.minus) out.append(fill, ' ');
+    out.append(body);
+    if (spec.minus) out.append(fill, ' ');
+}
+
+// Longest prefix of at most `limit` bytes that does not end inside a UTF-8 character.
+std::string_view CutText(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) return text;
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
+// Builds our own printf specification from checked pieces and prints one number with it.
+template <class T>
+bool PrintNumber(std::string& out, const Spec& spec, const char* length, char conversion, T value) {
+    char format[32];
+    char* f = format;
+    *f++ = '%';
+    if (spec.minus) *f++ = '-';
+    const bool isSigned = conversion == 'd' || conversion == 'i' || conversion == 'f';
+    if (spec.plus && isSigned) *f++ = '+';
+    if (spec.space && isSigned) *f++ = ' ';
+    if (spec.zero) *f++ = '0';
+    if (spec.alternate && (conversion == 'x' || conversion == 'f')) *f++ = '#';
+    *f = 0;
+    char numbers[32];
+    int used = 0;
+    if (spec.width >= 0 && spec.precision >= 0) {
+        used = std::snprintf(numbers, sizeof numbers, "%d.%d", spec.width, spec.precision);
+    } else if (spec.width >= 0) {
+        used = std::snprintf(numbers, sizeof numbers, "%d", spec.width);
+    } else if (spec.precision >= 0) {
+        used = std::snprintf(numbers, sizeof numbers, ".%d", spec.precision);
+    } else {
+        numbers[0] = 0;
+    }
+    if (used < 0) return false;
+    const int made = std::snprintf(f, sizeof format - static_cast<std::size_t>(f - format), "%s%s%c", numbers,
+                                   length, conversion);
+    if (made < 0 || static_cast<std::size_t>(made) >= sizeof format - static_cast<std::size_t>(f - format)) {
+        return false;
+    }
+
+    const int size = std::snprintf(nullptr, 0, format, value);
+    if (size < 0) return false;
+    std::string text(static_cast<std::size_t>(size) + 1, '\0');
+    std::snprintf(text.data(), text.size(), format, value);
+    text.resize(static_cast<std::size_t>(size));
+    out += text;
+    return true;
+}
+
+bool PrintOne(std::string& out, const Spec& spec, const FormatArg& arg) {
+    using Kind = FormatArg::Kind;
+    switch (spec.conversion) {
+        case 'd':
+        case 'i': {
+            long long value = 0;
+            if (arg.kind() == Kind::Signed) {
+                value = arg.signedValue();
+            } else if (arg.kind() == Kind::Unsigned &&
+                       arg.unsignedValue() <= static_cast<unsigned long long>(std::numeric_limits<long long>::max())) {
+                value = static_cast<long long>(arg.unsignedValue());
+            } else {
+                return false;
+            }
+            return PrintNumber(out, spec, "ll", spec.conversion, value);
+        }
+        case 'u':
+        case 'x': {
+            unsigned long long value = 0;
+            if (arg.kind() == Kind::Unsigned) {
+                value = arg.unsignedValue();
+            } else if (arg.kind() == Kind::Signed && arg.signedValue() >= 0) {
+                value = static_cast<unsigned long long>(arg.signedValue());
+            } else {
+                return false;  // a negative number is not what an unsigned conversion shows
+            }
+            return PrintNumber(out, spec, "ll", spec.conversion, value);
+        }
+        case 'f':
+            if (arg.kind() != Kind::Floating) return false;
+            return PrintNumber(out, spec, "", 'f', arg.doubleValue());
+        case 's': {
+            if (arg.kind() != Kind::Text) return false;
+            std::string_view text = arg.text();
+            if (spec.precision >= 0) text = CutText(text, static_cast<std::size_t>(spec.precision));
+            Pad(out, text, spec);
+            return true;
+        }
+        case 'c': {
+            if (arg.kind() != Kind::Char) return false;
+            const char c = arg.charValue();
+            Pad(out, std::string_view(&c, 1), spec);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+bool TextFormat::TryFormatList(std::string& out, const char* pattern, const FormatArg* args, std::size_t count) {
+    out.clear();
+    if (!pattern) return true;
+    std::size_t next = 0;
+    const char* p = pattern;
+    while (*p) {
+        const char* mark = p;
+        while (*p && *p != '%') ++p;
+        out.append(mark, static_cast<std::size_t>(p - mark));
+        if (!*p) break;
+        ++p;  // the '%'
+        if (*p == '%') {
+            out += '%';
+            ++p;
+            continue;
+        }
+        Spec spec;
+        if (!ParseSpec(p, spec)) return false;
+        if (next >= count) return false;  // a missing argument
+        if (!PrintOne(out, spec, args[next++])) return false;
+    }
+    return true;
+}
+
+std::string TextFormat::FormatList(const char* pattern, const FormatArg* args, std::size_t count) {
+    std::string out;
+    if (TryFormatList(out, pattern, args, count)) return out;
+    sys::ConsoleLog("text pattern does not fit its %zu argument(s), shown as it stands: %.200s", count, pattern);
+    return pattern;
+}
