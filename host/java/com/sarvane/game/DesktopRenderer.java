@@ -46,6 +46,9 @@ public final class DesktopRenderer {
             drawFrame((now - last) / 1e9f);
             last = now;
             ++frames;
+            if (frames % 60 == 0) {
+                System.out.printf("host: %d frames%n", frames);
+            }
             if (now >= end) {
                 break;
             }

@@ -39,7 +39,13 @@ public final class game {
     private static final boolean echo = Boolean.getBoolean("game.host.echo");
 
     static {
+        resetReplies();
+    }
+
+    /** The desktop's own answers: the folder from the property game.sdcard, not a first run, a fixed user. */
+    public static synchronized void resetReplies() {
         String sdcard = System.getProperty("game.sdcard", System.getProperty("user.dir") + "/sdcard/");
+        replies.clear();
         replies.put("getSDPath", sdcard.endsWith("/") ? sdcard : sdcard + "/");
         replies.put("isFirstRun", "");
         replies.put("getUID", "desktop");
