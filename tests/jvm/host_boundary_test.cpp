@@ -404,6 +404,15 @@ TEST_F(HostBoundaryTest, HostNativesReachTheLibrary) {
     }
 }
 
+TEST_F(HostBoundaryTest, HostCallsLeaveNoLocalReferencesBehind) {
+    // Within one native call every host call must drop what it made, or the VM's checks count the
+    // pile-up of local references (and a real phone runs out of them).
+    probe::CallMany("buyGold", {6, 3, 12, 97}, {"60 Gems", "1001", "Rowan", "77"}, 200);
+    probe::CallMany("getUserName", {}, {}, 200);
+    EXPECT_EQ(hostclass::Calls().size(), 400u);
+    EXPECT_EQ(TakeVmMessages(), "");
+}
+
 TEST_F(HostBoundaryTest, HostCallFromAThreadTheVmDoesNotKnow) {
     EXPECT_EQ(probe::CallOnNewThread("getUID"), "desktop");
     EXPECT_EQ(hostclass::Calls(), (Rows{{u"getUID"}}));

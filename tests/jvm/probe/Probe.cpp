@@ -103,6 +103,31 @@ jbyteArray ToBytes(JNIEnv* env, const std::optional<std::string>& text) {
 
 std::string Flag(bool on) { return on ? "1" : "0"; }
 
+// The wrapper and its arguments from a Probe call; false (with an exception thrown) when they do not fit.
+bool Prepare(JNIEnv* env, jstring name, jintArray ints, jobjectArray texts, const Entry*& entry, Ints& numbers,
+             Texts& words) {
+    const std::string wrapper = host::FromJavaString(env, name);
+    const auto found = Wrappers().find(wrapper);
+    if (found == Wrappers().end()) {
+        Throw(env, "no wrapper " + wrapper);
+        return false;
+    }
+    numbers.assign(ints ? static_cast<std::size_t>(env->GetArrayLength(ints)) : 0, 0);
+    if (!numbers.empty()) env->GetIntArrayRegion(ints, 0, static_cast<jsize>(numbers.size()), numbers.data());
+    const jsize textCount = texts ? env->GetArrayLength(texts) : 0;
+    for (jsize i = 0; i < textCount; ++i) {
+        auto bytes = static_cast<jbyteArray>(env->GetObjectArrayElement(texts, i));
+        words.push_back(FromBytes(env, bytes));
+        env->DeleteLocalRef(bytes);
+    }
+    if (numbers.size() != found->second.ints || words.size() != found->second.texts) {
+        Throw(env, "wrong argument count for " + wrapper);
+        return false;
+    }
+    entry = &found->second;
+    return true;
+}
+
 }  // namespace
 
 extern "C" {
@@ -179,26 +204,20 @@ JNIEXPORT jobjectArray JNICALL Java_com_sarvane_game_testing_Probe_takeConsole(J
 
 JNIEXPORT jbyteArray JNICALL Java_com_sarvane_game_testing_Probe_call(JNIEnv* env, jclass, jstring name,
                                                                       jintArray ints, jobjectArray texts) {
-    const std::string wrapper = host::FromJavaString(env, name);
-    const auto found = Wrappers().find(wrapper);
-    if (found == Wrappers().end()) {
-        Throw(env, "no wrapper " + wrapper);
-        return nullptr;
-    }
-    Ints numbers(ints ? static_cast<std::size_t>(env->GetArrayLength(ints)) : 0);
-    if (!numbers.empty()) env->GetIntArrayRegion(ints, 0, static_cast<jsize>(numbers.size()), numbers.data());
+    const Entry* entry = nullptr;
+    Ints numbers;
     Texts words;
-    const jsize textCount = texts ? env->GetArrayLength(texts) : 0;
-    for (jsize i = 0; i < textCount; ++i) {
-        auto bytes = static_cast<jbyteArray>(env->GetObjectArrayElement(texts, i));
-        words.push_back(FromBytes(env, bytes));
-        env->DeleteLocalRef(bytes);
-    }
-    if (numbers.size() != found->second.ints || words.size() != found->second.texts) {
-        Throw(env, "wrong argument count for " + wrapper);
-        return nullptr;
-    }
-    return ToBytes(env, found->second.call(numbers, words));
+    if (!Prepare(env, name, ints, texts, entry, numbers, words)) return nullptr;
+    return ToBytes(env, entry->call(numbers, words));
+}
+
+JNIEXPORT void JNICALL Java_com_sarvane_game_testing_Probe_callMany(JNIEnv* env, jclass, jstring name, jintArray ints,
+                                                                    jobjectArray texts, jint times) {
+    const Entry* entry = nullptr;
+    Ints numbers;
+    Texts words;
+    if (!Prepare(env, name, ints, texts, entry, numbers, words)) return;
+    for (jint i = 0; i < times; ++i) entry->call(numbers, words);
 }
 
 JNIEXPORT jbyteArray JNICALL Java_com_sarvane_game_testing_Probe_callOnNewThread(JNIEnv* env, jclass, jstring name) {

@@ -354,6 +354,17 @@ std::string Call(const char* wrapper, const std::vector<int>& ints, const std::v
     return out;
 }
 
+void CallMany(const char* wrapper, const std::vector<int>& ints, const std::vector<std::string>& texts, int times) {
+    JNIEnv* env = Env();
+    jstring name = Ascii(wrapper);
+    jintArray numbers = NewInts(ints);
+    jobjectArray words = NewByteArrays(texts);
+    CallVoid(kProbe, "callMany", "(Ljava/lang/String;[I[[BI)V", {Ref(name), Ref(numbers), Ref(words), Int(times)});
+    env->DeleteLocalRef(words);
+    env->DeleteLocalRef(numbers);
+    env->DeleteLocalRef(name);
+}
+
 std::string CallOnNewThread(const char* wrapper) {
     jstring name = Ascii(wrapper);
     auto result = static_cast<jbyteArray>(CallObject(kProbe, "callOnNewThread", "(Ljava/lang/String;)[B", {Ref(name)}));

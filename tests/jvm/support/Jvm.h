@@ -73,6 +73,8 @@ std::vector<std::string> TakeConsole();
 // The wrapper's text result as UTF-8 bytes; `isVoid` tells a void wrapper (null result) apart.
 std::string Call(const char* wrapper, const std::vector<int>& ints = {}, const std::vector<std::string>& texts = {},
                  bool* isVoid = nullptr);
+// The same call `times` times inside one native call.
+void CallMany(const char* wrapper, const std::vector<int>& ints, const std::vector<std::string>& texts, int times);
 std::string CallOnNewThread(const char* wrapper);
 }  // namespace probe
 

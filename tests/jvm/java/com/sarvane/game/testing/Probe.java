@@ -26,6 +26,9 @@ public final class Probe {
     /** Calls a host wrapper by name; texts and the text result are UTF-8 bytes, null for void. */
     public static native byte[] call(String wrapper, int[] ints, byte[][] texts);
 
+    /** The same call made many times within one native call (local references must not pile up). */
+    public static native void callMany(String wrapper, int[] ints, byte[][] texts, int times);
+
     /** The same call made from a new native thread the VM does not know. */
     public static native byte[] callOnNewThread(String wrapper);
 }
