@@ -14,7 +14,9 @@ void PauseMusic(bool pause) {
 
 }  // namespace
 
-GameApplication::~GameApplication() { Game::ReleaseSingleton(); }
+GameApplication::~GameApplication() {
+    Game::ReleaseSingleton();
+}
 
 bool GameApplication::ApplicationDidFinishLaunching() {
     stage::Stage& stage = stage::Stage::Shared();

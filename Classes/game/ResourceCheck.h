@@ -13,8 +13,14 @@ public:
 
     void updateRes(const std::string& url) { m_lastUrl = url; }
     void updateBinRes(const std::string& url) { m_lastUrl = url; }
-    bool checkVersion(const std::string& url) { m_lastUrl = url; return false; }
-    bool checkBinVersion(const std::string& url) { m_lastUrl = url; return false; }
+    bool checkVersion(const std::string& url) {
+        m_lastUrl = url;
+        return false;
+    }
+    bool checkBinVersion(const std::string& url) {
+        m_lastUrl = url;
+        return false;
+    }
     bool firstRes() { return false; }
     void firstInit() {}
 

@@ -6,5 +6,7 @@
 class SendLogicPacket {
 public:
     // The leave-game request (id 47, empty body).
-    static void ASKCloseGame() { sys::ConsoleLog("SendLogicPacket::ASKCloseGame (placeholder: nothing sent)"); }
+    static void ASKCloseGame() {
+        sys::ConsoleLog("SendLogicPacket::ASKCloseGame (placeholder: nothing sent)");
+    }
 };

@@ -60,7 +60,8 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     if (JNIEnv* env = host::CurrentEnv()) {
         jclass local = env->FindClass(kHostClass);
         if (host::ClearPendingException(env, false) || !local) {
-            sys::ConsoleLog("JNI_OnLoad: host class %s not found; host calls get their neutral results", kHostClass);
+            sys::ConsoleLog("JNI_OnLoad: host class %s not found; host calls get their neutral results",
+                            kHostClass);
             g_hostClass = nullptr;
         } else {
             g_hostClass = static_cast<jclass>(env->NewGlobalRef(local));
@@ -125,7 +126,7 @@ JNIEXPORT void JNICALL Java_com_sarvane_game_game_LoginGame(JNIEnv*, jclass) {
 // The renderer start-up entry, called by the host's renderer with the surface size once its surface
 // exists. A recreated surface finds the view in place and changes nothing.
 JNIEXPORT void JNICALL Java_com_sarvane_game_DesktopRenderer_surfaceCreated(JNIEnv*, jclass, jint width,
-                                                                           jint height) {
+                                                                            jint height) {
     stage::Stage& stage = stage::Stage::Shared();
     if (stage.HasView()) return;
     stage.SetFrameSize(static_cast<float>(width), static_cast<float>(height));
@@ -159,26 +160,42 @@ JNIEXPORT void JNICALL Java_com_sarvane_game_DesktopRenderer_release(JNIEnv*, jc
 
 // ---- Calls into the host ----
 
-std::string getSdcardPath() { return CallText("getSDPath", __LINE__); }
+std::string getSdcardPath() {
+    return CallText("getSDPath", __LINE__);
+}
 
-void SDKLogin() { Call("SDKLogin", "()V", {}, __LINE__); }
+void SDKLogin() {
+    Call("SDKLogin", "()V", {}, __LINE__);
+}
 
 bool isFirstRun() {
     sys::ConsoleLog("------------------------------------------------------------isFirstRun ");
     return CallText("isFirstRun", __LINE__) == "ok";
 }
 
-void copyFileToSDCard() { Call("copyFileToSDCard", "()V", {}, __LINE__); }
+void copyFileToSDCard() {
+    Call("copyFileToSDCard", "()V", {}, __LINE__);
+}
 
-void callSetupAPK(const std::string& path) { Call("setupAPK", "(Ljava/lang/String;)V", {Arg::Text(path)}, __LINE__); }
+void callSetupAPK(const std::string& path) {
+    Call("setupAPK", "(Ljava/lang/String;)V", {Arg::Text(path)}, __LINE__);
+}
 
-std::string getUID() { return CallText("getUID", __LINE__); }
+std::string getUID() {
+    return CallText("getUID", __LINE__);
+}
 
-std::string getUserName() { return CallText("getUserName", __LINE__); }
+std::string getUserName() {
+    return CallText("getUserName", __LINE__);
+}
 
-std::string GetPhoneMIEI() { return CallText("GetPhoneMIEI", __LINE__); }
+std::string GetPhoneMIEI() {
+    return CallText("GetPhoneMIEI", __LINE__);
+}
 
-void GetPlayerLevel(int level) { Call("GetPlayerLevel", "(I)V", {Arg::Int(level)}, __LINE__); }
+void GetPlayerLevel(int level) {
+    Call("GetPlayerLevel", "(I)V", {Arg::Int(level)}, __LINE__);
+}
 
 void buyGold(int price, const std::string& itemName, const std::string& roleId, const std::string& roleName,
              int zone, const std::string& billNumber, int itemId, int channel) {
@@ -200,6 +217,10 @@ void CreatePlayer(int serverId, const std::string& serverName, const std::string
          {Arg::Int(serverId), Arg::Text(serverName), Arg::Text(loginName)}, __LINE__);
 }
 
-void updateErrorDialog() { Call("updateErrorDialog", "()V", {}, __LINE__); }
+void updateErrorDialog() {
+    Call("updateErrorDialog", "()V", {}, __LINE__);
+}
 
-void playVideo(const std::string& name) { Call("playVideo", "(Ljava/lang/String;)V", {Arg::Text(name)}, __LINE__); }
+void playVideo(const std::string& name) {
+    Call("playVideo", "(Ljava/lang/String;)V", {Arg::Text(name)}, __LINE__);
+}

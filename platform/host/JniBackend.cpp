@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "Utf16.h"
@@ -59,9 +60,9 @@ bool ParseSignature(const char* signature, std::vector<Type>& params, Type& resu
 
 }  // namespace
 
-void KeepJavaVm(JavaVM* vm) { g_vm = vm; }
-
-JavaVM* KeptJavaVm() { return g_vm; }
+void KeepJavaVm(JavaVM* vm) {
+    g_vm = vm;
+}
 
 JNIEnv* CurrentEnv() {
     JavaVM* vm = g_vm;
@@ -94,15 +95,17 @@ std::string FromJavaString(JNIEnv* env, jstring text) {
         return {};
     }
     static_assert(sizeof(jchar) == sizeof(char16_t), "jchar is one UTF-16 unit");
-    std::string out = Utf16ToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(units),
-                                                      static_cast<std::size_t>(length)));
+    std::string out = Utf16ToUtf8(
+        std::u16string_view(reinterpret_cast<const char16_t*>(units), static_cast<std::size_t>(length)));
     env->ReleaseStringChars(text, units);
     return out;
 }
 
 jstring NewJavaString(JNIEnv* env, const std::string& text) {
     const std::u16string units = Utf8ToUtf16(text);
-    jstring result = env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
+    if (units.size() > static_cast<std::size_t>(std::numeric_limits<jsize>::max())) return nullptr;
+    jstring result =
+        env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
     if (!result) ClearPendingException(env, false);
     return result;
 }
@@ -116,7 +119,8 @@ Result JniBackend::CallStatic(const char* method, const char* signature, const s
         return result;
     }
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const bool fits = params[i] == Type::Int ? args[i].kind == Arg::Kind::Int : args[i].kind == Arg::Kind::Text;
+        const bool fits =
+            params[i] == Type::Int ? args[i].kind == Arg::Kind::Int : args[i].kind == Arg::Kind::Text;
         if (!fits) {
             sys::ConsoleLog("host: argument %zu of %s%s has the wrong kind", i + 1, method, signature);
             return result;

@@ -9,9 +9,8 @@
 
 namespace host {
 
-// Keeps the VM the library was loaded into (JNI_OnLoad); null until then.
+// Keeps the VM the library was loaded into (JNI_OnLoad).
 void KeepJavaVm(JavaVM* vm);
-JavaVM* KeptJavaVm();
 
 // The calling thread's JNIEnv. A thread the VM does not know is attached as a daemon and detached
 // again when it ends. Null without a kept VM or when attaching fails.
@@ -23,7 +22,7 @@ bool ClearPendingException(JNIEnv* env, bool describe);
 
 // Java strings as UTF-8 and back, through our own UTF-16 conversion (4-byte characters survive,
 // ill-formed bytes become U+FFFD). A null string reads as "". NewJavaString returns null (with no
-// exception left pending) when the VM is out of memory.
+// exception left pending) when the VM is out of memory or the text is too long for a Java string.
 std::string FromJavaString(JNIEnv* env, jstring text);
 jstring NewJavaString(JNIEnv* env, const std::string& text);
 

@@ -1,11 +1,10 @@
 // The host boundary under a real Java VM: the desktop host loads the library, starts it through the
 // renderer entry and drives it through its exports; the host's record and the console show the result.
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "Jvm.h"
 
@@ -18,7 +17,9 @@ constexpr const char* kHost = "com/sarvane/game/game";
 constexpr const char* kRenderer = "com/sarvane/game/DesktopRenderer";
 constexpr const char* kMethodInfoError = "error to get methodInfo";
 
-std::u16string Wide(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+std::u16string Wide(const std::string& ascii) {
+    return std::u16string(ascii.begin(), ascii.end());
+}
 
 bool Has(const std::vector<std::string>& lines, const std::string& line) {
     for (const auto& l : lines) {
@@ -41,7 +42,8 @@ protected:
     void TearDown() override {
         probe::Reset("");
         const std::string messages = TakeVmMessages();
-        EXPECT_EQ(messages.find("WARNING"), std::string::npos) << "the VM's JNI checks complained:\n" << messages;
+        EXPECT_EQ(messages.find("WARNING"), std::string::npos) << "the VM's JNI checks complained:\n"
+                                                               << messages;
     }
 
     static void StartUp(int width = 640, int height = 960) {
@@ -89,7 +91,8 @@ TEST_F(HostBoundaryTest, RendererEntryStartsTheGameWithTheHostsPath) {
     const auto console = probe::TakeConsole();
     ASSERT_GE(console.size(), 2u);
     EXPECT_EQ(console[0], "main set sdpath is: " + m_dir.Path());
-    EXPECT_EQ(console[1], "winsize width is 720.000000,winsize height is 1280.000000,resolutionratio is 0.562500");
+    EXPECT_EQ(console[1],
+              "winsize width is 720.000000,winsize height is 1280.000000,resolutionratio is 0.562500");
 
     auto state = probe::State();
     EXPECT_EQ(state["frameWidth"], "720.000000");
@@ -154,6 +157,7 @@ TEST_F(HostBoundaryTest, PauseResumeBackgroundAndForegroundFollowTheirRules) {
     const char* resumeStart = "---------------------resumeGame-----------start----------------";
     const char* resumeEnd = "---------------------resumeGame-----------end----------------";
     const char* stop = "stop yes start";
+    // clang-format off
     const LifecycleCase cases[] = {
         {"pause while running", true, {A::Pause}, true, true, false, false,
          {{pauseCall, 1}, {pauseStart, 1}, {pauseEnd, 1}}},
@@ -183,6 +187,7 @@ TEST_F(HostBoundaryTest, PauseResumeBackgroundAndForegroundFollowTheirRules) {
         {"foreground with BackGround on while running does nothing", true, {A::Foreground}, false, false, false,
          false, {}},
     };
+    // clang-format on
     for (const LifecycleCase& c : cases) {
         SCOPED_TRACE(c.name);
         probe::Reset(m_dir.Path() + "settings.kv");
@@ -193,10 +198,18 @@ TEST_F(HostBoundaryTest, PauseResumeBackgroundAndForegroundFollowTheirRules) {
 
         for (Act act : c.acts) {
             switch (act) {
-                case Act::Pause: HostNative("pauseGame"); break;
-                case Act::Resume: HostNative("resumeGame"); break;
-                case Act::Background: RendererNative("enterBackground"); break;
-                case Act::Foreground: RendererNative("enterForeground"); break;
+                case Act::Pause:
+                    HostNative("pauseGame");
+                    break;
+                case Act::Resume:
+                    HostNative("resumeGame");
+                    break;
+                case Act::Background:
+                    RendererNative("enterBackground");
+                    break;
+                case Act::Foreground:
+                    RendererNative("enterForeground");
+                    break;
             }
         }
         Frame(0.05f);
@@ -224,10 +237,12 @@ TEST_F(HostBoundaryTest, IsFirstRunOnlyForExactlyOk) {
         bool null;
         const char* result;
     };
+    // clang-format off
     const Case cases[] = {
         {u"ok", false, "true"}, {u"OK", false, "false"}, {u"ok ", false, "false"}, {u" ok", false, "false"},
         {u"", false, "false"},  {u"okay", false, "false"}, {u"", true, "false"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.null ? std::string("null") : std::string(c.reply.begin(), c.reply.end()));
         hostclass::ClearCalls();
@@ -235,12 +250,14 @@ TEST_F(HostBoundaryTest, IsFirstRunOnlyForExactlyOk) {
         EXPECT_EQ(probe::Call("isFirstRun"), c.result);
         EXPECT_EQ(hostclass::Calls(), (Rows{{u"isFirstRun"}}));
         const auto console = probe::TakeConsole();
-        EXPECT_EQ(Count(console, "------------------------------------------------------------isFirstRun "), 1);
+        EXPECT_EQ(Count(console, "------------------------------------------------------------isFirstRun "),
+                  1);
         EXPECT_EQ(Count(console, kMethodInfoError), 0);
     }
 }
 
 // Each host method with the signature the library calls it by.
+// clang-format off
 const std::pair<const char*, const char*> kHostMethods[] = {
     {"getSDPath", "()Ljava/lang/String;"},
     {"SDKLogin", "()V"},
@@ -257,6 +274,7 @@ const std::pair<const char*, const char*> kHostMethods[] = {
     {"updateErrorDialog", "()V"},
     {"playVideo", "(Ljava/lang/String;)V"},
 };
+// clang-format on
 
 TEST_F(HostBoundaryTest, DesktopHostHasEveryMethodTheLibraryCalls) {
     JNIEnv* env = Env();
@@ -267,7 +285,8 @@ TEST_F(HostBoundaryTest, DesktopHostHasEveryMethodTheLibraryCalls) {
         EXPECT_EQ(TakeException(), "");
     }
     // The host keeps the library's spelling only, so a wrapper that "corrects" it fails below.
-    EXPECT_EQ(env->GetStaticMethodID(host, "CreatePlayer", "(ILjava/lang/String;Ljava/lang/String;)V"), nullptr);
+    EXPECT_EQ(env->GetStaticMethodID(host, "CreatePlayer", "(ILjava/lang/String;Ljava/lang/String;)V"),
+              nullptr);
     EXPECT_NE(TakeException(), "");
 }
 
@@ -284,6 +303,7 @@ TEST_F(HostBoundaryTest, EveryWrapperReachesItsHostMethodWithItsArguments) {
         bool isVoid;
         std::string result;
     };
+    // clang-format off
     const Case cases[] = {
         {"getSdcardPath", {}, {}, {u"getSDPath"}, false, "/sd/\xE5\x8D\xA1/"},
         {"SDKLogin", {}, {}, {u"SDKLogin"}, true, ""},
@@ -310,6 +330,7 @@ TEST_F(HostBoundaryTest, EveryWrapperReachesItsHostMethodWithItsArguments) {
         {"updateErrorDialog", {}, {}, {u"updateErrorDialog"}, true, ""},
         {"playVideo", {}, {"intro.mp4"}, {u"playVideo", u"intro.mp4"}, true, ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wrapper);
         hostclass::ClearCalls();
@@ -327,6 +348,7 @@ TEST_F(HostBoundaryTest, RoleNamesReachTheHostAsTheSameCharacters) {
         std::string utf8;
         std::u16string utf16;
     };
+    // clang-format off
     const Case cases[] = {
         {"3-byte characters", "\xE5\x8B\x87\xE8\x80\x85", u"\u52C7\u8005"},
         {"a 4-byte character", "\xF0\x9F\x90\x89", u"\U0001F409"},
@@ -336,6 +358,7 @@ TEST_F(HostBoundaryTest, RoleNamesReachTheHostAsTheSameCharacters) {
         {"a cut-off character is replaced", "ab\xE5\x8B", u"ab\uFFFD"},
         {"an encoded surrogate is replaced", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         hostclass::ClearCalls();
@@ -359,6 +382,7 @@ TEST_F(HostBoundaryTest, HostTextsComeBackAsUtf8) {
         bool null;
         std::string utf8;
     };
+    // clang-format off
     const Case cases[] = {
         {"3- and 4-byte characters", u"\u52C7\u8005\U0001F409", false, "\xE5\x8B\x87\xE8\x80\x85\xF0\x9F\x90\x89"},
         {"an unpaired surrogate is replaced", u"a\xD83D", false, "a\xEF\xBF\xBD"},
@@ -366,6 +390,7 @@ TEST_F(HostBoundaryTest, HostTextsComeBackAsUtf8) {
         {"empty", u"", false, ""},
         {"null", u"", true, ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         hostclass::SetReply("getUserName", c.reply, c.null);
@@ -382,6 +407,7 @@ TEST_F(HostBoundaryTest, HostNativesReachTheLibrary) {
         int value;
         std::vector<const char*> console;  // lines of the library's own, in order
     };
+    // clang-format off
     const Case cases[] = {
         {"exit", false, 0, {"Java_com_sarvane_game_game_nativeexit"}},
         {"firstFinish", false, 0, {}},
@@ -389,6 +415,7 @@ TEST_F(HostBoundaryTest, HostNativesReachTheLibrary) {
         {"setSdkLoginStatus", true, 5, {"Java_com_sarvane_game_game_setSdkLoginStatus"}},
         {"LoginGame", false, 0, {"Java_com_sarvane_game_game_LoginGame"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.method);
         if (c.takesInt) {

@@ -1,10 +1,10 @@
 // A host class that lacks methods, has some with the wrong signature or kind, and throws from others:
 // every wrapper gives its neutral result, no Java exception stays pending and the next call works.
+#include <gtest/gtest.h>
+
 #include <cctype>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "Jvm.h"
 
@@ -42,7 +42,8 @@ protected:
     void TearDown() override {
         probe::Reset("");
         const std::string messages = TakeVmMessages();
-        EXPECT_EQ(messages.find("WARNING"), std::string::npos) << "the VM's JNI checks complained:\n" << messages;
+        EXPECT_EQ(messages.find("WARNING"), std::string::npos) << "the VM's JNI checks complained:\n"
+                                                               << messages;
     }
 
     TempDir m_dir;
@@ -59,6 +60,7 @@ TEST_F(SparseHostTest, EveryWrapperGivesItsNeutralResultAndTheNextCallStillWorks
         bool threw;
         std::vector<std::u16string> recorded;  // what the host ran, if anything
     };
+    // clang-format off
     const Case cases[] = {
         {"getSdcardPath", {}, {}, false, "/sparse/", false, false, {u"getSDPath"}},
         {"SDKLogin", {}, {}, true, "", true, false, {}},
@@ -75,6 +77,7 @@ TEST_F(SparseHostTest, EveryWrapperGivesItsNeutralResultAndTheNextCallStillWorks
         {"updateErrorDialog", {}, {}, true, "", false, true, {u"updateErrorDialog"}},  // throws
         {"playVideo", {}, {"intro.mp4"}, true, "", true, false, {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wrapper);
         hostclass::ClearCalls();

@@ -14,8 +14,8 @@
 #include "MainGame.h"
 #include "MainTick.h"
 #include "SettingData.h"
-#include "main.h"
 #include "host/JniBackend.h"
+#include "main.h"
 #include "stage/Stage.h"
 #include "system/Audio.h"
 #include "system/Console.h"
@@ -39,31 +39,41 @@ struct Entry {
     Wrapper call;
 };
 
-std::optional<std::string> None() { return std::nullopt; }
+// A void wrapper: its result is "no text".
+template <class F>
+Wrapper Void(F call) {
+    return [call](const Ints& i, const Texts& t) {
+        call(i, t);
+        return std::optional<std::string>();
+    };
+}
+
+template <class F>
+Wrapper Text(F call) {
+    return [call](const Ints& i, const Texts& t) { return std::optional<std::string>(call(i, t)); };
+}
 
 const std::map<std::string, Entry>& Wrappers() {
+    using I = const Ints&;
+    using T = const Texts&;
+    // clang-format off
     static const std::map<std::string, Entry> wrappers = {
-        {"getSdcardPath", {0, 0, [](const Ints&, const Texts&) { return std::optional(getSdcardPath()); }}},
-        {"SDKLogin", {0, 0, [](const Ints&, const Texts&) { SDKLogin(); return None(); }}},
-        {"isFirstRun", {0, 0, [](const Ints&, const Texts&) { return std::optional<std::string>(isFirstRun() ? "true" : "false"); }}},
-        {"copyFileToSDCard", {0, 0, [](const Ints&, const Texts&) { copyFileToSDCard(); return None(); }}},
-        {"callSetupAPK", {0, 1, [](const Ints&, const Texts& t) { callSetupAPK(t[0]); return None(); }}},
-        {"getUID", {0, 0, [](const Ints&, const Texts&) { return std::optional(getUID()); }}},
-        {"getUserName", {0, 0, [](const Ints&, const Texts&) { return std::optional(getUserName()); }}},
-        {"GetPhoneMIEI", {0, 0, [](const Ints&, const Texts&) { return std::optional(GetPhoneMIEI()); }}},
-        {"GetPlayerLevel", {1, 0, [](const Ints& i, const Texts&) { GetPlayerLevel(i[0]); return None(); }}},
-        {"buyGold", {4, 4, [](const Ints& i, const Texts& t) {
-             buyGold(i[0], t[0], t[1], t[2], i[1], t[3], i[2], i[3]);
-             return None();
-         }}},
-        {"SubmitExtendData", {2, 3, [](const Ints& i, const Texts& t) {
-             SubmitExtendData(t[0], t[1], i[0], i[1], t[2]);
-             return None();
-         }}},
-        {"CreatePlayer", {1, 2, [](const Ints& i, const Texts& t) { CreatePlayer(i[0], t[0], t[1]); return None(); }}},
-        {"updateErrorDialog", {0, 0, [](const Ints&, const Texts&) { updateErrorDialog(); return None(); }}},
-        {"playVideo", {0, 1, [](const Ints&, const Texts& t) { playVideo(t[0]); return None(); }}},
+        {"getSdcardPath", {0, 0, Text([](I, T) { return getSdcardPath(); })}},
+        {"SDKLogin", {0, 0, Void([](I, T) { SDKLogin(); })}},
+        {"isFirstRun", {0, 0, Text([](I, T) { return std::string(isFirstRun() ? "true" : "false"); })}},
+        {"copyFileToSDCard", {0, 0, Void([](I, T) { copyFileToSDCard(); })}},
+        {"callSetupAPK", {0, 1, Void([](I, T t) { callSetupAPK(t[0]); })}},
+        {"getUID", {0, 0, Text([](I, T) { return getUID(); })}},
+        {"getUserName", {0, 0, Text([](I, T) { return getUserName(); })}},
+        {"GetPhoneMIEI", {0, 0, Text([](I, T) { return GetPhoneMIEI(); })}},
+        {"GetPlayerLevel", {1, 0, Void([](I i, T) { GetPlayerLevel(i[0]); })}},
+        {"buyGold", {4, 4, Void([](I i, T t) { buyGold(i[0], t[0], t[1], t[2], i[1], t[3], i[2], i[3]); })}},
+        {"SubmitExtendData", {2, 3, Void([](I i, T t) { SubmitExtendData(t[0], t[1], i[0], i[1], t[2]); })}},
+        {"CreatePlayer", {1, 2, Void([](I i, T t) { CreatePlayer(i[0], t[0], t[1]); })}},
+        {"updateErrorDialog", {0, 0, Void([](I, T) { updateErrorDialog(); })}},
+        {"playVideo", {0, 1, Void([](I, T t) { playVideo(t[0]); })}},
     };
+    // clang-format on
     return wrappers;
 }
 
@@ -97,15 +107,18 @@ std::string FromBytes(JNIEnv* env, jbyteArray bytes) {
 jbyteArray ToBytes(JNIEnv* env, const std::optional<std::string>& text) {
     if (!text) return nullptr;
     jbyteArray bytes = env->NewByteArray(static_cast<jsize>(text->size()));
-    env->SetByteArrayRegion(bytes, 0, static_cast<jsize>(text->size()), reinterpret_cast<const jbyte*>(text->data()));
+    env->SetByteArrayRegion(bytes, 0, static_cast<jsize>(text->size()),
+                            reinterpret_cast<const jbyte*>(text->data()));
     return bytes;
 }
 
-std::string Flag(bool on) { return on ? "1" : "0"; }
+std::string Flag(bool on) {
+    return on ? "1" : "0";
+}
 
 // The wrapper and its arguments from a Probe call; false (with an exception thrown) when they do not fit.
-bool Prepare(JNIEnv* env, jstring name, jintArray ints, jobjectArray texts, const Entry*& entry, Ints& numbers,
-             Texts& words) {
+bool Prepare(JNIEnv* env, jstring name, jintArray ints, jobjectArray texts, const Entry*& entry,
+             Ints& numbers, Texts& words) {
     const std::string wrapper = host::FromJavaString(env, name);
     const auto found = Wrappers().find(wrapper);
     if (found == Wrappers().end()) {
@@ -150,7 +163,8 @@ JNIEXPORT void JNICALL Java_com_sarvane_game_testing_Probe_reset(JNIEnv* env, jc
     g_console = std::make_unique<sys::ConsoleCapture>();
 }
 
-JNIEXPORT void JNICALL Java_com_sarvane_game_testing_Probe_setSetting(JNIEnv* env, jclass, jstring key, jboolean on) {
+JNIEXPORT void JNICALL Java_com_sarvane_game_testing_Probe_setSetting(JNIEnv* env, jclass, jstring key,
+                                                                      jboolean on) {
     SettingData::Set(host::FromJavaString(env, key), on == JNI_TRUE);
 }
 
@@ -211,8 +225,9 @@ JNIEXPORT jbyteArray JNICALL Java_com_sarvane_game_testing_Probe_call(JNIEnv* en
     return ToBytes(env, entry->call(numbers, words));
 }
 
-JNIEXPORT void JNICALL Java_com_sarvane_game_testing_Probe_callMany(JNIEnv* env, jclass, jstring name, jintArray ints,
-                                                                    jobjectArray texts, jint times) {
+JNIEXPORT void JNICALL Java_com_sarvane_game_testing_Probe_callMany(JNIEnv* env, jclass, jstring name,
+                                                                    jintArray ints, jobjectArray texts,
+                                                                    jint times) {
     const Entry* entry = nullptr;
     Ints numbers;
     Texts words;
@@ -220,7 +235,8 @@ JNIEXPORT void JNICALL Java_com_sarvane_game_testing_Probe_callMany(JNIEnv* env,
     for (jint i = 0; i < times; ++i) entry->call(numbers, words);
 }
 
-JNIEXPORT jbyteArray JNICALL Java_com_sarvane_game_testing_Probe_callOnNewThread(JNIEnv* env, jclass, jstring name) {
+JNIEXPORT jbyteArray JNICALL Java_com_sarvane_game_testing_Probe_callOnNewThread(JNIEnv* env, jclass,
+                                                                                 jstring name) {
     const std::string wrapper = host::FromJavaString(env, name);
     const auto found = Wrappers().find(wrapper);
     if (found == Wrappers().end() || found->second.ints || found->second.texts) {

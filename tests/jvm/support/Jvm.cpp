@@ -1,14 +1,14 @@
 // The test programs' Java VM and helpers.
 #include "Jvm.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <stdexcept>
-
-#include <gtest/gtest.h>
 
 namespace jvmtest {
 namespace {
@@ -98,7 +98,9 @@ JavaVM* Vm() {
     return g_vm;
 }
 
-const char* LibraryPath() { return JVM_LIBRARY; }
+const char* LibraryPath() {
+    return JVM_LIBRARY;
+}
 
 std::string TakeVmMessages() {
     std::lock_guard<std::mutex> lock(g_messagesMutex);
@@ -177,7 +179,8 @@ jmethodID Method(jclass type, const char* cls, const char* method, const char* s
 
 }  // namespace
 
-void CallVoid(const char* cls, const char* method, const char* signature, std::initializer_list<jvalue> args) {
+void CallVoid(const char* cls, const char* method, const char* signature,
+              std::initializer_list<jvalue> args) {
     jclass type = Class(cls);
     jmethodID id = Method(type, cls, method, signature);
     if (!id) return;
@@ -187,7 +190,8 @@ void CallVoid(const char* cls, const char* method, const char* signature, std::i
     EXPECT_EQ(thrown, "") << cls << "." << method << " left an exception";
 }
 
-jobject CallObject(const char* cls, const char* method, const char* signature, std::initializer_list<jvalue> args) {
+jobject CallObject(const char* cls, const char* method, const char* signature,
+                   std::initializer_list<jvalue> args) {
     jclass type = Class(cls);
     jmethodID id = Method(type, cls, method, signature);
     if (!id) return nullptr;
@@ -213,7 +217,8 @@ std::u16string ReadString(jstring text) {
 jbyteArray NewBytes(const std::string& bytes) {
     JNIEnv* env = Env();
     jbyteArray array = env->NewByteArray(static_cast<jsize>(bytes.size()));
-    env->SetByteArrayRegion(array, 0, static_cast<jsize>(bytes.size()), reinterpret_cast<const jbyte*>(bytes.data()));
+    env->SetByteArrayRegion(array, 0, static_cast<jsize>(bytes.size()),
+                            reinterpret_cast<const jbyte*>(bytes.data()));
     return array;
 }
 
@@ -295,7 +300,9 @@ namespace probe {
 
 constexpr const char* kProbe = "com/sarvane/game/testing/Probe";
 
-jstring Ascii(const std::string& text) { return NewString(std::u16string(text.begin(), text.end())); }
+jstring Ascii(const std::string& text) {
+    return NewString(std::u16string(text.begin(), text.end()));
+}
 
 void Reset(const std::string& settingsFile) {
     jstring path = Ascii(settingsFile);
@@ -309,7 +316,9 @@ void SetSetting(const char* key, bool on) {
     Env()->DeleteLocalRef(name);
 }
 
-void SetContentScale(float factor) { CallVoid(kProbe, "setContentScale", "(F)V", {Float(factor)}); }
+void SetContentScale(float factor) {
+    CallVoid(kProbe, "setContentScale", "(F)V", {Float(factor)});
+}
 
 void PlayMusic(const char* file) {
     jstring name = Ascii(file);
@@ -333,9 +342,13 @@ std::map<std::string, std::string> State() {
     return state;
 }
 
-std::vector<std::string> TakeSteps() { return Lines("takeSteps"); }
+std::vector<std::string> TakeSteps() {
+    return Lines("takeSteps");
+}
 
-std::vector<std::string> TakeConsole() { return Lines("takeConsole"); }
+std::vector<std::string> TakeConsole() {
+    return Lines("takeConsole");
+}
 
 std::string Call(const char* wrapper, const std::vector<int>& ints, const std::vector<std::string>& texts,
                  bool* isVoid) {
@@ -354,12 +367,14 @@ std::string Call(const char* wrapper, const std::vector<int>& ints, const std::v
     return out;
 }
 
-void CallMany(const char* wrapper, const std::vector<int>& ints, const std::vector<std::string>& texts, int times) {
+void CallMany(const char* wrapper, const std::vector<int>& ints, const std::vector<std::string>& texts,
+              int times) {
     JNIEnv* env = Env();
     jstring name = Ascii(wrapper);
     jintArray numbers = NewInts(ints);
     jobjectArray words = NewByteArrays(texts);
-    CallVoid(kProbe, "callMany", "(Ljava/lang/String;[I[[BI)V", {Ref(name), Ref(numbers), Ref(words), Int(times)});
+    CallVoid(kProbe, "callMany", "(Ljava/lang/String;[I[[BI)V",
+             {Ref(name), Ref(numbers), Ref(words), Int(times)});
     env->DeleteLocalRef(words);
     env->DeleteLocalRef(numbers);
     env->DeleteLocalRef(name);
@@ -367,7 +382,8 @@ void CallMany(const char* wrapper, const std::vector<int>& ints, const std::vect
 
 std::string CallOnNewThread(const char* wrapper) {
     jstring name = Ascii(wrapper);
-    auto result = static_cast<jbyteArray>(CallObject(kProbe, "callOnNewThread", "(Ljava/lang/String;)[B", {Ref(name)}));
+    auto result =
+        static_cast<jbyteArray>(CallObject(kProbe, "callOnNewThread", "(Ljava/lang/String;)[B", {Ref(name)}));
     std::string out = ReadBytes(result);
     Env()->DeleteLocalRef(result);
     Env()->DeleteLocalRef(name);
@@ -387,9 +403,13 @@ std::vector<std::vector<std::u16string>> Calls() {
     return table;
 }
 
-void ClearCalls() { CallVoid(kHost, "clearCalls", "()V"); }
+void ClearCalls() {
+    CallVoid(kHost, "clearCalls", "()V");
+}
 
-void ResetReplies() { CallVoid(kHost, "resetReplies", "()V"); }
+void ResetReplies() {
+    CallVoid(kHost, "resetReplies", "()V");
+}
 
 void SetReply(const char* method, const std::u16string& reply, bool null) {
     jstring name = probe::Ascii(method);

@@ -33,7 +33,8 @@ jvalue Bool(bool value);
 jvalue Ref(jobject value);
 
 // Static calls; a Java exception they leave fails the test and is cleared.
-void CallVoid(const char* cls, const char* method, const char* signature, std::initializer_list<jvalue> args = {});
+void CallVoid(const char* cls, const char* method, const char* signature,
+              std::initializer_list<jvalue> args = {});
 jobject CallObject(const char* cls, const char* method, const char* signature,
                    std::initializer_list<jvalue> args = {});
 
@@ -71,10 +72,11 @@ std::map<std::string, std::string> State();
 std::vector<std::string> TakeSteps();
 std::vector<std::string> TakeConsole();
 // The wrapper's text result as UTF-8 bytes; `isVoid` tells a void wrapper (null result) apart.
-std::string Call(const char* wrapper, const std::vector<int>& ints = {}, const std::vector<std::string>& texts = {},
-                 bool* isVoid = nullptr);
+std::string Call(const char* wrapper, const std::vector<int>& ints = {},
+                 const std::vector<std::string>& texts = {}, bool* isVoid = nullptr);
 // The same call `times` times inside one native call.
-void CallMany(const char* wrapper, const std::vector<int>& ints, const std::vector<std::string>& texts, int times);
+void CallMany(const char* wrapper, const std::vector<int>& ints, const std::vector<std::string>& texts,
+              int times);
 std::string CallOnNewThread(const char* wrapper);
 }  // namespace probe
 

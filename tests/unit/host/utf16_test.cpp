@@ -1,11 +1,10 @@
 // UTF-8 <-> UTF-16 conversion of texts crossing to the host: valid text exactly, ill-formed input replaced.
+#include "host/Utf16.h"
+
+#include <gtest/gtest.h>
 #include <iconv.h>
 
 #include <string>
-
-#include <gtest/gtest.h>
-
-#include "host/Utf16.h"
 
 namespace {
 
@@ -20,6 +19,7 @@ struct ToUtf16Case {
 
 TEST(Utf16Test, Utf8ToUtf16KeepsValidTextAndReplacesEachBadPiece) {
     const std::u16string R = u"\uFFFD";
+    // clang-format off
     const ToUtf16Case cases[] = {
         {"empty", "", u""},
         {"ascii with a zero byte", std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
@@ -42,6 +42,7 @@ TEST(Utf16Test, Utf8ToUtf16KeepsValidTextAndReplacesEachBadPiece) {
         {"bytes that never start a character", "\xF5\xFE\xFF", R + R + R},
         {"the replacement character itself", "\xEF\xBF\xBD", R},
     };
+    // clang-format on
     for (const ToUtf16Case& c : cases) {
         EXPECT_EQ(Utf8ToUtf16(c.utf8), c.utf16) << c.name;
     }
@@ -55,6 +56,7 @@ struct ToUtf8Case {
 
 TEST(Utf16Test, Utf16ToUtf8JoinsPairsAndReplacesUnpairedSurrogates) {
     const std::string R = "\xEF\xBF\xBD";
+    // clang-format off
     const ToUtf8Case cases[] = {
         {"empty", u"", ""},
         {"zero unit", std::u16string(u"a\0b", 3), std::string("a\0b", 3)},
@@ -66,6 +68,7 @@ TEST(Utf16Test, Utf16ToUtf8JoinsPairsAndReplacesUnpairedSurrogates) {
         {"pair in the wrong order", u"\xDC09\xD83D", R + R},
         {"high surrogate before a plain unit", u"\xD83Dz", R + "z"},
     };
+    // clang-format on
     for (const ToUtf8Case& c : cases) {
         EXPECT_EQ(Utf16ToUtf8(c.utf16), c.utf8) << c.name;
     }
@@ -85,7 +88,8 @@ Out Reference(const In& input, const char* to, const char* from) {
     EXPECT_NE(iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft), static_cast<std::size_t>(-1));
     iconv_close(cd);
     out.resize(out.size() - outLeft);
-    return Out(reinterpret_cast<const typename Out::value_type*>(out.data()), out.size() / sizeof(typename Out::value_type));
+    return Out(reinterpret_cast<const typename Out::value_type*>(out.data()),
+               out.size() / sizeof(typename Out::value_type));
 }
 
 TEST(Utf16Test, EveryCharacterMatchesTheReferenceBothWays) {
