@@ -32,7 +32,7 @@ class HostBoundaryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(Env(), nullptr);
-        TakeVmMessages();
+        TakeJniComplaints();
         probe::Reset(m_dir.Path() + "settings.kv");
         hostclass::ClearCalls();
         hostclass::ResetReplies();
@@ -41,9 +41,7 @@ protected:
 
     void TearDown() override {
         probe::Reset("");
-        const std::string messages = TakeVmMessages();
-        EXPECT_EQ(messages.find("WARNING"), std::string::npos) << "the VM's JNI checks complained:\n"
-                                                               << messages;
+        EXPECT_EQ(TakeJniComplaints(), "") << "the VM's JNI checks complained";
     }
 
     static void StartUp(int width = 640, int height = 960) {
@@ -437,7 +435,7 @@ TEST_F(HostBoundaryTest, HostCallsLeaveNoLocalReferencesBehind) {
     probe::CallMany("buyGold", {6, 3, 12, 97}, {"60 Gems", "1001", "Rowan", "77"}, 200);
     probe::CallMany("getUserName", {}, {}, 200);
     EXPECT_EQ(hostclass::Calls().size(), 400u);
-    EXPECT_EQ(TakeVmMessages(), "");
+    EXPECT_EQ(TakeJniComplaints(), "");
 }
 
 TEST_F(HostBoundaryTest, HostCallFromAThreadTheVmDoesNotKnow) {

@@ -34,16 +34,14 @@ class SparseHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(Env(), nullptr);
-        TakeVmMessages();
+        TakeJniComplaints();
         probe::Reset(m_dir.Path() + "settings.kv");
         hostclass::ClearCalls();
     }
 
     void TearDown() override {
         probe::Reset("");
-        const std::string messages = TakeVmMessages();
-        EXPECT_EQ(messages.find("WARNING"), std::string::npos) << "the VM's JNI checks complained:\n"
-                                                               << messages;
+        EXPECT_EQ(TakeJniComplaints(), "") << "the VM's JNI checks complained";
     }
 
     TempDir m_dir;

@@ -109,6 +109,23 @@ std::string TakeVmMessages() {
     return out;
 }
 
+std::string TakeJniComplaints() {
+    const std::string messages = TakeVmMessages();
+    std::string complaints;
+    std::size_t start = 0;
+    while (start < messages.size()) {
+        std::size_t end = messages.find('\n', start);
+        if (end == std::string::npos) end = messages.size();
+        const std::string line = messages.substr(start, end - start);
+        if (line.rfind("WARNING", 0) == 0 &&
+            (line.find("JNI") != std::string::npos || line.find("native method") != std::string::npos)) {
+            complaints += line + "\n";
+        }
+        start = end + 1;
+    }
+    return complaints;
+}
+
 std::string TakeException() {
     JNIEnv* env = Env();
     if (!env->ExceptionCheck()) return {};

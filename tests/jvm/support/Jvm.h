@@ -18,8 +18,11 @@ JavaVM* Vm();
 // Path of the library the VM loaded.
 const char* LibraryPath();
 
-// The VM's own diagnostics (such as -Xcheck:jni warnings) printed since the last take.
+// The VM's own diagnostics printed since the last take.
 std::string TakeVmMessages();
+// What the VM's JNI checks complained about since the last take (misuse of JNI, such as a call
+// with an exception pending or local references piling up); "" when nothing.
+std::string TakeJniComplaints();
 
 // A pending Java exception as "Type: message", cleared; "" when none is pending.
 std::string TakeException();
