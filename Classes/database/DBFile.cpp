@@ -1,11 +1,11 @@
 // Parses table text into fixed-width records with a de-duplicated string pool and a key index.
 #include "DBFile.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <unordered_map>
 
 #include "system/Console.h"
@@ -26,9 +26,35 @@ constexpr TypeName kTypeNames[] = {
     {"UINT64", DBFile::T_UINT64, 4}, {"UINT", DBFile::T_UINT64, 4}, {"LLONG", DBFile::T_LLONG, 8},
 };
 
-bool IsLineEnd(char c) { return c == '\0' || c == '\r' || c == '\n'; }
+// One line of the text, [begin, end) without its line end, and where the next line starts.
+struct LineSpan {
+    const char* begin;
+    const char* end;
+    const char* next;
+    std::size_t Length() const { return static_cast<std::size_t>(end - begin); }
+};
 
-// Cuts a line held in `line` at every tab, in place: each piece ends with a zero byte, so numbers
+// The first byte of [from, limit) equal to c, else limit.
+const char* FindOr(const char* from, const char* limit, char c) {
+    const void* hit = std::memchr(from, c, static_cast<std::size_t>(limit - from));
+    return hit ? static_cast<const char*>(hit) : limit;
+}
+
+// The line starting at `from`; false at the end of the text (`from` at `end` or at a zero byte).
+bool NextLine(const char* from, const char* end, LineSpan& line) {
+    if (!from || !end || from >= end || *from == '\0') return false;
+    const char* stop = FindOr(from, end, '\n');
+    stop = FindOr(from, stop, '\r');
+    stop = FindOr(from, stop, '\0');
+    line.begin = from;
+    line.end = stop;
+    const char* p = stop;
+    while (p < end && (*p == '\r' || *p == '\n')) ++p;
+    line.next = p;
+    return true;
+}
+
+// Cuts a zero-terminated line in place at every tab: each piece ends with a zero byte, so numbers
 // parse with the C library, and its view excludes that byte. An empty line has no pieces.
 void SplitInPlace(char* line, std::size_t length, std::vector<std::string_view>& pieces) {
     pieces.clear();
@@ -43,6 +69,27 @@ void SplitInPlace(char* line, std::size_t length, std::vector<std::string_view>&
         }
     }
     pieces.emplace_back(start, static_cast<std::size_t>(stop - start));
+}
+
+// Pieces of a line, counted without copying it.
+std::size_t CountPieces(const LineSpan& line) {
+    if (line.begin == line.end) return 0;
+    std::size_t tabs = 0;
+    for (const char* p = line.begin; p < line.end; ++p) tabs += *p == '\t';
+    return tabs + 1;
+}
+
+// strtoll in base 10 for a zero-terminated piece; plain decimal numbers take a short road to the
+// same result.
+std::int64_t ParseLong(const char* text) {
+    const char* p = text;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    std::int64_t value = 0;
+    int digits = 0;
+    for (; *p >= '0' && *p <= '9' && digits < 18; ++p, ++digits) value = value * 10 + (*p - '0');
+    if (digits == 0 || digits == 18) return std::strtoll(text, nullptr, 10);
+    return negative ? -value : value;
 }
 
 std::int32_t ReadInt32(const unsigned char* cell) {
@@ -122,10 +169,18 @@ void DBFile::ReadTypes(const std::vector<std::string_view>& names) {
         m_recordSize += field.width;
         switch (field.type) {
             case T_INT:
-            case T_INT_OTHER: m_cellKinds.push_back(CellKind::Int); break;
-            case T_FLOAT: m_cellKinds.push_back(CellKind::Float); break;
-            case T_STRING: m_cellKinds.push_back(CellKind::Text); break;
-            case T_UINT64: m_cellKinds.push_back(CellKind::NumberText); break;
+            case T_INT_OTHER:
+                m_cellKinds.push_back(CellKind::Int);
+                break;
+            case T_FLOAT:
+                m_cellKinds.push_back(CellKind::Float);
+                break;
+            case T_STRING:
+                m_cellKinds.push_back(CellKind::Text);
+                break;
+            case T_UINT64:
+                m_cellKinds.push_back(CellKind::NumberText);
+                break;
             case T_LLONG:
                 m_cellKinds.push_back(CellKind::Int64);
                 m_cellKinds.push_back(CellKind::Int64High);
@@ -135,20 +190,17 @@ void DBFile::ReadTypes(const std::vector<std::string_view>& names) {
     m_fieldCount = static_cast<int>(m_fields.size());
 }
 
-bool DBFile::IsRecordLine(const std::vector<std::string_view>& pieces) const {
-    // Not a comment ("#..."), one piece per column, and a first piece to key it by.
-    return static_cast<int>(pieces.size()) == m_fieldCount && !pieces[0].empty() && pieces[0][0] != '#';
-}
-
-void DBFile::WriteCell(unsigned char* record, const FIELD_RE& field, std::string_view piece, PoolBuilder& pool) {
+void DBFile::WriteCell(unsigned char* record, const FIELD_RE& field, std::string_view piece,
+                       PoolBuilder& pool) {
     unsigned char* cell = record + field.offset;
     // Each piece is followed by its zero byte in the line buffer (SplitInPlace).
     const char* text = piece.data();
     switch (field.type) {
         case T_INT:
         case T_INT_OTHER: {
-            // As atoi does on this platform, without its undefined behaviour on overflow.
-            const auto v = static_cast<std::int32_t>(std::strtol(text, nullptr, 10));
+            // As atoi does on a 64-bit platform (the low 32 bits of the strtoll value), the same on
+            // every platform and without atoi's undefined behaviour on overflow.
+            const auto v = static_cast<std::int32_t>(ParseLong(text));
             std::memcpy(cell, &v, sizeof v);
             break;
         }
@@ -160,7 +212,7 @@ void DBFile::WriteCell(unsigned char* record, const FIELD_RE& field, std::string
             break;
         }
         case T_LLONG: {
-            const std::int64_t v = std::strtoll(text, nullptr, 10);
+            const std::int64_t v = ParseLong(text);
             std::memcpy(cell, &v, sizeof v);
             break;
         }
@@ -181,56 +233,59 @@ int DBFile::CreateDBFromMemory(const char* begin, const char* end) {
         sys::ConsoleLog("table %u: text of %zu bytes refused (limit %zu)", m_id, textBytes, kMaxTextBytes);
         return 0;
     }
+    constexpr std::size_t kLongestLine = kLineBufferSize - 1;
 
-    std::vector<char> buffer(kLineBufferSize);
-    char* line = buffer.data();
-    bool overlong = false;
-    const char* next = GetLineFromMemory(line, kLineBufferSize, begin, end);  // titles, ignored
-    if (next) next = GetLineFromMemory(line, kLineBufferSize, next, end, &overlong);
-    if (!next) return 0;
-    if (overlong) {
-        sys::ConsoleLog("table %u: type line longer than %d characters", m_id, kLineBufferSize - 1);
+    LineSpan titles, types;
+    if (!NextLine(begin, end, titles) || !NextLine(titles.next, end, types)) return 0;
+    if (types.Length() > kLongestLine) {
+        sys::ConsoleLog("table %u: type line longer than %zu characters", m_id, kLongestLine);
         return 0;
     }
+    std::vector<char> buffer(kLineBufferSize);  // the one line buffer
+    char* line = buffer.data();
+    std::memcpy(line, types.begin, types.Length());
+    line[types.Length()] = '\0';
     std::vector<std::string_view> pieces;
-    SplitInPlace(line, std::strlen(line), pieces);
+    SplitInPlace(line, types.Length(), pieces);
     ReadTypes(pieces);
     if (m_fieldCount == 0) return 0;
-    const char* const firstRecord = next;
 
-    // Both passes read the same lines and accept the same ones.
-    auto forEachRecord = [&](const std::function<void(int lineNumber)>& accept, bool report) {
-        int lineNumber = 2;
-        for (const char* from = firstRecord; (from = GetLineFromMemory(line, kLineBufferSize, from, end, &overlong));) {
-            ++lineNumber;
-            if (overlong) {
-                // Never half a record, nor its rest read as another one.
-                if (report) {
-                    sys::ConsoleLog("table %u: line %d longer than %d characters skipped", m_id, lineNumber,
-                                    kLineBufferSize - 1);
-                }
-                continue;
-            }
-            SplitInPlace(line, std::strlen(line), pieces);
-            if (IsRecordLine(pieces)) accept(lineNumber);
-        }
+    // Both passes read the same lines and take the same ones: not a comment, one piece per
+    // column, a first piece; a line too long for the buffer is skipped whole, never half a record.
+    auto isRecord = [this](const LineSpan& span) {
+        const char first = *span.begin;  // lines after the type line are never empty
+        return span.Length() <= kLongestLine && first != '#' && first != '\t' &&
+               CountPieces(span) == static_cast<std::size_t>(m_fieldCount);
     };
 
+    // First pass: count the records.
     int count = 0;
-    forEachRecord([&](int) { ++count; }, true);
+    LineSpan span;
+    int lineNumber = 2;
+    for (const char* from = types.next; NextLine(from, end, span); from = span.next) {
+        ++lineNumber;
+        if (span.Length() > kLongestLine) {
+            sys::ConsoleLog("table %u: line %d longer than %zu characters skipped", m_id, lineNumber,
+                            kLongestLine);
+        }
+        if (isRecord(span)) ++count;
+    }
 
+    // Second pass: cells written, texts pooled.
     const std::size_t blockBytes = static_cast<std::size_t>(count) * static_cast<std::size_t>(m_recordSize);
     if (blockBytes > 0) m_records.reset(new unsigned char[blockBytes]());
     PoolBuilder pool(textBytes);
     int row = 0;
-    forEachRecord(
-        [&](int) {
-            unsigned char* record = m_records.get() + static_cast<std::size_t>(row) * m_recordSize;
-            for (int k = 0; k < m_fieldCount; ++k) WriteCell(record, m_fields[k], pieces[k], pool);
-            ++row;
-        },
-        false);
-    m_recordCount = count;
+    for (const char* from = types.next; row < count && NextLine(from, end, span); from = span.next) {
+        if (!isRecord(span)) continue;
+        std::memcpy(line, span.begin, span.Length());
+        line[span.Length()] = '\0';
+        SplitInPlace(line, span.Length(), pieces);
+        unsigned char* record = m_records.get() + static_cast<std::size_t>(row) * m_recordSize;
+        for (int k = 0; k < m_fieldCount; ++k) WriteCell(record, m_fields[k], pieces[k], pool);
+        ++row;
+    }
+    m_recordCount = row;
     m_pool = pool.Finish();
     return CreateDBFileIndex(0);
 }
@@ -239,13 +294,24 @@ int DBFile::CreateDBFileIndex(int column) {
     if (column < 0 || column >= m_fieldCount) return 0;
     m_index.clear();
     const std::int32_t offset = m_fields[static_cast<std::size_t>(column)].offset;
-    for (int r = 0; r < m_recordCount; ++r) {
-        const unsigned char* record = RecordAt(r);
-        const std::int32_t key = ReadInt32(record + offset);
-        if (!m_index.emplace(key, record).second) {
-            sys::ConsoleLog("table %u: key %d repeats at record %d; key lookups stop before it", m_id, key, r);
-            return 0;
-        }
+    // Keys with their lines, by key and then line: the second entry of a key group is where that
+    // key repeats, and the earliest such line is where indexing stops.
+    std::vector<std::pair<std::int32_t, int>> keys;
+    keys.reserve(static_cast<std::size_t>(m_recordCount));
+    for (int r = 0; r < m_recordCount; ++r) keys.emplace_back(ReadInt32(RecordAt(r) + offset), r);
+    std::sort(keys.begin(), keys.end());
+    int stop = m_recordCount;
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        if (keys[i].first == keys[i - 1].first && keys[i].second < stop) stop = keys[i].second;
+    }
+    m_index.reserve(keys.size());
+    for (const auto& [key, r] : keys) {
+        if (r < stop) m_index.emplace_back(key, RecordAt(r));
+    }
+    if (stop < m_recordCount) {
+        sys::ConsoleLog("table %u: key %d repeats at record %d; key lookups stop before it", m_id,
+                        ReadInt32(RecordAt(stop) + offset), stop);
+        return 0;
     }
     return 1;
 }
@@ -255,9 +321,14 @@ const unsigned char* DBFile::RecordAt(int line) const {
     return m_records.get() + static_cast<std::size_t>(line) * static_cast<std::size_t>(m_recordSize);
 }
 
+const unsigned char* DBFile::FindKey(int key) const {
+    auto found = std::lower_bound(m_index.begin(), m_index.end(), key,
+                                  [](const auto& entry, int k) { return entry.first < k; });
+    return found != m_index.end() && found->first == key ? found->second : nullptr;
+}
+
 const void* DBFile::GetFieldsByIndexKey(int key) const {
-    auto found = m_index.find(key);
-    return found == m_index.end() ? nullptr : found->second;
+    return FindKey(key);
 }
 
 const void* DBFile::GetFieldsByPosistion(int line, int column) const {
@@ -293,7 +364,8 @@ DBRecord DBFile::GetRecord(const void* record) const {
     if (!record || m_recordCount == 0) return DBRecord();
     const auto at = reinterpret_cast<std::uintptr_t>(record);
     const auto first = reinterpret_cast<std::uintptr_t>(m_records.get());
-    const std::uintptr_t bytes = static_cast<std::uintptr_t>(m_recordCount) * static_cast<std::uintptr_t>(m_recordSize);
+    const std::uintptr_t bytes =
+        static_cast<std::uintptr_t>(m_recordCount) * static_cast<std::uintptr_t>(m_recordSize);
     if (at < first || at >= first + bytes || (at - first) % static_cast<std::uintptr_t>(m_recordSize) != 0) {
         return DBRecord();
     }
@@ -306,24 +378,22 @@ DBRecord DBFile::GetRecordByLine(int line) const {
 }
 
 DBRecord DBFile::GetRecordByKey(int key) const {
-    auto found = m_index.find(key);
-    return found == m_index.end() ? DBRecord() : DBRecord(this, found->second);
+    const unsigned char* record = FindKey(key);
+    return record ? DBRecord(this, record) : DBRecord();
 }
 
-const char* DBFile::GetLineFromMemory(char* buffer, int size, const char* from, const char* end, bool* overlong) {
+const char* DBFile::GetLineFromMemory(char* buffer, int size, const char* from, const char* end,
+                                      bool* overlong) {
     if (overlong) *overlong = false;
     if (buffer && size > 0) buffer[0] = '\0';
-    if (!buffer || size <= 0 || !from || !end || from >= end || *from == '\0') return nullptr;
-    const char* p = from;
-    int n = 0;
-    while (p < end && !IsLineEnd(*p) && n < size - 1) buffer[n++] = *p++;
-    buffer[n] = '\0';
-    if (p < end && !IsLineEnd(*p)) {
-        if (overlong) *overlong = true;
-        while (p < end && !IsLineEnd(*p)) ++p;
-    }
-    while (p < end && (*p == '\r' || *p == '\n')) ++p;
-    return p;
+    LineSpan span;
+    if (!buffer || size <= 0 || !NextLine(from, end, span)) return nullptr;
+    const std::size_t room = static_cast<std::size_t>(size) - 1;
+    const std::size_t kept = span.Length() < room ? span.Length() : room;
+    std::memcpy(buffer, span.begin, kept);
+    buffer[kept] = '\0';
+    if (overlong) *overlong = span.Length() > room;
+    return span.next;
 }
 
 int DBFile::ConvertStringToVector(const char* text, std::vector<std::string>& pieces, const char* separator) {
@@ -340,7 +410,9 @@ int DBFile::ConvertStringToVector(const char* text, std::vector<std::string>& pi
 
 // ---- DBRecord ----
 
-int DBRecord::GetCellCount() const { return m_cells ? m_file->CellCount() : 0; }
+int DBRecord::GetCellCount() const {
+    return m_cells ? m_file->CellCount() : 0;
+}
 
 int DBRecord::GetInt(int cell, int fallback) const {
     if (!m_cells || cell < 0 || cell >= m_file->CellCount()) return fallback;
@@ -375,11 +447,13 @@ std::int64_t DBRecord::GetInt64(int cell, std::int64_t fallback) const {
             std::memcpy(&v, at, sizeof v);
             return v;
         }
-        case DBFile::CellKind::Int: return ReadInt32(at);
+        case DBFile::CellKind::Int:
+            return ReadInt32(at);
         case DBFile::CellKind::NumberText: {
             const char* text = GetText(cell, nullptr);
             return text ? static_cast<std::int64_t>(std::strtoull(text, nullptr, 10)) : fallback;
         }
-        default: return fallback;
+        default:
+            return fallback;
     }
 }

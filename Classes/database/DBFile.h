@@ -2,10 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "DBRecord.h"
@@ -34,7 +34,7 @@ public:
     static constexpr int kLineBufferSize = 10240;
     // Larger texts are refused: far above any shipped table, and it keeps every pool offset and
     // record count well inside 32 bits.
-    static constexpr std::size_t kMaxTextBytes = std::size_t{64} << 20;
+    static constexpr std::size_t kMaxTextBytes = std::size_t{16} << 20;
 
     explicit DBFile(unsigned id);
     virtual ~DBFile();
@@ -56,7 +56,8 @@ public:
     // The cell of a column in record `line`; column 0 is the record itself. Null out of range.
     const void* GetFieldsByPosistion(int line, int column) const;
     // The first record whose column equals the value: a text column compares texts (`value` a
-    // zero-terminated text), any other the column's bytes. Null for a column out of range, no match.
+    // zero-terminated text), any other the column's 4 or 8 bytes (`value` points at that many).
+    // Null for a column out of range or no match.
     const void* GetFirstFieldsByColumn(int column, const void* value) const;
 
     DBRecord GetRecord(const void* record) const;  // null view unless `record` starts a record here
@@ -77,7 +78,8 @@ public:
     static const char* GetLineFromMemory(char* buffer, int size, const char* from, const char* end,
                                          bool* overlong = nullptr);
     // Cuts the text at every separator, keeping empty pieces; 0 for a null or empty text or separator.
-    static int ConvertStringToVector(const char* text, std::vector<std::string>& pieces, const char* separator);
+    static int ConvertStringToVector(const char* text, std::vector<std::string>& pieces,
+                                     const char* separator);
 
 private:
     friend class DBRecord;
@@ -86,11 +88,11 @@ private:
 
     void ReadTypes(const std::vector<std::string_view>& names);
     void WriteCell(unsigned char* record, const FIELD_RE& field, std::string_view piece, PoolBuilder& pool);
-    bool IsRecordLine(const std::vector<std::string_view>& pieces) const;
     const char* PoolText(std::uint32_t offset) const;
     int CellCount() const { return m_recordSize / 4; }
     CellKind KindOf(int cell) const { return m_cellKinds[static_cast<std::size_t>(cell)]; }
     const unsigned char* RecordAt(int line) const;
+    const unsigned char* FindKey(int key) const;
 
     unsigned m_id;
     std::vector<FIELD_RE> m_fields;
@@ -99,6 +101,7 @@ private:
     int m_recordCount = 0;
     int m_recordSize = 0;
     std::unique_ptr<unsigned char[]> m_records;  // m_recordCount * m_recordSize bytes, zeroed
-    std::vector<char> m_pool;                   // never empty: byte 0 is the empty text
-    std::map<std::int32_t, const unsigned char*> m_index;  // points into m_records
+    std::vector<char> m_pool;                    // never empty: byte 0 is the empty text
+    // The key index: sorted by key, keys distinct; records point into m_records.
+    std::vector<std::pair<std::int32_t, const unsigned char*>> m_index;
 };

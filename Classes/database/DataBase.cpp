@@ -38,8 +38,11 @@ int DataBase::CreateDBFromFile(const char* fileName) {
 int DataBase::UncryData(char* data, unsigned long& length, const std::string& passText) {
     std::size_t size = length;
     switch (tablecodec::Unscramble(data, size, passText)) {
-        case tablecodec::Result::Ok: length = static_cast<unsigned long>(size); return 1;
-        case tablecodec::Result::TooShort: return 0;
+        case tablecodec::Result::Ok:
+            length = static_cast<unsigned long>(size);
+            return 1;
+        case tablecodec::Result::TooShort:
+            return 0;
         case tablecodec::Result::BadTrailer:
             GAME_LOG(0, "passward error!");
             sys::ConsoleLog("passward error!");

@@ -101,11 +101,17 @@ static_assert(sizeof(kTables) / sizeof(kTables[0]) == 83, "83 registered tables"
 
 }  // namespace
 
-DataBaseSystem::~DataBaseSystem() { CloseAllDataBase(); }
+DataBaseSystem::~DataBaseSystem() {
+    CloseAllDataBase();
+}
 
-void DataBaseSystem::Initial() { OpenAllDataBase(); }
+void DataBaseSystem::Initial() {
+    OpenAllDataBase();
+}
 
-void DataBaseSystem::Release() { CloseAllDataBase(); }
+void DataBaseSystem::Release() {
+    CloseAllDataBase();
+}
 
 DataBase* DataBaseSystem::GetDataBase(int index) const {
     auto found = m_tables.find(index);
@@ -127,4 +133,6 @@ void DataBaseSystem::OpenAllDataBase() {
     }
 }
 
-void DataBaseSystem::CloseAllDataBase() { m_tables.clear(); }
+void DataBaseSystem::CloseAllDataBase() {
+    m_tables.clear();
+}

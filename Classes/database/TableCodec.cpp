@@ -26,7 +26,9 @@ const std::array<char, kTrailerSize>& Marker() {
     return marker;
 }
 
-std::string PassText() { return GAME_TABLE_PASS; }
+std::string PassText() {
+    return GAME_TABLE_PASS;
+}
 
 std::uint8_t KeyByte(const std::string& pass) {
     std::uint8_t key = GAME_TABLE_SEED;
@@ -56,7 +58,16 @@ Result Unscramble(char* data, std::size_t& length, const std::string& pass) {
     }
     const std::uint8_t mask = BodyMask(key, textLength);
     auto* bytes = reinterpret_cast<unsigned char*>(data);
-    for (std::size_t i = 0; i < textLength; ++i) bytes[i] ^= mask;
+    // Eight bytes at a time, then the rest.
+    const std::uint64_t wide = mask * UINT64_C(0x0101010101010101);
+    std::size_t i = 0;
+    for (; i + 8 <= textLength; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        word ^= wide;
+        std::memcpy(bytes + i, &word, sizeof word);
+    }
+    for (; i < textLength; ++i) bytes[i] ^= mask;
     length = textLength;
     return Result::Ok;
 }

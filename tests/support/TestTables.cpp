@@ -22,7 +22,8 @@ void TestTables::EnsureSearchPath() const {
     // Checked on every use: a fixture's SetUp may have reset the file utilities since construction.
     auto& files = sys::FileUtils::Shared();
     const auto& paths = files.SearchPaths();
-    if (std::find(paths.begin(), paths.end(), m_dir.Path()) == paths.end()) files.AddSearchPath(m_dir.Path(), true);
+    if (std::find(paths.begin(), paths.end(), m_dir.Path()) == paths.end())
+        files.AddSearchPath(m_dir.Path(), true);
 }
 
 TestTables::~TestTables() {
@@ -40,7 +41,8 @@ std::string TestTables::Pack(const std::string& plainText) {
 std::string TestTables::FixtureText(const std::string& fileName) {
     std::string stem = fileName;
     const std::string suffix = ".tab";
-    if (stem.size() > suffix.size() && stem.compare(stem.size() - suffix.size(), suffix.size(), suffix) == 0) {
+    if (stem.size() > suffix.size() &&
+        stem.compare(stem.size() - suffix.size(), suffix.size(), suffix) == 0) {
         stem.resize(stem.size() - suffix.size());
     }
     std::string text;
@@ -53,7 +55,9 @@ void TestTables::WriteTable(const std::string& fileName, const std::string& plai
     WriteRaw(fileName, Pack(plainText));
 }
 
-void TestTables::WriteFixture(const std::string& fileName) const { WriteTable(fileName, FixtureText(fileName)); }
+void TestTables::WriteFixture(const std::string& fileName) const {
+    WriteTable(fileName, FixtureText(fileName));
+}
 
 void TestTables::WriteRaw(const std::string& fileName, const std::string& bytes) const {
     EnsureSearchPath();

@@ -11,8 +11,8 @@ namespace testenv {
 
 // How to use:
 //
-//   testenv::TestTables tables;                       // registry emptied; own folder first in the search paths
-//   tables.WriteTable("config.tab", "id\tname\tvalue\nINT\tSTRING\tINT\n1\tfresh hero gold\t500\n");
+//   testenv::TestTables tables;                       // registry emptied; own folder first in the search
+//   paths tables.WriteTable("config.tab", "id\tname\tvalue\nINT\tSTRING\tINT\n1\tfresh hero gold\t500\n");
 //   tables.WriteFixture("Lang.tab");                  // tests/fixtures/tables/Lang.txt, packed
 //   tables.LoadAll();                                 // DataBaseSystem::Initial(); absent files load empty
 //

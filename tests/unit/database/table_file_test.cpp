@@ -1,11 +1,10 @@
 // Stored table files: the scrambled layout, the trailer check, short files and the packing tool.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
-#include <sys/wait.h>
-
-#include <gtest/gtest.h>
 
 #include "DataBase.h"
 #include "TableCodec.h"
@@ -41,7 +40,8 @@ TEST_F(TableFileTest, StoredLayoutIsTheScrambledTextAndTheScrambledMarker) {
     const std::string stored = testenv::TestTables::Pack(plain);
     ASSERT_EQ(stored.size(), plain.size() + 9);
     for (std::size_t i = 0; i < plain.size(); ++i) {
-        ASSERT_EQ(static_cast<unsigned char>(stored[i]), static_cast<unsigned char>('q' ^ key ^ (300 % 256))) << i;
+        ASSERT_EQ(static_cast<unsigned char>(stored[i]), static_cast<unsigned char>('q' ^ key ^ (300 % 256)))
+            << i;
     }
     for (std::size_t i = 0; i < 9; ++i) {
         EXPECT_EQ(static_cast<unsigned char>(stored[plain.size() + i]),
@@ -78,8 +78,7 @@ TEST_F(TableFileTest, TabpackWritesWhatTheReaderReads) {
     ASSERT_EQ(run("'" + m_dir.File("plain/Shopnew.txt") + "' '" + out + "'"), 0);
     std::string packed;
     ASSERT_TRUE(sys::FileUtils::ReadFile(out, packed));
-    EXPECT_EQ(packed, testenv::TestTables::Pack(kShopText))
-        << "the tool and the test helper pack alike";
+    EXPECT_EQ(packed, testenv::TestTables::Pack(kShopText)) << "the tool and the test helper pack alike";
 
     DataBase table(58);
     EXPECT_EQ(table.CreateDBFromFile("Shopnew.tab"), 1);

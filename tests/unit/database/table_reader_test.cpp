@@ -1,12 +1,12 @@
 // Table text parsing: line and record rules, cell kinds, the string pool, the key index, accessors.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "DataBase.h"
 #include "TestEnv.h"
@@ -25,7 +25,8 @@ std::uint32_t RawCell(const DBRecord& record, int cell) {
 // Keys of the records in line order.
 std::vector<int> Keys(const DataBase& table) {
     std::vector<int> keys;
-    for (int i = 0; i < table.GetRecordsNum(); ++i) keys.push_back(table.GetRecordByLineNum(i).GetInt(0, -999));
+    for (int i = 0; i < table.GetRecordsNum(); ++i)
+        keys.push_back(table.GetRecordByLineNum(i).GetInt(0, -999));
     return keys;
 }
 
@@ -41,7 +42,10 @@ TEST_F(TableReaderTest, EdgeCasesOfTheTextFormat) {
     const std::string line10239 = "1\t" + std::string(10237, 'a');
     const std::string line10240 = "2\t" + std::string(10238, 'b');
     const ReaderCase cases[] = {
-        {"last line without a line end", "id\tname\nINT\tSTRING\n1\tx\n2\ty", 1, {1, 2},
+        {"last line without a line end",
+         "id\tname\nINT\tSTRING\n1\tx\n2\ty",
+         1,
+         {1, 2},
          [](const DataBase& t) {
              EXPECT_STREQ(t.GetRecordByLineNum(1).GetText(1, "?"), "y");
              EXPECT_EQ(t.GetFieldsByLineNum(-1), nullptr);
@@ -49,18 +53,28 @@ TEST_F(TableReaderTest, EdgeCasesOfTheTextFormat) {
              EXPECT_NE(t.GetFieldsByLineNum(1), nullptr);
              EXPECT_TRUE(t.GetRecordByLineNum(2).IsNull());
          }},
-        {"blank lines and CR LF runs are line ends", "id\tname\r\n\r\nINT\tSTRING\n\n\n1\tx\r\n\r\n\r2\ty\r\n\n", 1,
-         {1, 2}, nullptr},
+        {"blank lines and CR LF runs are line ends",
+         "id\tname\r\n\r\nINT\tSTRING\n\n\n1\tx\r\n\r\n\r2\ty\r\n\n",
+         1,
+         {1, 2},
+         nullptr},
         {"trailing tab: one piece too many", "t\nINT\tSTRING\n1\tx\t\n2\ty\n", 1, {2}, nullptr},
-        {"trailing tab on the type line too", "t\nINT\tSTRING\t\n1\tx\t\n2\ty\n", 1, {1},
+        {"trailing tab on the type line too",
+         "t\nINT\tSTRING\t\n1\tx\t\n2\ty\n",
+         1,
+         {1},
          [](const DataBase& t) {
              EXPECT_EQ(t.GetFieldsNum(), 3);
-             EXPECT_STREQ(t.GetRecordByLineNum(0).GetText(2, "?"), "") << "an empty type name makes a text column";
+             EXPECT_STREQ(t.GetRecordByLineNum(0).GetText(2, "?"), "")
+                 << "an empty type name makes a text column";
          }},
         {"equal texts share a pool entry, empty is position 0",
-         "t\nINT\tSTRING\tSTRING\n1\tsame\t\n2\tother\tsame\n3\t\tother\n", 1, {1, 2, 3},
+         "t\nINT\tSTRING\tSTRING\n1\tsame\t\n2\tother\tsame\n3\t\tother\n",
+         1,
+         {1, 2, 3},
          [](const DataBase& t) {
-             const DBRecord a = t.GetRecordByLineNum(0), b = t.GetRecordByLineNum(1), c = t.GetRecordByLineNum(2);
+             const DBRecord a = t.GetRecordByLineNum(0), b = t.GetRecordByLineNum(1),
+                            c = t.GetRecordByLineNum(2);
              EXPECT_EQ(RawCell(a, 1), RawCell(b, 2));
              EXPECT_EQ(RawCell(b, 1), RawCell(c, 2));
              EXPECT_EQ(RawCell(a, 2), 0u);
@@ -70,10 +84,13 @@ TEST_F(TableReaderTest, EdgeCasesOfTheTextFormat) {
              EXPECT_STREQ(c.GetText(2, "?"), "other");
              // Exactly 1 + (4 + 1) + (5 + 1): the layout fills the pool and no more.
              const std::vector<char>& pool = t.GetDBFile().GetStringPool();
-             EXPECT_EQ(pool, (std::vector<char>{'\0', 's', 'a', 'm', 'e', '\0', 'o', 't', 'h', 'e', 'r', '\0'}));
+             EXPECT_EQ(pool,
+                       (std::vector<char>{'\0', 's', 'a', 'm', 'e', '\0', 'o', 't', 'h', 'e', 'r', '\0'}));
          }},
         {"an LLONG column in position 2 moves column 3 to cell 4",
-         "t\nINT\tSTRING\tLLONG\tINT\n7\tname\t-9000000000\t42\n", 1, {7},
+         "t\nINT\tSTRING\tLLONG\tINT\n7\tname\t-9000000000\t42\n",
+         1,
+         {7},
          [](const DataBase& t) {
              const DBRecord r = t.GetRecordByIndexKey(7);
              EXPECT_EQ(t.GetDBFile().GetRecordSize(), 20);
@@ -84,13 +101,18 @@ TEST_F(TableReaderTest, EdgeCasesOfTheTextFormat) {
              EXPECT_EQ(r.GetInt64(3, -1), -1);
              EXPECT_EQ(r.GetInt(2, -1), -1);
          }},
-        {"a type name in the wrong case makes a text column", "t\nINT\tInt\n1\t25\n", 1, {1},
+        {"a type name in the wrong case makes a text column",
+         "t\nINT\tInt\n1\t25\n",
+         1,
+         {1},
          [](const DataBase& t) {
              EXPECT_EQ(t.GetDBFile().GetFields()[1].type, DBFile::T_STRING);
              EXPECT_STREQ(t.GetRecordByIndexKey(1).GetText(1, "?"), "25");
              EXPECT_EQ(t.GetRecordByIndexKey(1).GetInt(1, -1), -1);
          }},
-        {"keys 5, 7, 5, 9: the index stops at the first duplicate", "t\nINT\tSTRING\n5\ta\n7\tb\n5\tc\n9\td\n", 0,
+        {"keys 5, 7, 5, 9: the index stops at the first duplicate",
+         "t\nINT\tSTRING\n5\ta\n7\tb\n5\tc\n9\td\n",
+         0,
          {5, 7, 5, 9},
          [](const DataBase& t) {
              EXPECT_STREQ(t.GetRecordByIndexKey(5).GetText(1, "?"), "a");
@@ -99,31 +121,51 @@ TEST_F(TableReaderTest, EdgeCasesOfTheTextFormat) {
              EXPECT_TRUE(t.GetRecordByIndexKey(9).IsNull());
              EXPECT_STREQ(t.GetRecordByLineNum(3).GetText(1, "?"), "d");
          }},
-        {"a type line starting with # still types", "t\n#note\tINT\nk\t5\n", 1, {},
+        {"a type line starting with # still types",
+         "t\n#note\tINT\nk\t5\n",
+         1,
+         {},
          [](const DataBase& t) {
              ASSERT_EQ(t.GetRecordsNum(), 1);
              EXPECT_STREQ(t.GetRecordByLineNum(0).GetText(0, "?"), "k");
              EXPECT_EQ(t.GetRecordByLineNum(0).GetInt(1, -1), 5);
          }},
-        {"a byte-order mark only touches the titles", "\xEF\xBB\xBFid\tname\nINT\tSTRING\n1\tx\n", 1, {1}, nullptr},
+        {"a byte-order mark only touches the titles",
+         "\xEF\xBB\xBFid\tname\nINT\tSTRING\n1\tx\n",
+         1,
+         {1},
+         nullptr},
         {"comment, empty first piece and wrong piece counts are skipped",
-         "t\nINT\tSTRING\n#1\tx\n\tx\n2\n3\ty\tz\n4\tok\n", 1, {4}, nullptr},
-        {"lines of 10,239 and 10,240 characters", "t\nINT\tSTRING\n" + line10239 + "\n" + line10240 + "\n3\tc\n", 1,
+         "t\nINT\tSTRING\n#1\tx\n\tx\n2\n3\ty\tz\n4\tok\n",
+         1,
+         {4},
+         nullptr},
+        {"lines of 10,239 and 10,240 characters",
+         "t\nINT\tSTRING\n" + line10239 + "\n" + line10240 + "\n3\tc\n",
+         1,
          {1, 3},
          [](const DataBase& t) {
              EXPECT_EQ(std::strlen(t.GetRecordByIndexKey(1).GetText(1, "")), 10237u) << "read whole";
              EXPECT_EQ(t.GetFieldsByIndexKey(2), nullptr) << "cut records are skipped whole, their rest too";
          }},
-        {"a titles line over the line buffer is skipped whole", std::string(20000, 'T') + "\nINT\n1\n", 1, {1},
+        {"a titles line over the line buffer is skipped whole",
+         std::string(20000, 'T') + "\nINT\n1\n",
+         1,
+         {1},
          nullptr},
-        {"a type line over the line buffer gives no table", "t\n" + std::string(10240, 'I') + "\n1\n", 0, {}, nullptr},
+        {"a type line over the line buffer gives no table",
+         "t\n" + std::string(10240, 'I') + "\n1\n",
+         0,
+         {},
+         nullptr},
         {"a zero byte ends the text", std::string("t\nINT\n1\n2\0\n3\n", 13), 1, {1, 2}, nullptr},
         {"titles only: no type line", "titles only\n", 0, {}, nullptr},
         {"numbers parse as the C library does",
          "t\nINT\tINT\tFLOAT\tFLOAT\tLLONG\tUINT64\tUINT\n"
          "1\t12abc\t2.5\t1e300\t9223372036854775807\t18446744073709551615\t-5\n"
          "2\t4294967297\tx\t-1e300\tx\tx\t\n",
-         1, {1, 2},
+         1,
+         {1, 2},
          [](const DataBase& t) {
              const DBRecord a = t.GetRecordByLineNum(0), b = t.GetRecordByLineNum(1);
              EXPECT_EQ(a.GetInt(1, -1), 12);
@@ -242,7 +284,8 @@ TEST_F(TableReaderTest, ParsingAgainReplacesTheContentAndBadInputEmptiesIt) {
     EXPECT_EQ(table.CreateDBFromMemory(nullptr, 10), 0);
     EXPECT_TRUE(console.Contains("read fail"));
     EXPECT_EQ(table.CreateDBFromMemory(first.data(), 0), 0);
-    EXPECT_EQ(table.CreateDBFromMemory(first.data(), DBFile::kMaxTextBytes + 1), 0) << "refused before reading";
+    EXPECT_EQ(table.CreateDBFromMemory(first.data(), DBFile::kMaxTextBytes + 1), 0)
+        << "refused before reading";
 }
 
 TEST_F(TableReaderTest, LineReaderAndSplitter) {
@@ -267,7 +310,8 @@ TEST_F(TableReaderTest, LineReaderAndSplitter) {
         std::vector<bool> overlong;
         const char* end = c.text.data() + c.text.size();
         bool cut = false;
-        for (const char* p = c.text.data(); (p = DBFile::GetLineFromMemory(buffer.data(), c.size, p, end, &cut));) {
+        for (const char* p = c.text.data();
+             (p = DBFile::GetLineFromMemory(buffer.data(), c.size, p, end, &cut));) {
             lines.emplace_back(buffer.data());
             overlong.push_back(cut);
         }
@@ -290,7 +334,8 @@ TEST_F(TableReaderTest, LineReaderAndSplitter) {
     };
     for (const SplitCase& c : splitCases) {
         std::vector<std::string> pieces{"stale"};
-        EXPECT_EQ(DBFile::ConvertStringToVector(c.text, pieces, c.separator), static_cast<int>(c.pieces.size()));
+        EXPECT_EQ(DBFile::ConvertStringToVector(c.text, pieces, c.separator),
+                  static_cast<int>(c.pieces.size()));
         EXPECT_EQ(pieces, c.pieces) << (c.text ? c.text : "(null)");
     }
 }

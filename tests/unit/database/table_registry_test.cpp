@@ -1,11 +1,11 @@
 // The table registry: fixed indices and their files, empty tables for bad files, reloading.
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "DataBaseSystem.h"
 #include "Game.h"
@@ -17,6 +17,7 @@
 namespace {
 
 // The index every caller names, with its file, in load order.
+// clang-format off
 const std::vector<std::pair<int, std::string>> kIndexFiles = {
     {32, "SelectServer.tab"}, {2, "HeroBattle.tab"}, {21, "Lang.tab"}, {22, "LangUI.tab"},
     {26, "ChargeNew.tab"}, {27, "ChargePrize.tab"}, {1, "HeroAttr.tab"}, {3, "AttributeData.tab"},
@@ -41,8 +42,11 @@ const std::vector<std::pair<int, std::string>> kIndexFiles = {
     {78, "MagicBook.tab"}, {79, "MagicHero.tab"}, {80, "HeroAwake.tab"}, {81, "RegionPowerMall.tab"},
     {82, "SpecialPowerMall.tab"}, {83, "PowerRank.tab"}, {84, "RegionPowerBonuses.tab"}, {85, "RandName.tab"},
 };
+// clang-format on
 
-std::string NamingTable(const std::string& file) { return "id\tfile\nINT\tSTRING\n1\t" + file + "\n"; }
+std::string NamingTable(const std::string& file) {
+    return "id\tfile\nINT\tSTRING\n1\t" + file + "\n";
+}
 
 class TableRegistryTest : public testenv::CleanTest {
 protected:
@@ -177,7 +181,8 @@ TEST_F(TableRegistryTest, ReInitialWithNewResReadsTheNewFileFromTheSearchPaths) 
     ASSERT_EQ(Registry().GetDataBase(62)->GetRecordsNum(), 0);
 
     // New resources unpacked into the download folder; the file utilities still remember the old paths.
-    download.Write("config.tab", testenv::TestTables::Pack("k\tn\tv\nINT\tSTRING\tINT\n1\tgold\t900\n2\tgems\t7\n"));
+    download.Write("config.tab",
+                   testenv::TestTables::Pack("k\tn\tv\nINT\tSTRING\tINT\n1\tgold\t900\n2\tgems\t7\n"));
     download.Write("Meiridenglu.tab", testenv::TestTables::Pack("day\tids\nINT\tSTRING\n1\t1|2\n"));
     game->ReInitialWithNewRes();
 
