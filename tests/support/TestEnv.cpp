@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "DataBaseSystem.h"
 #include "Game.h"
 #include "GameLog.h"
 #include "SoundSystem.h"
@@ -49,6 +50,7 @@ std::string TempDir::Read(const std::string& name) const {
 
 void ResetProcessState() {
     Game::ReleaseSingleton();
+    DataBaseSystem::ReleaseSingleton();
     Game::SetStepObserver(nullptr);
     Game::sm_sdardPath.clear();
     Game::sm_SelectServer = -1;
