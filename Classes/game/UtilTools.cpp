@@ -1,7 +1,7 @@
-// Conversions, list splitting and date texts of UtilTools.
+// Language texts, conversions, list splitting, date texts and the forbidden-word filters of UtilTools.
 #include "UtilTools.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "DataBaseSystem.h"
+#include "TextFormat.h"
 #include "main.h"
 #include "system/Clock.h"
 
@@ -23,11 +25,43 @@ std::string Print(const char* format, Args... args) {
                                                                               : sizeof buffer - 1);
 }
 
+constexpr int kLangTable = 21;
+constexpr int kLangUITable = 22;
+constexpr int kFilterTable = 24;
+constexpr int kDateTimeText = 16032;
+
+const DataBase* Table(int index) {
+    const DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
+    return tables ? tables->GetDataBase(index) : nullptr;
+}
+
+// Stars out the occurrence of `length` bytes at `at`: each character becomes one "*" (the
+// continuation bytes of a UTF-8 character are dropped). Returns the number of stars written.
+std::size_t StarOut(std::string& text, std::size_t at, std::size_t length) {
+    const std::size_t end = std::min(text.size(), at + length);
+    std::size_t write = at;
+    for (std::size_t read = at; read < end; ++read) {
+        const unsigned char byte = static_cast<unsigned char>(text[read]);
+        if (byte >= 0x80 && byte <= 0xBF) continue;
+        text[write++] = '*';
+    }
+    text.erase(write, end - write);
+    return write - at;
+}
+
 std::string Slice(const std::string& text, std::size_t from, std::size_t count = std::string::npos) {
     return from < text.size() ? text.substr(from, count) : std::string();
 }
 
 }  // namespace
+
+const char* UtilTools::GET_TEXT_FROM_LANG(int id, int kind) {
+    const DataBase* table = Table(kind == 1 ? kLangUITable : kLangTable);
+    if (!table) return "";
+    const DBRecord row = table->GetRecordByIndexKey(id);
+    if (!row || row.GetInt(2, 0) == 0) return "";
+    return row.GetText(1, "");
+}
 
 std::string UtilTools::IntToString(int value) { return Print("%d", value); }
 
@@ -117,6 +151,45 @@ std::string UtilTools::getYearMomDateHourMinstr(unsigned value) {
     const std::string digits = Print("%10u", value);
     return Slice(digits, 0, 2) + "/" + Slice(digits, 2, 2) + "/" + Slice(digits, 4, 2) + "  " + Slice(digits, 6, 2) +
            ":" + Slice(digits, 8);
+}
+
+std::string UtilTools::ConvertToString(long long value) {
+    const long long month = value % 100000000 / 1000000;
+    const long long day = value % 1000000 / 10000;
+    const long long hour = value % 10000 / 100;
+    const long long minute = value % 100;
+    return TextFormat::Format(GET_TEXT_FROM_LANG(kDateTimeText, 1), month, day, hour, minute);
+}
+
+int UtilTools::Fiter(const char* text) {
+    if (!text || !*text) return 0;
+    const DataBase* table = Table(kFilterTable);
+    if (!table) return 1;
+    for (int line = 0; line < table->GetRecordsNum(); ++line) {
+        const char* word = table->GetRecordByLineNum(line).GetText(1, "");
+        // An empty word would be found in every text and refuse every name.
+        if (*word && std::strstr(text, word)) return 0;
+    }
+    return 1;
+}
+
+std::string filterContent(const std::string& text) {
+    std::string out = text;
+    const DataBase* table = Table(kFilterTable);
+    if (!table) return out;
+    for (int line = 0; line < table->GetRecordsNum(); ++line) {
+        const DBRecord row = table->GetRecordByLineNum(line);
+        const std::string word = row.GetText(1, "");
+        if (word.empty()) continue;
+        const bool refuseWhole = row.GetInt(2, 0) == 1;
+        // The search goes on after the stars just written, so a word that stars themselves match
+        // (a word of "*") cannot be found again and again.
+        for (std::size_t at = out.find(word); at != std::string::npos; at = out.find(word, at)) {
+            if (refuseWhole) return std::string();
+            at += StarOut(out, at, word.size());
+        }
+    }
+    return out;
 }
 
 std::string dealTimeToString(int value, int kind) {

@@ -1,4 +1,5 @@
-// Text and number utilities every screen and store uses: conversions, list splitting, date texts.
+// Text and number utilities every screen and store uses: language texts, conversions, list splitting,
+// date texts and the forbidden-word filters.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,11 @@
 
 class UtilTools {
 public:
+    // Language text `id`: kind 1 from the UI text table, any other kind from the general one; "" for a
+    // missing row or one whose presence cell is 0. The text lives in the table's pool: copy it to keep
+    // it past a table reload. Texts holding printf marks are filled through TextFormat only.
+    static const char* GET_TEXT_FROM_LANG(int id, int kind);
+
     // Number to text.
     static std::string IntToString(int value);
     // Printed as a signed int: values above 2,147,483,647 come out negative (callers keep signed
@@ -51,7 +57,16 @@ public:
     static std::string getDateHourstr(unsigned value);
     // yyMMddHHmm as "yy/MM/dd  HH:mm".
     static std::string getYearMomDateHourMinstr(unsigned value);
+    // The month, day, hour and minute of a packed value filled into UI text 16032.
+    static std::string ConvertToString(long long value);
+
+    // 0 (refused) for a null or empty text or one holding any forbidden word; else 1.
+    static int Fiter(const char* text);
 };
+
+// The text with every unflagged forbidden word starred out (one "*" per character); "" when it holds a
+// flagged word.
+std::string filterContent(const std::string& text);
 
 // A packed time as a 14-digit text yyyyMMddHHmmss; "" for 0. Kind 1: v is yyMMddHHmm (read as its
 // unsigned 32-bit pattern); any other kind: v is MMddHHmmss in the device's current year.
