@@ -1,6 +1,7 @@
 // Checked formatter: parses each conversion itself and prints it from the typed argument it was given.
 #include "TextFormat.h"
 
+#include <charconv>
 #include <cstdio>
 #include <limits>
 
@@ -91,31 +92,28 @@ bool PrintNumber(std::string& out, const Spec& spec, const char* length, char co
     if (spec.space && isSigned) *f++ = ' ';
     if (spec.zero) *f++ = '0';
     if (spec.alternate && (conversion == 'x' || conversion == 'f')) *f++ = '#';
+    char* const last = format + sizeof format - 4;  // room for the length letters, conversion and zero
+    if (spec.width >= 0) f = std::to_chars(f, last, spec.width).ptr;
+    if (spec.precision >= 0) {
+        *f++ = '.';
+        f = std::to_chars(f, last, spec.precision).ptr;
+    }
+    for (const char* l = length; *l; ++l) *f++ = *l;
+    *f++ = conversion;
     *f = 0;
-    char numbers[32];
-    int used = 0;
-    if (spec.width >= 0 && spec.precision >= 0) {
-        used = std::snprintf(numbers, sizeof numbers, "%d.%d", spec.width, spec.precision);
-    } else if (spec.width >= 0) {
-        used = std::snprintf(numbers, sizeof numbers, "%d", spec.width);
-    } else if (spec.precision >= 0) {
-        used = std::snprintf(numbers, sizeof numbers, ".%d", spec.precision);
-    } else {
-        numbers[0] = 0;
-    }
-    if (used < 0) return false;
-    const int made = std::snprintf(f, sizeof format - static_cast<std::size_t>(f - format), "%s%s%c", numbers,
-                                   length, conversion);
-    if (made < 0 || static_cast<std::size_t>(made) >= sizeof format - static_cast<std::size_t>(f - format)) {
-        return false;
-    }
 
-    const int size = std::snprintf(nullptr, 0, format, value);
+    // Most numbers fit a small buffer; wide fields and huge floating values take a second pass.
+    char small[64];
+    const int size = std::snprintf(small, sizeof small, format, value);
     if (size < 0) return false;
-    std::string text(static_cast<std::size_t>(size) + 1, '\0');
-    std::snprintf(text.data(), text.size(), format, value);
-    text.resize(static_cast<std::size_t>(size));
-    out += text;
+    if (static_cast<std::size_t>(size) < sizeof small) {
+        out.append(small, static_cast<std::size_t>(size));
+        return true;
+    }
+    const std::size_t start = out.size();
+    out.resize(start + static_cast<std::size_t>(size) + 1);
+    std::snprintf(&out[start], static_cast<std::size_t>(size) + 1, format, value);
+    out.resize(start + static_cast<std::size_t>(size));
     return true;
 }
 
