@@ -130,6 +130,7 @@ void Stage::ReplaceScene(Scene* scene) {
         m_swapRequested = m_swapDue = m_ending = false;
         return;
     }
+    if (scene == m_pending.Get()) return;  // asked again: the first request's step holds
     m_pending = scene;
     m_ending = false;
     m_swapRequested = true;

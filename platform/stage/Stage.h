@@ -71,8 +71,9 @@ public:
 
     // --- Scenes -----------------------------------------------------------------------------
     // Makes `scene` the next running scene. The swap happens in the first step that begins after
-    // this call: the old scene exits and is cleaned up, then the new one enters. A later call
-    // before the swap wins; the same scene as the running one cancels a pending swap.
+    // this call: the old scene exits and is cleaned up, then the new one enters. Asking again for
+    // the pending scene changes nothing; another scene wins (and waits for a step that begins
+    // after its request); the running scene cancels a pending swap.
     void ReplaceScene(Scene* scene);
     Scene* RunningScene() const { return m_running.Get(); }
     Scene* PendingScene() const { return m_pending.Get(); }

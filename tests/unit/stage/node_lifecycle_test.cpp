@@ -167,4 +167,31 @@ TEST_F(NodeLifecycleTest, RemovalWithoutCleanupKeepsTimersAndActionsPausedForReu
     EXPECT_NEAR(m_a->Position().x, 20.0f, 1e-3);
 }
 
+TEST_F(NodeLifecycleTest, TimersActionsAndUpdatesStartedOffStageWaitForEnter) {
+    BuildTree();
+    Show(m_scene);
+    stage::Ptr<Probe> late(Probe::Make(m_log, "L"));
+    std::vector<float> timer;
+    int updates = 0;
+    late->Schedule("t", [&](float elapsed) { timer.push_back(elapsed); }, 0.1f);
+    late->ScheduleUpdate([&](float) { ++updates; });
+    late->RunAction(stage::act::MoveBy(0.2f, stage::Point{20.0f, 0.0f}));
+    for (int i = 0; i < 5; ++i) stage::Stage::Shared().Step(0.1f);
+    EXPECT_TRUE(timer.empty());
+    EXPECT_EQ(updates, 0);
+    EXPECT_EQ(late->Position().x, 0.0f);
+
+    m_a1->AddChild(late.Get());
+    stage::Stage::Shared().Step(0.1f);
+    ASSERT_EQ(timer.size(), 1u);
+    EXPECT_NEAR(timer[0], 0.1f, 1e-5) << "time off stage does not count";
+    EXPECT_EQ(updates, 1);
+    EXPECT_NEAR(late->Position().x, 10.0f, 1e-3);
+
+    m_scene->RemoveChild(m_a);  // takes A1 and L along, with cleanup
+    EXPECT_FALSE(late->IsScheduled("t"));
+    EXPECT_EQ(late->RunningActionCount(), 0u);
+    EXPECT_EQ(stage::Stage::Shared().GetScheduler().UpdateCount(), 0u);
+}
+
 }  // namespace
