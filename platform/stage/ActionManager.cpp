@@ -14,18 +14,26 @@ ActionManager::~ActionManager() = default;
 
 void ActionManager::Add(Node* target, Action* action) {
     m_entries.push_back(Entry{target, Ptr<Action>(action)});
+    ++m_perTarget[target];
     action->Start(target);
+}
+
+void ActionManager::Erase(std::vector<Entry>::iterator it) {
+    auto count = m_perTarget.find(it->target);
+    if (count != m_perTarget.end() && --count->second == 0) m_perTarget.erase(count);
+    m_entries.erase(it);
 }
 
 void ActionManager::Remove(Action* action) {
     auto it = std::find_if(m_entries.begin(), m_entries.end(), [action](const Entry& e) { return e.action.Get() == action; });
     if (it == m_entries.end()) return;
     Ptr<Action> keep = it->action;
-    m_entries.erase(it);
+    Erase(it);
     keep->Stop();
 }
 
 void ActionManager::RemoveAllFromTarget(const Node* target) {
+    if (m_perTarget.erase(target) == 0) return;
     std::vector<Ptr<Action>> removed;
     for (auto it = m_entries.begin(); it != m_entries.end();) {
         if (it->target == target) {
@@ -46,7 +54,8 @@ Action* ActionManager::FindByTag(const Node* target, int tag) const {
 }
 
 std::size_t ActionManager::CountFor(const Node* target) const {
-    return std::count_if(m_entries.begin(), m_entries.end(), [target](const Entry& e) { return e.target == target; });
+    auto it = m_perTarget.find(target);
+    return it == m_perTarget.end() ? 0 : it->second;
 }
 
 void ActionManager::Update(float dt) {
@@ -71,6 +80,7 @@ void ActionManager::Update(float dt) {
 void ActionManager::Clear() {
     std::vector<Entry> entries;
     entries.swap(m_entries);
+    m_perTarget.clear();
     for (const Entry& e : entries) e.action->Stop();
 }
 

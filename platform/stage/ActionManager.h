@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "Object.h"
@@ -38,7 +39,11 @@ private:
         Node* target;  // not owned: a node drops its entries when it goes
         Ptr<Action> action;
     };
+    void Erase(std::vector<Entry>::iterator it);
+
     std::vector<Entry> m_entries;
+    // Entries per node, so the cleanup of the many nodes without actions costs nothing.
+    std::unordered_map<const Node*, std::size_t> m_perTarget;
 };
 
 }  // namespace stage
