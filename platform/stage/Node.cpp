@@ -161,8 +161,7 @@ void Node::RunEnter() {
     if (m_phase != Phase::Off) return;
     Ptr<Node> self(this);  // a hook may remove this node from its parent
     m_phase = Phase::Entered;
-    Stage& stage = Stage::Shared();
-    stage.GetScheduler().ResumeTarget(this);
+    if (Stage* stage = Stage::Existing()) stage->GetScheduler().ResumeTarget(this);
     EnteringStage();
     OnEnter();
     const std::vector<Ptr<Node>> children = m_children;
@@ -200,7 +199,7 @@ void Node::RunExit() {
     if (m_phase == Phase::Off) return;
     Ptr<Node> self(this);
     m_phase = Phase::Off;
-    Stage::Shared().GetScheduler().PauseTarget(this);
+    if (Stage* stage = Stage::Existing()) stage->GetScheduler().PauseTarget(this);
     OnExit();
     LeavingStage();
     const std::vector<Ptr<Node>> children = m_children;
@@ -212,9 +211,11 @@ void Node::RunExit() {
 
 void Node::Cleanup() {
     Ptr<Node> self(this);
-    Stage& stage = Stage::Shared();
-    stage.Actions().RemoveAllFromTarget(this);
-    stage.GetScheduler().UnscheduleAll(this);
+    // Without a stage nothing can be scheduled; do not bring one back during a teardown.
+    if (Stage* stage = Stage::Existing()) {
+        stage->Actions().RemoveAllFromTarget(this);
+        stage->GetScheduler().UnscheduleAll(this);
+    }
     const std::vector<Ptr<Node>> children = m_children;
     for (const Ptr<Node>& child : children) child->Cleanup();
 }
@@ -235,14 +236,17 @@ Action* Node::RunAction(Action* action) {
 }
 
 void Node::StopAction(Action* action) {
-    if (action && action->Target() == this) Stage::Shared().Actions().Remove(action);
+    Stage* stage = Stage::Existing();
+    if (stage && action && action->Target() == this) stage->Actions().Remove(action);
 }
 
 void Node::StopActionByTag(int tag) {
     if (Action* action = ActionByTag(tag)) StopAction(action);
 }
 
-void Node::StopAllActions() { Stage::Shared().Actions().RemoveAllFromTarget(this); }
+void Node::StopAllActions() {
+    if (Stage* stage = Stage::Existing()) stage->Actions().RemoveAllFromTarget(this);
+}
 
 Action* Node::ActionByTag(int tag) const { return Stage::Shared().Actions().FindByTag(this, tag); }
 

@@ -147,6 +147,11 @@ void Stage::End() {
 
 void Stage::SwapScene() {
     Ptr<Scene> next = std::move(m_pending);
+    if (next && next->Parent()) {
+        sys::ConsoleLog("stage: the pending scene was put into a tree; the swap is dropped");
+        m_swapRequested = m_swapDue = false;
+        return;
+    }
     const bool ending = m_ending;
     m_swapRequested = m_swapDue = m_ending = false;
     if (Ptr<Scene> old = m_running) {

@@ -82,6 +82,13 @@ TEST_F(StageDirectorTest, LaterRequestsWinAndTheRunningSceneCancels) {
     Director().ReplaceScene(nested);
     EXPECT_EQ(Director().PendingScene(), nullptr);
     EXPECT_EQ(console.Count("ReplaceScene refused"), 2);
+
+    stage::Scene* adopted = stage::Scene::Create();
+    Director().ReplaceScene(adopted);
+    c->AddChild(adopted);  // put into a tree before the swap came
+    Director().Step(0);
+    EXPECT_EQ(Director().RunningScene(), c);
+    EXPECT_TRUE(console.Contains("the swap is dropped"));
 }
 
 TEST_F(StageDirectorTest, AFrameRunsActionsThenUpdatesThenTimersThenTheSwap) {
