@@ -26,12 +26,12 @@ bool AssetCatalog::AddImage(const std::string& file, Size size) {
     return true;
 }
 
-bool AssetCatalog::AddSheet(const std::string& sheetFile, std::vector<FrameSpec> frames) {
+bool AssetCatalog::AddSheet(const std::string& sheetFile, std::vector<SheetFrame> frames) {
     if (sheetFile.empty()) {
         sys::ConsoleLog("stage: a sheet without name was refused");
         return false;
     }
-    for (const FrameSpec& frame : frames) {
+    for (const SheetFrame& frame : frames) {
         if (frame.name.empty() || !ValidRect(frame.rect)) {
             sys::ConsoleLog("stage: sheet \"%s\" refused: frame \"%s\" has a bad name or rectangle", sheetFile.c_str(),
                             frame.name.c_str());
@@ -58,10 +58,10 @@ std::optional<Size> AssetCatalog::ImageSize(const std::string& file) const {
     return std::nullopt;
 }
 
-std::optional<std::vector<FrameSpec>> AssetCatalog::SheetFrames(const std::string& sheetFile) const {
+std::optional<std::vector<SheetFrame>> AssetCatalog::SheetFrames(const std::string& sheetFile) const {
     auto it = m_sheets.find(sheetFile);
     if (it != m_sheets.end()) return it->second;
-    if (m_permissive && !sheetFile.empty()) return std::vector<FrameSpec>();
+    if (m_permissive && !sheetFile.empty()) return std::vector<SheetFrame>();
     return std::nullopt;
 }
 

@@ -12,7 +12,7 @@
 namespace stage {
 
 // One frame of a sheet: its name and where it lies on the sheet's texture.
-struct FrameSpec {
+struct SheetFrame {
     std::string name;
     Rect rect;
 };
@@ -26,13 +26,13 @@ public:
     // Declarations; a file declared again takes the new values. Empty names and sizes that are
     // negative or not finite are refused with a console line.
     bool AddImage(const std::string& file, Size size);
-    bool AddSheet(const std::string& sheetFile, std::vector<FrameSpec> frames);
+    bool AddSheet(const std::string& sheetFile, std::vector<SheetFrame> frames);
     bool AddFont(const std::string& fontFile, Size cell);
 
     // Answers; permissive mode makes every non-empty name a known file (images of the default
     // size, sheets without frames, fonts of the default cell).
     std::optional<Size> ImageSize(const std::string& file) const;
-    std::optional<std::vector<FrameSpec>> SheetFrames(const std::string& sheetFile) const;
+    std::optional<std::vector<SheetFrame>> SheetFrames(const std::string& sheetFile) const;
     std::optional<Size> FontCell(const std::string& fontFile) const;
 
     // For smoke runs without art.
@@ -42,7 +42,7 @@ public:
 
 private:
     std::map<std::string, Size> m_images;
-    std::map<std::string, std::vector<FrameSpec>> m_sheets;
+    std::map<std::string, std::vector<SheetFrame>> m_sheets;
     std::map<std::string, Size> m_fonts;
     bool m_permissive = false;
 };

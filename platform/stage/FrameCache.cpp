@@ -28,8 +28,8 @@ SpriteFrame::SpriteFrame(Texture* texture, Rect rect, std::string name)
 }
 
 bool FrameCache::AddSheet(const std::string& sheetFile, const std::string& textureFile) {
-    const std::optional<std::vector<FrameSpec>> specs = m_assets.SheetFrames(sheetFile);
-    if (!specs) {
+    const std::optional<std::vector<SheetFrame>> listed = m_assets.SheetFrames(sheetFile);
+    if (!listed) {
         sys::ConsoleLog("stage: no sheet \"%s\"", sheetFile.c_str());
         return false;
     }
@@ -37,11 +37,11 @@ bool FrameCache::AddSheet(const std::string& sheetFile, const std::string& textu
     if (!texture) return false;
     RemoveSheet(sheetFile);
     std::vector<std::string>& names = m_sheets[sheetFile];
-    for (const FrameSpec& spec : *specs) {
-        SpriteFrame* frame = SpriteFrame::Create(texture, spec.rect, spec.name);
+    for (const SheetFrame& entry : *listed) {
+        SpriteFrame* frame = SpriteFrame::Create(texture, entry.rect, entry.name);
         if (!frame) continue;
-        m_frames[spec.name] = Entry{Ptr<SpriteFrame>(frame), sheetFile};
-        names.push_back(spec.name);
+        m_frames[entry.name] = Entry{Ptr<SpriteFrame>(frame), sheetFile};
+        names.push_back(entry.name);
     }
     return true;
 }

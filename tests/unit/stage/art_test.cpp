@@ -30,7 +30,7 @@ protected:
         assets.AddImage("ZV_Dialog_Bg.png", Size{30, 60});
         assets.AddSheet("ui.plist", {{"a.png", Rect{{0, 0}, {10, 10}}}, {"b.png", Rect{{10, 0}, {20, 12}}}});
         assets.AddSheet("more.plist", {{"b.png", Rect{{0, 20}, {5, 5}}}, {"c.png", Rect{{0, 0}, {64, 64}}}});
-        std::vector<stage::FrameSpec> spinner;
+        std::vector<stage::SheetFrame> spinner;
         for (int i = 0; i < 4; ++i) {
             spinner.push_back({"LoadIng_" + std::to_string(i) + ".png", Rect{{i * 16.0f, 0}, {16, 16}}});
         }
