@@ -9,7 +9,7 @@
 
 namespace {
 
-struct Spec {
+struct Conversion {
     bool minus = false;
     bool plus = false;
     bool space = false;
@@ -17,7 +17,7 @@ struct Spec {
     bool alternate = false;
     int width = -1;
     int precision = -1;
-    char conversion = 0;
+    char letter = 0;
 };
 
 // Reads a decimal field of at most kMaxField; false when it is larger.
@@ -33,20 +33,20 @@ bool ReadNumber(const char*& p, int& value) {
 }
 
 // Parses one conversion after its '%'; false for anything the formatter does not accept.
-bool ParseSpec(const char*& p, Spec& spec) {
+bool ParseConversion(const char*& p, Conversion& mark) {
     for (;; ++p) {
-        if (*p == '-') spec.minus = true;
-        else if (*p == '+') spec.plus = true;
-        else if (*p == ' ') spec.space = true;
-        else if (*p == '0') spec.zero = true;
-        else if (*p == '#') spec.alternate = true;
+        if (*p == '-') mark.minus = true;
+        else if (*p == '+') mark.plus = true;
+        else if (*p == ' ') mark.space = true;
+        else if (*p == '0') mark.zero = true;
+        else if (*p == '#') mark.alternate = true;
         else break;
     }
-    if (*p >= '1' && *p <= '9' && !ReadNumber(p, spec.width)) return false;
+    if (*p >= '1' && *p <= '9' && !ReadNumber(p, mark.width)) return false;
     if (*p == '.') {
         ++p;
-        spec.precision = 0;
-        if (!ReadNumber(p, spec.precision)) return false;
+        mark.precision = 0;
+        if (!ReadNumber(p, mark.precision)) return false;
     }
     // Length letters only describe the argument; the value is always printed whole.
     if (*p == 'h') {
@@ -57,19 +57,19 @@ bool ParseSpec(const char*& p, Spec& spec) {
     }
     switch (*p) {
         case 'd': case 'i': case 'u': case 'x': case 'f': case 's': case 'c':
-            spec.conversion = *p++;
+            mark.letter = *p++;
             return true;
         default:
             return false;  // "%n", '*', '$', "hh", other conversions, the pattern's end
     }
 }
 
-void Pad(std::string& out, std::string_view body, const Spec& spec) {
-    const std::size_t width = spec.width > 0 ? static_cast<std::size_t>(spec.width) : 0;
+void Pad(std::string& out, std::string_view body, const Conversion& mark) {
+    const std::size_t width = mark.width > 0 ? static_cast<std::size_t>(mark.width) : 0;
     const std::size_t fill = body.size() < width ? width - body.size() : 0;
-    if (!spec.minus) out.append(fill, ' ');
+    if (!mark.minus) out.append(fill, ' ');
     out.append(body);
-    if (spec.minus) out.append(fill, ' ');
+    if (mark.minus) out.append(fill, ' ');
 }
 
 // Longest prefix of at most `limit` bytes that does not end inside a UTF-8 character.
@@ -80,23 +80,23 @@ std::string_view CutText(std::string_view text, std::size_t limit) {
     return text.substr(0, end);
 }
 
-// Builds our own printf specification from checked pieces and prints one number with it.
+// Builds our own printf pattern from checked pieces and prints one number with it.
 template <class T>
-bool PrintNumber(std::string& out, const Spec& spec, const char* length, char conversion, T value) {
+bool PrintNumber(std::string& out, const Conversion& mark, const char* length, char conversion, T value) {
     char format[32];
     char* f = format;
     *f++ = '%';
-    if (spec.minus) *f++ = '-';
+    if (mark.minus) *f++ = '-';
     const bool isSigned = conversion == 'd' || conversion == 'i' || conversion == 'f';
-    if (spec.plus && isSigned) *f++ = '+';
-    if (spec.space && isSigned) *f++ = ' ';
-    if (spec.zero) *f++ = '0';
-    if (spec.alternate && (conversion == 'x' || conversion == 'f')) *f++ = '#';
+    if (mark.plus && isSigned) *f++ = '+';
+    if (mark.space && isSigned) *f++ = ' ';
+    if (mark.zero) *f++ = '0';
+    if (mark.alternate && (conversion == 'x' || conversion == 'f')) *f++ = '#';
     char* const last = format + sizeof format - 4;  // room for the length letters, conversion and zero
-    if (spec.width >= 0) f = std::to_chars(f, last, spec.width).ptr;
-    if (spec.precision >= 0) {
+    if (mark.width >= 0) f = std::to_chars(f, last, mark.width).ptr;
+    if (mark.precision >= 0) {
         *f++ = '.';
-        f = std::to_chars(f, last, spec.precision).ptr;
+        f = std::to_chars(f, last, mark.precision).ptr;
     }
     for (const char* l = length; *l; ++l) *f++ = *l;
     *f++ = conversion;
@@ -117,9 +117,9 @@ bool PrintNumber(std::string& out, const Spec& spec, const char* length, char co
     return true;
 }
 
-bool PrintOne(std::string& out, const Spec& spec, const FormatArg& arg) {
+bool PrintOne(std::string& out, const Conversion& mark, const FormatArg& arg) {
     using Kind = FormatArg::Kind;
-    switch (spec.conversion) {
+    switch (mark.letter) {
         case 'd':
         case 'i': {
             long long value = 0;
@@ -131,7 +131,7 @@ bool PrintOne(std::string& out, const Spec& spec, const FormatArg& arg) {
             } else {
                 return false;
             }
-            return PrintNumber(out, spec, "ll", spec.conversion, value);
+            return PrintNumber(out, mark, "ll", mark.letter, value);
         }
         case 'u':
         case 'x': {
@@ -143,22 +143,22 @@ bool PrintOne(std::string& out, const Spec& spec, const FormatArg& arg) {
             } else {
                 return false;  // a negative number is not what an unsigned conversion shows
             }
-            return PrintNumber(out, spec, "ll", spec.conversion, value);
+            return PrintNumber(out, mark, "ll", mark.letter, value);
         }
         case 'f':
             if (arg.kind() != Kind::Floating) return false;
-            return PrintNumber(out, spec, "", 'f', arg.doubleValue());
+            return PrintNumber(out, mark, "", 'f', arg.doubleValue());
         case 's': {
             if (arg.kind() != Kind::Text) return false;
             std::string_view text = arg.text();
-            if (spec.precision >= 0) text = CutText(text, static_cast<std::size_t>(spec.precision));
-            Pad(out, text, spec);
+            if (mark.precision >= 0) text = CutText(text, static_cast<std::size_t>(mark.precision));
+            Pad(out, text, mark);
             return true;
         }
         case 'c': {
             if (arg.kind() != Kind::Char) return false;
             const char c = arg.charValue();
-            Pad(out, std::string_view(&c, 1), spec);
+            Pad(out, std::string_view(&c, 1), mark);
             return true;
         }
         default:
@@ -174,9 +174,9 @@ bool TextFormat::TryFormatList(std::string& out, const char* pattern, const Form
     std::size_t next = 0;
     const char* p = pattern;
     while (*p) {
-        const char* mark = p;
+        const char* plain = p;
         while (*p && *p != '%') ++p;
-        out.append(mark, static_cast<std::size_t>(p - mark));
+        out.append(plain, static_cast<std::size_t>(p - plain));
         if (!*p) break;
         ++p;  // the '%'
         if (*p == '%') {
@@ -184,10 +184,10 @@ bool TextFormat::TryFormatList(std::string& out, const char* pattern, const Form
             ++p;
             continue;
         }
-        Spec spec;
-        if (!ParseSpec(p, spec)) return false;
+        Conversion mark;
+        if (!ParseConversion(p, mark)) return false;
         if (next >= count) return false;  // a missing argument
-        if (!PrintOne(out, spec, args[next++])) return false;
+        if (!PrintOne(out, mark, args[next++])) return false;
     }
     return true;
 }

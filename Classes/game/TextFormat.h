@@ -67,7 +67,7 @@ public:
         return FormatList(pattern, list, sizeof...(Args));
     }
 
-    // Fills the pattern into `out`; false (out then unspecified) when it does not fit the arguments.
+    // Fills the pattern into `out`; false (out is then incomplete) when it does not fit the arguments.
     template <class... Args>
     static bool TryFormat(std::string& out, const char* pattern, const Args&... args) {
         const FormatArg list[] = {FormatArg(args)..., FormatArg()};
