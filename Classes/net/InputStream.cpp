@@ -44,12 +44,6 @@ int InputStream::Read(char* buf, int n) {
     return n;
 }
 
-bool InputStream::Peek(char* buf, int n) const {
-    if (!buf || n <= 0 || !m_buffer || n > Length()) return false;
-    CopyOut(0, buf, n);
-    return true;
-}
-
 bool InputStream::Skip(int n) {
     if (n <= 0 || !m_buffer || n > Length()) return false;
     Advance(n);

@@ -12,8 +12,6 @@ public:
     // All or nothing: n bytes into buf and past them, or 0 and nothing read. While a body is being
     // read, a read never reaches past that body's end.
     int Read(char* buf, int n);
-    // Like Read, but the bytes stay.
-    bool Peek(char* buf, int n) const;
     // Drops n bytes when 0 < n <= Length(); else false and nothing changes.
     bool Skip(int n);
 

@@ -39,6 +39,12 @@ bool RingBuffer::Resize(int n) {
     return true;
 }
 
+bool RingBuffer::Peek(char* buf, int n) const {
+    if (!buf || n <= 0 || !m_buffer || n > Length()) return false;
+    CopyOut(0, buf, n);
+    return true;
+}
+
 void RingBuffer::Initsize() {
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[static_cast<size_t>(m_initialSize)]());
     if (buffer) {

@@ -17,6 +17,8 @@ public:
     // Grows to size + max(n, size / 2) keeping the held bytes, now from index 0. False (nothing
     // changes) for n <= 0, a size that no longer fits an int, or a failed allocation.
     bool Resize(int n);
+    // Copies the first n held bytes without taking them; all or nothing.
+    bool Peek(char* buf, int n) const;
     // Empties the ring, keeping its buffer.
     void CleanUp() { m_head = m_tail = 0; }
     // Drops the buffer and everything held; a new zeroed buffer of the size given to Init.

@@ -14,10 +14,14 @@ class Socket;
 constexpr int SOCKET_INPUT_SIZE = 256 * 1024;
 constexpr int SOCKET_OUTPUT_SIZE = 1024 * 1024;
 constexpr int SOCKET_OUTPUT_MAX = 2 * 1024 * 1024;
-// The input ring's maximum for a protocol whose largest body is `largestBody`: the usual 512 KiB of
-// headroom plus one whole frame of that body and the byte a ring keeps free.
+// Room the input ring keeps beyond one whole frame: a receive asks for everything pending in the
+// socket, which can be all of its receive buffer (the connection asks for 1,638,400 bytes; the
+// kernel doubles that).
+constexpr int SOCKET_INPUT_HEADROOM = 4 * 1024 * 1024;
+// The input ring's maximum for a protocol whose largest body is `largestBody`: a whole frame of it,
+// the byte a ring keeps free, and the headroom.
 constexpr int InputMaxFor(unsigned largestBody) {
-    return 512 * 1024 + PACKET_HEADER_SIZE + static_cast<int>(largestBody) + 1;
+    return SOCKET_INPUT_HEADROOM + PACKET_HEADER_SIZE + static_cast<int>(largestBody) + 1;
 }
 
 class SocketStream {
