@@ -50,7 +50,9 @@ bool InputStream::Skip(int n) {
     return true;
 }
 
-int InputStream::Feed(const char* source, int n) { return Append(source, n) ? n : 0; }
+int InputStream::Feed(const char* source, int n) {
+    return Append(source, n) ? n : 0;
+}
 
 int InputStream::Reveive(Socket& socket) {
     if (!m_buffer) return 0;

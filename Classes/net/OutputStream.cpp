@@ -8,7 +8,9 @@
 #include "SocketInterface.h"
 #include "SocketStream.h"
 
-int OutputStream::Write(const char* src, int n) { return Append(src, n) ? n : 0; }
+int OutputStream::Write(const char* src, int n) {
+    return Append(src, n) ? n : 0;
+}
 
 bool OutputStream::Rollback(int length) {
     if (length < 0 || length > Length() || !m_buffer) return false;
@@ -57,8 +59,13 @@ bool OutputStream::WritePacket(SocketStream& stream, Packet* packet) {
     const int start = Length();
     const std::uint16_t id = static_cast<std::uint16_t>(packet->GetPacketID());
     const char header[PACKET_HEADER_SIZE] = {
-        static_cast<char>(id & 0xFF), static_cast<char>(id >> 8), static_cast<char>(packet->GetEncryptFlag()),
-        0, 0, 0, 0,  // the length, patched once the body is written
+        static_cast<char>(id & 0xFF),
+        static_cast<char>(id >> 8),
+        static_cast<char>(packet->GetEncryptFlag()),
+        0,
+        0,
+        0,
+        0,  // the length, patched once the body is written
     };
     if (Write(header, PACKET_HEADER_SIZE) != PACKET_HEADER_SIZE) {
         Rollback(start);

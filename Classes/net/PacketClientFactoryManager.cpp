@@ -8,8 +8,8 @@
 
 namespace {
 
-#define GAME_DEFINE_FACTORY(id, Class, Factory, maxBody)                            \
-    static_assert(Class::kPacketID == (id), "the row's id is the class's id");      \
+#define GAME_DEFINE_FACTORY(id, Class, Factory, maxBody)                       \
+    static_assert(Class::kPacketID == (id), "the row's id is the class's id"); \
     using Factory = TypedPacketFactory<Class, (maxBody)>;
 GAME_RECEIVED_PACKETS(GAME_DEFINE_FACTORY)
 #undef GAME_DEFINE_FACTORY
@@ -26,13 +26,16 @@ bool PacketClientFactoryManager::Init() {
     Release();
     m_factories = std::make_unique<std::unique_ptr<PacketFactory>[]>(PACKET_ID_LIMIT);
     bool all = true;
-#define GAME_REGISTER_FACTORY(id, Class, Factory, maxBody) all = _RegisterFactory(std::make_unique<Factory>()) && all;
+#define GAME_REGISTER_FACTORY(id, Class, Factory, maxBody) \
+    all = _RegisterFactory(std::make_unique<Factory>()) && all;
     GAME_RECEIVED_PACKETS(GAME_REGISTER_FACTORY)
 #undef GAME_REGISTER_FACTORY
     return all;
 }
 
-void PacketClientFactoryManager::Release() { m_factories.reset(); }
+void PacketClientFactoryManager::Release() {
+    m_factories.reset();
+}
 
 bool PacketClientFactoryManager::_RegisterFactory(std::unique_ptr<PacketFactory> factory) {
     if (!factory || !m_factories) return false;
@@ -67,4 +70,6 @@ unsigned PacketClientFactoryManager::GetPacketMaxSize(short id) const {
     return factory ? factory->GetPacketMaxSize() : 0;
 }
 
-bool PacketClientFactoryManager::CheckPacketID(short id) const { return GetFactory(id) != nullptr; }
+bool PacketClientFactoryManager::CheckPacketID(short id) const {
+    return GetFactory(id) != nullptr;
+}

@@ -13,15 +13,19 @@
 #include "Result/GCGameResultPacket.h"
 #include "SocketStream.h"
 
-// X(id, class, factory, largest body)
-#define GAME_RECEIVED_PACKETS(X)                                       \
-    X(2, GCTimePacket, GCTimePacketFactory, 12)                        \
-    X(5, GCGameResultPacket, GCGameResultPacketFactory, 60)            \
-    X(41, GCRetRolelistPacket, GCRetRolelistPacketFactory, 8)          \
+// X(id, class, factory, largest body). Rows in id order; every row ends with its backslash, so a
+// new one is one line.
+// clang-format off
+#define GAME_RECEIVED_PACKETS(X) \
+    X(2, GCTimePacket, GCTimePacketFactory, 12) \
+    X(5, GCGameResultPacket, GCGameResultPacketFactory, 60) \
+    X(41, GCRetRolelistPacket, GCRetRolelistPacketFactory, 8) \
     X(44, GCRetUserDataReadyPacket, GCRetUserDataReadyPacketFactory, 0) \
-    X(46, GCRetEnterScenePacket, GCRetEnterScenePacketFactory, 24)     \
-    X(341, GCRetChargePacket, GCRetChargePacketFactory, 64)            \
-    X(448, GCGameAnnouncementPacket, GCGameAnnouncementPacketFactory, 124)
+    X(46, GCRetEnterScenePacket, GCRetEnterScenePacketFactory, 24) \
+    X(341, GCRetChargePacket, GCRetChargePacketFactory, 64) \
+    X(448, GCGameAnnouncementPacket, GCGameAnnouncementPacketFactory, 124) \
+    /* end of the received packets */
+// clang-format on
 
 struct ReceivedPacketRow {
     int id;
@@ -35,7 +39,8 @@ inline constexpr ReceivedPacketRow kReceivedPackets[] = {GAME_RECEIVED_PACKETS(G
 
 constexpr unsigned LargestReceivedBody() {
     unsigned largest = 0;
-    for (const ReceivedPacketRow& row : kReceivedPackets) largest = row.maxBody > largest ? row.maxBody : largest;
+    for (const ReceivedPacketRow& row : kReceivedPackets)
+        largest = row.maxBody > largest ? row.maxBody : largest;
     return largest;
 }
 

@@ -1,16 +1,20 @@
 // Socket: descriptor life and socket options.
 #include "Socket.h"
 
-#include <cstring>
-
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
+#include <cstring>
+
 #include "SocketInterface.h"
 
-Socket::Socket() { ClearAddress(); }
+Socket::Socket() {
+    ClearAddress();
+}
 
-Socket::~Socket() { SocketClose(); }
+Socket::~Socket() {
+    SocketClose();
+}
 
 void Socket::ClearAddress() {
     std::memset(&m_address, 0, sizeof m_address);
@@ -39,7 +43,9 @@ void Socket::Adopt(int fd, const sockaddr_in& address) {
     m_address = address;
 }
 
-int Socket::Available() const { return SocketInterface::socket_available(m_fd); }
+int Socket::Available() const {
+    return SocketInterface::socket_available(m_fd);
+}
 
 bool Socket::SetLinger(unsigned seconds) {
     linger value{};
@@ -48,7 +54,9 @@ bool Socket::SetLinger(unsigned seconds) {
     return SocketInterface::socket_setsockopt(m_fd, SOL_SOCKET, SO_LINGER, &value, sizeof value) == 1;
 }
 
-bool Socket::SetNonBlocking(int on) { return SocketInterface::setsocketnonblocking(m_fd, on) == 1; }
+bool Socket::SetNonBlocking(int on) {
+    return SocketInterface::setsocketnonblocking(m_fd, on) == 1;
+}
 
 bool Socket::SetNonDelay(int on) {
     int value = on ? 1 : 0;

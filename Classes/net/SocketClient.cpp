@@ -1,10 +1,10 @@
 // SocketClient: create, connect by dotted address, close.
 #include "SocketClient.h"
 
+#include <arpa/inet.h>
+
 #include <cerrno>
 #include <cstring>
-
-#include <arpa/inet.h>
 
 #include "SocketInterface.h"
 #include "XStdio.h"
@@ -38,4 +38,6 @@ void SocketClient::Close() {
     m_port = 0;
 }
 
-unsigned SocketClient::GetHostIP() const { return Address().sin_addr.s_addr; }
+unsigned SocketClient::GetHostIP() const {
+    return Address().sin_addr.s_addr;
+}

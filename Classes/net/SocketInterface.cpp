@@ -1,14 +1,14 @@
 // POSIX socket wrappers with a per-thread last error.
 #include "SocketInterface.h"
 
-#include <cerrno>
-#include <cstring>
-#include <initializer_list>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -24,22 +24,33 @@ struct ErrnoName {
 
 // Every name any wrapper may report; each wrapper says which of them it knows.
 constexpr ErrnoName kNames[] = {
-    {EACCES, "EACCES"},       {EAFNOSUPPORT, "EAFNOSUPPORT"},
-    {EINVAL, "EINVAL"},       {EMFILE, "EMFILE"},
-    {ENFILE, "ENFILE"},       {ENOBUFS, "ENOBUFS"},
+    {EACCES, "EACCES"},
+    {EAFNOSUPPORT, "EAFNOSUPPORT"},
+    {EINVAL, "EINVAL"},
+    {EMFILE, "EMFILE"},
+    {ENFILE, "ENFILE"},
+    {ENOBUFS, "ENOBUFS"},
     {EPROTONOSUPPORT, "EPROTONOSUPPORT"},
-    {EALREADY, "EALREADY"},   {EINPROGRESS, "EINPROGRESS"},
+    {EALREADY, "EALREADY"},
+    {EINPROGRESS, "EINPROGRESS"},
     {ECONNREFUSED, "ECONNREFUSED"},
-    {EISCONN, "EISCONN"},     {ETIMEDOUT, "ETIMEDOUT"},
+    {EISCONN, "EISCONN"},
+    {ETIMEDOUT, "ETIMEDOUT"},
     {ENETUNREACH, "ENETUNREACH"},
     {EADDRINUSE, "EADDRINUSE"},
-    {EBADF, "EBADF"},         {EFAULT, "EFAULT"},
-    {ENOTSOCK, "ENOTSOCK"},   {ECONNRESET, "ECONNRESET"},
-    {EPIPE, "EPIPE"},         {EMSGSIZE, "EMSGSIZE"},
-    {ENOTCONN, "ENOTCONN"},   {EINTR, "EINTR"},
+    {EBADF, "EBADF"},
+    {EFAULT, "EFAULT"},
+    {ENOTSOCK, "ENOTSOCK"},
+    {ECONNRESET, "ECONNRESET"},
+    {EPIPE, "EPIPE"},
+    {EMSGSIZE, "EMSGSIZE"},
+    {ENOTCONN, "ENOTCONN"},
+    {EINTR, "EINTR"},
     {ENOPROTOOPT, "ENOPROTOOPT"},
-    {EAGAIN, "EAGAIN"},       {EDEADLK, "EDEADLK"},
-    {ENOLCK, "ENOLCK"},       {ENOTTY, "ENOTTY"},
+    {EAGAIN, "EAGAIN"},
+    {EDEADLK, "EDEADLK"},
+    {ENOLCK, "ENOLCK"},
+    {ENOTTY, "ENOTTY"},
     {EOPNOTSUPP, "EOPNOTSUPP"},
 };
 
@@ -67,13 +78,21 @@ void Record(int value, std::initializer_list<int> known) {
     SetText("UNKNOWN");
 }
 
-bool WouldBlock(int value) { return value == EAGAIN || value == EWOULDBLOCK; }
+bool WouldBlock(int value) {
+    return value == EAGAIN || value == EWOULDBLOCK;
+}
 
 }  // namespace
 
-int SocketInterface::GetSocketErrorCode() { return t_errorCode; }
-const char* SocketInterface::GetSocketErrorDescription() { return t_errorText; }
-void SocketInterface::ClearSocketErrorCode() { t_errorCode = 0; }
+int SocketInterface::GetSocketErrorCode() {
+    return t_errorCode;
+}
+const char* SocketInterface::GetSocketErrorDescription() {
+    return t_errorText;
+}
+void SocketInterface::ClearSocketErrorCode() {
+    t_errorCode = 0;
+}
 
 void SocketInterface::SetSocketError(int code) {
     t_errorCode = code;
@@ -90,8 +109,8 @@ int SocketInterface::socket_create(int domain, int type, int protocol) {
 }
 
 int SocketInterface::socket_connect(int fd, const struct sockaddr* address, socklen_t length) {
-    const std::initializer_list<int> known = {EALREADY, EINPROGRESS, ECONNREFUSED, EISCONN, ETIMEDOUT,
-                                              ENETUNREACH, EADDRINUSE, EBADF, EFAULT, ENOTSOCK};
+    const std::initializer_list<int> known = {EALREADY,    EINPROGRESS, ECONNREFUSED, EISCONN, ETIMEDOUT,
+                                              ENETUNREACH, EADDRINUSE,  EBADF,        EFAULT,  ENOTSOCK};
     if (::connect(fd, address, length) == 0) return 1;
     if (errno != EINTR) {
         Record(errno, known);

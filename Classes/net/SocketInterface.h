@@ -37,7 +37,8 @@ public:
     // Bytes waiting to be read; 0 on failure.
     static int socket_available(int fd);
     // select; an interrupted call is run again on the caller's original sets.
-    static int socket_select(int n, fd_set* readSet, fd_set* writeSet, fd_set* exceptSet, struct timeval* timeout);
+    static int socket_select(int n, fd_set* readSet, fd_set* writeSet, fd_set* exceptSet,
+                             struct timeval* timeout);
 
     // Server side (the test game server; the client never listens).
     static int socket_bind(int fd, const struct sockaddr* address, socklen_t length);

@@ -1,10 +1,10 @@
 // SocketServer: bind, listen and accept.
 #include "SocketServer.h"
 
+#include <arpa/inet.h>
+
 #include <cerrno>
 #include <cstring>
-
-#include <arpa/inet.h>
 
 #include "SocketInterface.h"
 

@@ -28,9 +28,13 @@ int SocketStream::Fill(char* buf, int len, EM_TYPE_MSG_MODE mode, int& size) {
     return moved;
 }
 
-bool SocketStream::ReadPacket(Packet* packet) { return m_input && m_input->ReadPacket(*this, packet); }
+bool SocketStream::ReadPacket(Packet* packet) {
+    return m_input && m_input->ReadPacket(*this, packet);
+}
 
-bool SocketStream::WritePacket(Packet* packet) { return m_output && m_output->WritePacket(*this, packet); }
+bool SocketStream::WritePacket(Packet* packet) {
+    return m_output && m_output->WritePacket(*this, packet);
+}
 
 int SocketStream::Reveive() {
     if (!m_socket || !m_input) return -1;

@@ -52,7 +52,8 @@ public:
         if (!Move(bytes, static_cast<int>(sizeof(T)))) return;
         if constexpr (Reading) {
             U bits = 0;
-            for (size_t i = 0; i < sizeof(T); ++i) bits = static_cast<U>(bits | (static_cast<U>(bytes[i]) << (8 * i)));
+            for (size_t i = 0; i < sizeof(T); ++i)
+                bits = static_cast<U>(bits | (static_cast<U>(bytes[i]) << (8 * i)));
             value = static_cast<T>(bits);
         }
     }

@@ -18,8 +18,8 @@ struct ItemData {
     // True for the four classes a body may carry.
     bool IsValid() const {
         const int itemClass = GetItemClass();
-        return itemClass == ITEM_CLASS_EQUIP || itemClass == ITEM_CLASS_GOODS || itemClass == ITEM_CLASS_STONE ||
-               itemClass == ITEM_CLASS_GOODS_OTHER;
+        return itemClass == ITEM_CLASS_EQUIP || itemClass == ITEM_CLASS_GOODS ||
+               itemClass == ITEM_CLASS_STONE || itemClass == ITEM_CLASS_GOODS_OTHER;
     }
     X_GUID GetOwnerGuid() const { return m_ownerGuid; }
     // 1 for equipment and stones, the carried count for counted goods, 0 for any other class.

@@ -58,7 +58,8 @@ public:
     int GetPacketID() const final { return Id; }
 
     bool Fill(SocketStream& stream, EM_TYPE_MSG_MODE mode) final {
-        static_assert(std::is_final_v<Self>, "packet classes are final, so CleanUp rebuilds the whole object");
+        static_assert(std::is_final_v<Self>,
+                      "packet classes are final, so CleanUp rebuilds the whole object");
         Self& self = static_cast<Self&>(*this);
         m_size = 0;
         try {

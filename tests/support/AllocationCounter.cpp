@@ -16,8 +16,12 @@ void* Allocate(std::size_t size) {
 }
 }  // namespace
 
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     try {
         return Allocate(size);
@@ -32,15 +36,29 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
         return nullptr;
     }
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace testenv {
 
-AllocationCounter::AllocationCounter() : m_start(t_allocations) { ++t_counting; }
-AllocationCounter::~AllocationCounter() { --t_counting; }
-long AllocationCounter::Count() const { return t_allocations - m_start; }
+AllocationCounter::AllocationCounter() : m_start(t_allocations) {
+    ++t_counting;
+}
+AllocationCounter::~AllocationCounter() {
+    --t_counting;
+}
+long AllocationCounter::Count() const {
+    return t_allocations - m_start;
+}
 
 }  // namespace testenv

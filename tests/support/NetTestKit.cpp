@@ -1,12 +1,12 @@
 // Network test helpers.
 #include "NetTestKit.h"
 
+#include <poll.h>
+#include <sys/socket.h>
+
 #include <cerrno>
 #include <chrono>
 #include <vector>
-
-#include <poll.h>
-#include <sys/socket.h>
 
 #include "SocketInterface.h"
 
@@ -61,7 +61,9 @@ bool WaitForBytes(Socket& socket, int bytes, int timeoutMs) {
     }
 }
 
-bool WaitReadable(Socket& socket, int timeoutMs) { return PollFor(socket.GetSocket(), POLLIN, timeoutMs); }
+bool WaitReadable(Socket& socket, int timeoutMs) {
+    return PollFor(socket.GetSocket(), POLLIN, timeoutMs);
+}
 
 bool WaitPeerClosed(Socket& socket, int timeoutMs) {
     return PollFor(socket.GetSocket(), POLLRDHUP, timeoutMs);
@@ -110,7 +112,8 @@ std::string Le16(int value) {
 
 std::string Le32(long long value) {
     std::string out(4, '\0');
-    for (int i = 0; i < 4; ++i) out[i] = static_cast<char>((static_cast<unsigned long long>(value) >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        out[i] = static_cast<char>((static_cast<unsigned long long>(value) >> (8 * i)) & 0xFF);
     return out;
 }
 
@@ -120,8 +123,12 @@ std::string Le64(unsigned long long value) {
     return out;
 }
 
-std::string Zeros(int n) { return std::string(static_cast<size_t>(n), '\0'); }
-std::string Repeat(char c, int n) { return std::string(static_cast<size_t>(n), c); }
+std::string Zeros(int n) {
+    return std::string(static_cast<size_t>(n), '\0');
+}
+std::string Repeat(char c, int n) {
+    return std::string(static_cast<size_t>(n), c);
+}
 
 Codec::Codec(int inSize, int outSize) {
     m_stream.Init(&m_socket, inSize, 1 << 30, outSize, 1 << 30);
@@ -148,7 +155,8 @@ void Codec::Feed(const std::string& bytes) {
 }
 
 bool Codec::Read(Packet& packet, const std::string& body) {
-    Feed(Le16(packet.GetPacketID()) + std::string(1, '\0') + Le32(static_cast<long long>(body.size())) + body);
+    Feed(Le16(packet.GetPacketID()) + std::string(1, '\0') + Le32(static_cast<long long>(body.size())) +
+         body);
     return m_stream.ReadPacket(&packet);
 }
 

@@ -1,9 +1,9 @@
 // Receiving into the input ring from a real loopback socket: the three layouts of the free space,
 // a peer close and an overflow in each, a full ring going on to grow, and the raised maximum.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "InputStream.h"
 #include "NetTestKit.h"
@@ -136,7 +136,9 @@ TEST_F(InputReceiveTest, AFullRingGoesOnToGrowInsteadOfLookingClosed) {
         Deliver("0123456789");
         ASSERT_EQ(m_ring.Reveive(Client()), 10);
         Drain(1);
-        Deliver("ABCDEF" "late");
+        Deliver(
+            "ABCDEF"
+            "late");
         EXPECT_EQ(m_ring.Reveive(Client()), 10);
         EXPECT_EQ(Held(), "123456789ABCDEFlate");
     }

@@ -1,9 +1,9 @@
 // Flushing the output ring to a real loopback peer: whole and partial flushes, frames whose length
 // field or body crosses the ring's end, rollback in a wrapped ring, and the output maximum.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "Announcement/GCGameAnnouncementPacket.h"
 #include "Login/CGAskEnterScenePacket.h"
@@ -21,7 +21,8 @@ std::string Pattern(int n, char first) {
 }
 
 std::string Frame(int id, const std::string& body) {
-    return nettest::Le16(id) + std::string(1, '\0') + nettest::Le32(static_cast<long long>(body.size())) + body;
+    return nettest::Le16(id) + std::string(1, '\0') + nettest::Le32(static_cast<long long>(body.size())) +
+           body;
 }
 
 class OutputFlushTest : public ::testing::Test {

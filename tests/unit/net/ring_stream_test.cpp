@@ -1,8 +1,8 @@
 // The byte rings without a socket: growth, wrapped copies, all-or-nothing reads, rollback and the
 // stream's field primitive.
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "InputStream.h"
 #include "NetTestKit.h"
@@ -110,7 +110,9 @@ TEST(RingStreamTest, ReadsPeeksAndSkipsAreAllOrNothing) {
         const char* what;
         int n;
         char* target;
-    } refused[] = {{"more than held", 10, buffer}, {"null buffer", 3, nullptr}, {"zero", 0, buffer},
+    } refused[] = {{"more than held", 10, buffer},
+                   {"null buffer", 3, nullptr},
+                   {"zero", 0, buffer},
                    {"negative", -1, buffer}};
     for (const auto& c : refused) {
         EXPECT_EQ(ring.Read(c.target, c.n), 0) << c.what;

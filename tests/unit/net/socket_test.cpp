@@ -1,17 +1,16 @@
 // Sockets over real loopback TCP: would-block and close results, reset peers, refused and
 // malformed connects, descriptor ownership and options.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pthread.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <functional>
 #include <string>
-
-#include <fcntl.h>
-#include <pthread.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "NetTestKit.h"
 #include "SocketClient.h"
@@ -108,7 +107,7 @@ TEST(SocketTest, OnlyDottedIPv4HostsConnect) {
         const char* host;
         bool connects;
     } cases[] = {
-        {"127.0.0.1", true}, {"localhost", false}, {"", false}, {"127.0.0", false},
+        {"127.0.0.1", true},  {"localhost", false},  {"", false},    {"127.0.0", false},
         {"256.0.0.1", false}, {"127.0.0.1 ", false}, {"::1", false},
     };
     for (const auto& c : cases) {
@@ -133,7 +132,9 @@ TEST(SocketTest, HostTextKeepsAtMost23Characters) {
     EXPECT_FALSE(client.IsSocketValid());
 }
 
-bool DescriptorOpen(int fd) { return ::fcntl(fd, F_GETFD) != -1; }
+bool DescriptorOpen(int fd) {
+    return ::fcntl(fd, F_GETFD) != -1;
+}
 
 TEST(SocketTest, ClosingTwiceNeverClosesAnotherDescriptor) {
     SocketClient first;
@@ -208,7 +209,8 @@ TEST(SocketTest, WrappersReportFailuresByName) {
         {"send on no descriptor", [&] { return SocketInterface::socket_send(-1, &byte, 1, 0); }, SOCKET_ERROR,
          "EBADF"},
         {"option of no descriptor",
-         [&] { return SocketInterface::socket_getsockopt(-1, SOL_SOCKET, SO_ERROR, &option, &size); }, 0, "EBADF"},
+         [&] { return SocketInterface::socket_getsockopt(-1, SOL_SOCKET, SO_ERROR, &option, &size); }, 0,
+         "EBADF"},
         {"flags of no descriptor", [] { return SocketInterface::setsocketnonblocking(-1, 1); }, 0, "EBADF"},
         {"pending bytes of no descriptor", [] { return SocketInterface::socket_available(-1); }, 0, "EBADF"},
         {"close of no descriptor", [] { return SocketInterface::socket_close(-1); }, 0, "EBADF"},
@@ -219,7 +221,8 @@ TEST(SocketTest, WrappersReportFailuresByName) {
              Socket socket;
              socket.CreateSocket();
              sockaddr_in address{};
-             return SocketInterface::socket_connect(socket.GetSocket(), reinterpret_cast<sockaddr*>(&address), 1);
+             return SocketInterface::socket_connect(socket.GetSocket(), reinterpret_cast<sockaddr*>(&address),
+                                                    1);
          },
          0, "UNKNOWN"},
     };

@@ -1,5 +1,10 @@
 // Socket behaviour across threads: each thread's own last error, and a receive interrupted by a
 // signal that goes on waiting instead of reporting a failure.
+#include <gtest/gtest.h>
+#include <pthread.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -7,12 +12,6 @@
 #include <fstream>
 #include <string>
 #include <thread>
-
-#include <pthread.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "NetTestKit.h"
 #include "SocketClient.h"
@@ -47,7 +46,9 @@ TEST(SocketThreadsTest, EachThreadKeepsItsOwnLastError) {
 }
 
 std::atomic<int> g_signals{0};
-void CountSignal(int) { ++g_signals; }
+void CountSignal(int) {
+    ++g_signals;
+}
 
 // The scheduler state of a thread ('S' while it sleeps in a call).
 char ThreadState(pid_t tid) {

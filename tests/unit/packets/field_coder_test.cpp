@@ -1,10 +1,10 @@
 // The field encoder and the shared records: widths and byte order, counts against capacity in both
 // directions, blobs, item classes, the hero record's layout, guids, masks, texts, short bodies.
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "Announcement/GCGameAnnouncementPacket.h"
 #include "BitFlag64.h"
@@ -96,7 +96,8 @@ TEST(FieldCoderTest, IntegersTravelLittleEndianAtTheirWidth) {
     EXPECT_EQ(out.size, static_cast<int>(expected.size()));
 
     Widths back;
-    back.i8 = 0, back.u8 = 0, back.i16 = 0, back.u16 = 0, back.i32 = 0, back.u32 = 0, back.i64 = 0, back.u64 = 0;
+    back.i8 = 0, back.u8 = 0, back.i16 = 0, back.u16 = 0, back.i32 = 0, back.u32 = 0, back.i64 = 0,
+    back.u64 = 0;
     back.f = 0, back.guid.Reset();
     Decoded in = Decode(back, expected);
     EXPECT_TRUE(in.ok);
@@ -346,7 +347,10 @@ TEST(GuidTest, AllBitsSetOrClearAreNotValid) {
         std::uint64_t value;
         bool valid;
         bool none;
-    } cases[] = {{~0ull, false, true}, {0, false, false}, {1, true, false}, {0x7FFFFFFFFFFFFFFFull, true, false},
+    } cases[] = {{~0ull, false, true},
+                 {0, false, false},
+                 {1, true, false},
+                 {0x7FFFFFFFFFFFFFFFull, true, false},
                  {0xFFFFFFFFFFFFFFFEull, true, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(X_GUID(c.value).IsValid(), c.valid) << std::hex << c.value;
@@ -362,9 +366,9 @@ TEST(BitFlag64Test, BitsAbove31AreInWordOne) {
         int bit;
         bool set;
     } cases[] = {
-        {1, 0, 0, true},           {1, 0, 32, false},        {0, 1, 32, true},  {0, 1, 0, false},
-        {0x80000000u, 0, 31, true}, {0, 0x80000000u, 63, true}, {~0u, ~0u, 64, false}, {~0u, ~0u, -1, false},
-        {0, 8, 35, true},
+        {1, 0, 0, true},       {1, 0, 32, false},          {0, 1, 32, true},
+        {0, 1, 0, false},      {0x80000000u, 0, 31, true}, {0, 0x80000000u, 63, true},
+        {~0u, ~0u, 64, false}, {~0u, ~0u, -1, false},      {0, 8, 35, true},
     };
     for (const auto& c : cases) {
         BitFlag64 mask;

@@ -1,10 +1,10 @@
 // The login, time, result, announcement and charge packets: default bodies, golden bytes of the
 // requests, framing, round trips, resets, and the announcement's type-dependent tail.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "Announcement/CGRequestAnnounSystemPacket.h"
 #include "Announcement/GCGameAnnouncementPacket.h"
@@ -86,7 +86,9 @@ TEST(LoginPacketsTest, EachClassHasItsIdAndDefaultBody) {
 }
 
 // A body the same size as the defaults with every byte `fill`: every field non-default.
-std::string Patterned(const PacketCase& c, char fill) { return std::string(c.defaults.size(), fill); }
+std::string Patterned(const PacketCase& c, char fill) {
+    return std::string(c.defaults.size(), fill);
+}
 
 TEST(LoginPacketsTest, EveryBodyReadsBackToTheSameBytes) {
     for (const PacketCase& c : kCases) {
@@ -227,7 +229,8 @@ TEST(AnnouncementTest, TheTypeDecidesWhatFollowsTheFixedPart) {
 }
 
 TEST(AnnouncementTest, FieldsLandWhereTheirMeaningSays) {
-    const std::string fixed = Le32(77) + Le32(3) + Le32(3) + std::string("Ayla") + Zeros(28) + Le32(4) + Le32(0);
+    const std::string fixed =
+        Le32(77) + Le32(3) + Le32(3) + std::string("Ayla") + Zeros(28) + Le32(4) + Le32(0);
     nettest::Codec codec;
     auto packet = std::make_unique<GCGameAnnouncementPacket>();
     ASSERT_TRUE(codec.Read(*packet, fixed + Le32(1001) + Le32(6) + Le32(5)));

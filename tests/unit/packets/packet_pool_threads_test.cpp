@@ -1,10 +1,10 @@
 // Packet pools taken from and given back to by several threads at once.
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <set>
 #include <thread>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "Announcement/GCGameAnnouncementPacket.h"
 #include "PacketClientFactoryManager.h"

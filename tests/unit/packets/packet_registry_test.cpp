@@ -1,9 +1,9 @@
 // The registry of received packets: ids and largest bodies against the protocol's table, refused
 // ids, pools that reuse and reset their packets, and handler dispatch.
+#include <gtest/gtest.h>
+
 #include <set>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "AllocationCounter.h"
 #include "Announcement/GCGameAnnouncementPacket.h"
@@ -235,14 +235,15 @@ TEST_F(PacketRegistryTest, APacketGivenBackIsTakenAgainReset) {
 TEST_F(PacketRegistryTest, APacketOfAnotherClassIsNotPooledUnderItsId) {
     GCTimePacket time;
     EXPECT_TRUE(m_registry.GetFactory(2)->ReturnPacket(m_registry.CreatePacket(2)));
-    EXPECT_FALSE(m_registry.GetFactory(5)->ReturnPacket(&time)) << "the result factory holds result packets only";
+    EXPECT_FALSE(m_registry.GetFactory(5)->ReturnPacket(&time))
+        << "the result factory holds result packets only";
 }
 
 TEST_F(PacketRegistryTest, ReceivingAKnownIdAgainAllocatesNothing) {
     nettest::Codec codec(256, 256);
     const std::string frame = nettest::Le16(448) + nettest::Zeros(1) + nettest::Le32(72) + nettest::Le32(1) +
-                              nettest::Le32(6) + nettest::Zeros(4) + std::string(32, 'n') + nettest::Zeros(4) +
-                              nettest::Le32(5) + nettest::Zeros(20);
+                              nettest::Le32(6) + nettest::Zeros(4) + std::string(32, 'n') +
+                              nettest::Zeros(4) + nettest::Le32(5) + nettest::Zeros(20);
     auto receiveOne = [&] {
         Packet* packet = m_registry.CreatePacket(448);
         EXPECT_TRUE(codec.Stream().ReadPacket(packet));
