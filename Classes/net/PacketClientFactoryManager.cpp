@@ -73,3 +73,8 @@ unsigned PacketClientFactoryManager::GetPacketMaxSize(short id) const {
 bool PacketClientFactoryManager::CheckPacketID(short id) const {
     return GetFactory(id) != nullptr;
 }
+
+bool PacketClientFactoryManager::AcceptsBodyLength(short id, int length) const {
+    PacketFactory* factory = GetFactory(id);
+    return factory && static_cast<std::uint32_t>(length) <= factory->GetPacketMaxSize();
+}

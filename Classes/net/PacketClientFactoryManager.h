@@ -29,6 +29,9 @@ public:
     // The id's largest body; 0 for an unregistered id.
     unsigned GetPacketMaxSize(short id) const;
     bool CheckPacketID(short id) const;
+    // True when a header's body length is allowed for the id: registered, and the length, read as an
+    // unsigned number (so a negative one is too long), at most the id's largest body.
+    bool AcceptsBodyLength(short id, int length) const;
     // The id's factory, or null.
     PacketFactory* GetFactory(short id) const;
 

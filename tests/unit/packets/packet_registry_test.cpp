@@ -193,8 +193,30 @@ TEST_F(PacketRegistryTest, UnregisteredAndOutOfRangeIdsAreRefused) {
     EXPECT_FALSE(m_registry.RemovePacket(nullptr));
 }
 
-TEST_F(PacketRegistryTest, TheUserDataSignalTakesOnlyAnEmptyBody) {
-    EXPECT_EQ(m_registry.GetPacketMaxSize(44), 0u);
+TEST_F(PacketRegistryTest, HeaderLengthsAreAcceptedUpToTheLargestBody) {
+    const struct {
+        int id;
+        int length;
+        bool accepted;
+    } cases[] = {
+        // The user-data signal takes an empty body only.
+        {44, 0, true},
+        {44, 1, false},
+        {44, -1, false},
+        {448, 124, true},
+        {448, 125, false},
+        {2, 12, true},
+        // A negative length reads as a huge one.
+        {2, -2147483647 - 1, false},
+        // Not registered.
+        {1, 0, false},
+        {5000, 0, false},
+        {-3, 0, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(m_registry.AcceptsBodyLength(static_cast<short>(c.id), c.length), c.accepted)
+            << c.id << " / " << c.length;
+    }
     Packet* packet = m_registry.CreatePacket(44);
     ASSERT_NE(packet, nullptr);
     nettest::Codec codec;
