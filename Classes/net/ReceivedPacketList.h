@@ -3,6 +3,7 @@
 // this list. Adding a received packet: its class header, its include here and its row below.
 #pragma once
 
+#include "Activity/ActivityReceived.h"
 #include "Announcement/GCGameAnnouncementPacket.h"
 #include "Charge/GCRetChargePacket.h"
 #include "Login/GCRetEnterScenePacket.h"
@@ -24,6 +25,7 @@
     X(46, GCRetEnterScenePacket, GCRetEnterScenePacketFactory, 24) \
     X(341, GCRetChargePacket, GCRetChargePacketFactory, 64) \
     X(448, GCGameAnnouncementPacket, GCGameAnnouncementPacketFactory, 124) \
+    GAME_RECEIVED_ACTIVITY_PACKETS(X) \
     /* end of the received packets */
 // clang-format on
 

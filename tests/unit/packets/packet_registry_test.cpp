@@ -134,7 +134,8 @@ const ProtocolRow kProtocol[] = {
 };
 
 // The ids registered so far; each body issue adds its own, until all of kProtocol are.
-const int kRegistered[] = {2, 5, 41, 44, 46, 341, 448};
+const int kRegistered[] = {2, 5, 41, 44, 46, 341, 448,
+                           211, 212, 214, 215, 446, 458, 551, 581, 582, 592, 726, 728};
 
 const ProtocolRow* FindRow(int id) {
     for (const ProtocolRow& row : kProtocol) {
