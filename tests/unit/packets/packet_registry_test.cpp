@@ -14,6 +14,7 @@
 #include "PacketClientFactoryManager.h"
 #include "PacketExecute.h"
 #include "ReceivedPacketList.h"
+#include "ServerOnly/ServerOnlyPackets.h"
 
 namespace {
 
@@ -134,8 +135,12 @@ const ProtocolRow kProtocol[] = {
 };
 
 // The ids registered so far; each body issue adds its own, until all of kProtocol are.
-const int kRegistered[] = {2, 5, 41, 44, 46, 341, 448,
-                           211, 212, 214, 215, 446, 458, 551, 581, 582, 592, 726, 728};
+// clang-format off
+const int kRegistered[] = {
+    2, 5, 41, 44, 46, 341, 448,
+    211, 212, 214, 215, 446, 458, 551, 581, 582, 592, 726, 728,  // activities, VIP, rankings, tournament, runes, magic books
+};
+// clang-format on
 
 const ProtocolRow* FindRow(int id) {
     for (const ProtocolRow& row : kProtocol) {
@@ -156,6 +161,10 @@ TEST(ProtocolTableTest, HasEveryReceivedIdOnce) {
     for (const ProtocolRow& row : kProtocol) ids.insert(row.id);
     EXPECT_EQ(ids.size(), 106u);
     EXPECT_EQ(std::size(kProtocol), 106u);
+}
+
+TEST(ProtocolTableTest, NoReceivedIdIsTakenByAServerOnlyClass) {
+    for (int id : kServerOnlyPacketIds) EXPECT_EQ(FindRow(id), nullptr) << id;
 }
 
 TEST_F(PacketRegistryTest, RegisteredIdsCarryTheLargestBodyOfTheProtocol) {

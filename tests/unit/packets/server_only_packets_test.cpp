@@ -1,0 +1,137 @@
+// The server-only packet classes: each keeps its id, moves an empty body and does nothing; none is
+// registered, and no client request or received packet uses one of their ids.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <type_traits>
+
+#include "Activity/CGAskExplorePacket.h"
+#include "Activity/CGAskGainRechargePacket.h"
+#include "Activity/CGAskHuoDongListPacket.h"
+#include "Activity/CGHuoDongRewardPacket.h"
+#include "Announcement/CGRequestAnnounSystemPacket.h"
+#include "Charge/CGAskChargePacket.h"
+#include "Charge/CGStoneBuyExpPacket.h"
+#include "Login/CGAskClosePacket.h"
+#include "Login/CGAskEnterScenePacket.h"
+#include "Login/CGAskRolelistPacket.h"
+#include "Login/CGAskUserDataPacket.h"
+#include "Login/CGCheckSameNamePacket.h"
+#include "Login/CGCreateRolePacket.h"
+#include "Login/CGHeartBeatPacket.h"
+#include "Login/CGPerformanceTestPacket.h"
+#include "MagicBook/CGMagicBookPacket.h"
+#include "MagicBook/CGPowerMallDataPacket.h"
+#include "MagicBook/CGRanksByTypePacket.h"
+#include "Master/CGActivityDesirePacket.h"
+#include "NetTestKit.h"
+#include "PacketClientFactoryManager.h"
+#include "Rank/CGAskRankingListPacket.h"
+#include "ReceivedPacketList.h"
+#include "Rune/CGAskBuyRuneLootTimesPacket.h"
+#include "Rune/CGAskRuneLootListPacket.h"
+#include "Rune/CGAskRuneStoneInLayPacket.h"
+#include "Rune/CGAskRuneStoneUpgradePacket.h"
+#include "ServerOnly/ServerOnlyPackets.h"
+#include "Tournament/CGMagnificentMatchPacket.h"
+#include "Vip/CGAskVIPDataPacket.h"
+#include "Vip/CGVIPBuySkyLadderPacket.h"
+
+namespace {
+
+struct ServerOnlyRow {
+    int id;
+    const char* name;
+    std::function<std::unique_ptr<Packet>()> make;
+};
+
+#define GAME_SERVER_ONLY_ROW(id, Class)                              \
+    static_assert(std::is_final_v<Class>, #Class " is final");       \
+    static_assert(Class::kPacketID == (id), #Class " keeps its id"); \
+    const ServerOnlyRow k##Class##Row{id, #Class, [] { return std::make_unique<Class>(); }};
+GAME_SERVER_ONLY_PACKETS(GAME_SERVER_ONLY_ROW)
+#undef GAME_SERVER_ONLY_ROW
+
+#define GAME_SERVER_ONLY_ROW_REF(id, Class) &k##Class##Row,
+const ServerOnlyRow* const kRows[] = {GAME_SERVER_ONLY_PACKETS(GAME_SERVER_ONLY_ROW_REF)};
+#undef GAME_SERVER_ONLY_ROW_REF
+
+// Every client request class there is.
+const int kClientIds[] = {
+    CGHeartBeatPacket::kPacketID,
+    CGPerformanceTestPacket::kPacketID,
+    CGAskRolelistPacket::kPacketID,
+    CGCreateRolePacket::kPacketID,
+    CGAskUserDataPacket::kPacketID,
+    CGAskEnterScenePacket::kPacketID,
+    CGAskClosePacket::kPacketID,
+    CGCheckSameNamePacket::kPacketID,
+    CGAskGainRechargePacket::kPacketID,
+    CGAskHuoDongListPacket::kPacketID,
+    CGHuoDongRewardPacket::kPacketID,
+    CGAskExplorePacket::kPacketID,
+    CGAskChargePacket::kPacketID,
+    CGAskVIPDataPacket::kPacketID,
+    CGVIPBuySkyLadderPacket::kPacketID,
+    CGRequestAnnounSystemPacket::kPacketID,
+    CGAskRankingListPacket::kPacketID,
+    CGStoneBuyExpPacket::kPacketID,
+    CGMagnificentMatchPacket::kPacketID,
+    CGAskRuneLootListPacket::kPacketID,
+    CGAskRuneStoneUpgradePacket::kPacketID,
+    CGAskRuneStoneInLayPacket::kPacketID,
+    CGAskBuyRuneLootTimesPacket::kPacketID,
+    CGPowerMallDataPacket::kPacketID,
+    CGMagicBookPacket::kPacketID,
+    CGRanksByTypePacket::kPacketID,
+    CGActivityDesirePacket::kPacketID,
+};
+
+TEST(ServerOnlyPacketsTest, EachClassHasItsIdAnEmptyBodyAndDoesNothing) {
+    ASSERT_EQ(std::size(kRows), std::size(kServerOnlyPacketIds));
+    for (const ServerOnlyRow* row : kRows) {
+        SCOPED_TRACE(row->name);
+        auto packet = row->make();
+        EXPECT_EQ(packet->GetPacketID(), row->id);
+        EXPECT_EQ(packet->GetEncryptFlag(), 0);
+        EXPECT_EQ(packet->Execute(nullptr), SERVER_ONLY_EXECUTE_RESULT);
+
+        nettest::Codec codec;
+        bool ok = false;
+        EXPECT_EQ(codec.Frame(*packet, &ok), nettest::Le16(row->id) + nettest::Zeros(5));
+        EXPECT_TRUE(ok);
+
+        // A body that is not empty is left unread, so its size gives it away and the frame is dropped.
+        EXPECT_TRUE(codec.Read(*packet, nettest::Le32(1)));
+        EXPECT_EQ(packet->GetSize(), 0);
+        EXPECT_EQ(codec.Input().Length(), 0) << "the frame is consumed whole";
+        packet->SetSize(9);
+        packet->CleanUp();
+        EXPECT_EQ(packet->GetSize(), 0);
+    }
+}
+
+TEST(ServerOnlyPacketsTest, NoServerOnlyIdIsRegisteredReceivedOrSent) {
+    PacketClientFactoryManager registry;
+    ASSERT_TRUE(registry.Init());
+    const std::set<int> clientIds(std::begin(kClientIds), std::end(kClientIds));
+    EXPECT_EQ(clientIds.size(), std::size(kClientIds)) << "client ids are distinct";
+    for (int id : kServerOnlyPacketIds) {
+        SCOPED_TRACE(id);
+        const short wire = static_cast<short>(id);
+        EXPECT_FALSE(registry.CheckPacketID(wire));
+        EXPECT_EQ(registry.GetPacketMaxSize(wire), 0u);
+        EXPECT_FALSE(registry.AcceptsBodyLength(wire, 0));
+        EXPECT_EQ(registry.CreatePacket(wire), nullptr);
+        for (const ReceivedPacketRow& received : kReceivedPackets)
+            EXPECT_NE(received.id, id) << received.name;
+        EXPECT_EQ(clientIds.count(id), 0u);
+    }
+    for (int id : clientIds) EXPECT_FALSE(registry.CheckPacketID(static_cast<short>(id))) << "request " << id;
+    registry.Release();
+}
+
+}  // namespace
