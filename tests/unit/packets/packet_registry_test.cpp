@@ -138,7 +138,7 @@ const ProtocolRow kProtocol[] = {
 // clang-format off
 const int kRegistered[] = {
     2, 5, 41, 44, 46, 341, 448,
-    211, 212, 214, 215, 446, 458, 551, 581, 582, 592, 726, 728,  // activities, VIP, rankings, tournament, runes, magic books
+    211, 212, 214, 215, 446, 458, 551, 581, 582, 592, 726, 728,  // activities to magic books
 };
 // clang-format on
 
