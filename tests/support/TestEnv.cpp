@@ -15,6 +15,7 @@
 #include "system/Clock.h"
 #include "system/Console.h"
 #include "system/FileUtils.h"
+#include "system/HttpClient.h"
 #include "system/KeyValueStore.h"
 
 namespace testenv {
@@ -51,6 +52,7 @@ void ResetProcessState() {
     Game::sm_sdardPath.clear();
     Game::sm_SelectServer = -1;
     GameLog::deleteGameLog();
+    sys::HttpClient::ResetShared();  // unschedules from the stage, so before it
     stage::Stage::ResetShared();
     sys::KeyValueStore::ResetShared();
     sys::KeyValueStore::SetBeforeRenameHook(nullptr);
