@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "DataPool.h"
 #include "Game.h"
 #include "GameLog.h"
 #include "host/HostCalls.h"
@@ -48,6 +49,7 @@ std::string TempDir::Read(const std::string& name) const {
 
 void ResetProcessState() {
     Game::ReleaseSingleton();
+    DataPool::ReleaseSingleton();  // a pool used without the root object
     Game::SetStepObserver(nullptr);
     Game::sm_sdardPath.clear();
     Game::sm_SelectServer = -1;
