@@ -1,4 +1,4 @@
-// Named settings over the engine's key/value store. (Foundation placeholder: reads only.)
+// Named settings over the engine's key/value store. (Foundation placeholder: reads and stores booleans.)
 #pragma once
 
 #include <string>
@@ -13,5 +13,7 @@ public:
     static void Init() {}
     // True exactly when the stored text is "true".
     static bool Get(const std::string& key);
+    // Stores "true" or "false" and flushes the store.
+    static void Set(const std::string& key, bool value);
     static std::string GetStr(const std::string& key, const std::string& fallback = "");
 };

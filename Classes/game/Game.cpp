@@ -23,6 +23,7 @@
 #include "main.h"
 #include "stage/Stage.h"
 #include "system/Console.h"
+#include "system/FileUtils.h"
 #include "system/KeyValueStore.h"
 #include "LoadPvrCczImage.h"
 
@@ -221,6 +222,8 @@ void Game::ReInitialWithNewRes() {
     if (m_dataPool) m_dataPool->Release();
     if (m_dataBaseSystem) {
         m_dataBaseSystem->Release();
+        // Look every table file up again: new files may now stand earlier in the search paths.
+        sys::FileUtils::Shared().PurgeCache();
         m_dataBaseSystem->Initial();
     }
     if (m_dataPool) m_dataPool->Initial();

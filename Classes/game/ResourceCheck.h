@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Singleton.h"
+#include "system/Console.h"
 
 class ResourceCheck : public Singleton<ResourceCheck> {
 public:
@@ -12,10 +13,20 @@ public:
 
     void updateRes(const std::string& url) { m_lastUrl = url; }
     void updateBinRes(const std::string& url) { m_lastUrl = url; }
-    bool checkVersion(const std::string& url) { m_lastUrl = url; return false; }
-    bool checkBinVersion(const std::string& url) { m_lastUrl = url; return false; }
+    bool checkVersion(const std::string& url) {
+        m_lastUrl = url;
+        return false;
+    }
+    bool checkBinVersion(const std::string& url) {
+        m_lastUrl = url;
+        return false;
+    }
     bool firstRes() { return false; }
     void firstInit() {}
+
+    // Delegate calls of the host: the first-run copy finished, and the copy's progress in percent.
+    void onSuccess() { sys::ConsoleLog("ResourceCheck::onSuccess (placeholder)"); }
+    void onProgress(int percent) { sys::ConsoleLog("ResourceCheck::onProgress %d (placeholder)", percent); }
 
     void setApkUpdate(bool on) { m_apkUpdate = on; }
     bool isApkUpdate() const { return m_apkUpdate; }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "DataBaseSystem.h"
 #include "DataPool.h"
 #include "Game.h"
 #include "GameLog.h"
@@ -50,6 +51,7 @@ std::string TempDir::Read(const std::string& name) const {
 void ResetProcessState() {
     Game::ReleaseSingleton();
     DataPool::ReleaseSingleton();  // a pool used without the root object
+    DataBaseSystem::ReleaseSingleton();
     Game::SetStepObserver(nullptr);
     Game::sm_sdardPath.clear();
     Game::sm_SelectServer = -1;

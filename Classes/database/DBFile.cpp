@@ -1,0 +1,459 @@
+// Parses table text into fixed-width records with a de-duplicated string pool and a key index.
+#include "DBFile.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <unordered_map>
+
+#include "system/Console.h"
+
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "cells are stored in little-endian order");
+
+namespace {
+
+struct TypeName {
+    const char* name;
+    DBFile::FIELD_TYPE type;
+    std::int32_t width;
+};
+
+// Compared exactly; any other name (also an empty one) makes a text column.
+constexpr TypeName kTypeNames[] = {
+    {"INT", DBFile::T_INT, 4},       {"FLOAT", DBFile::T_FLOAT, 4}, {"STRING", DBFile::T_STRING, 4},
+    {"UINT64", DBFile::T_UINT64, 4}, {"UINT", DBFile::T_UINT64, 4}, {"LLONG", DBFile::T_LLONG, 8},
+};
+
+// One line of the text, [begin, end) without its line end, and where the next line starts.
+struct LineSpan {
+    const char* begin;
+    const char* end;
+    const char* next;
+    std::size_t Length() const { return static_cast<std::size_t>(end - begin); }
+};
+
+// The first byte of [from, limit) equal to c, else limit.
+const char* FindOr(const char* from, const char* limit, char c) {
+    const void* hit = std::memchr(from, c, static_cast<std::size_t>(limit - from));
+    return hit ? static_cast<const char*>(hit) : limit;
+}
+
+// The line starting at `from`; false at the end of the text (`from` at `end` or at a zero byte).
+bool NextLine(const char* from, const char* end, LineSpan& line) {
+    if (!from || !end || from >= end || *from == '\0') return false;
+    const char* stop = FindOr(from, end, '\n');
+    stop = FindOr(from, stop, '\r');
+    stop = FindOr(from, stop, '\0');
+    line.begin = from;
+    line.end = stop;
+    const char* p = stop;
+    while (p < end && (*p == '\r' || *p == '\n')) ++p;
+    line.next = p;
+    return true;
+}
+
+// Cuts a zero-terminated line in place at every tab: each piece ends with a zero byte, so numbers
+// parse with the C library, and its view excludes that byte. An empty line has no pieces.
+void SplitInPlace(char* line, std::size_t length, std::vector<std::string_view>& pieces) {
+    pieces.clear();
+    if (length == 0) return;
+    char* start = line;
+    char* const stop = line + length;
+    for (char* p = line; p < stop; ++p) {
+        if (*p == '\t') {
+            *p = '\0';
+            pieces.emplace_back(start, static_cast<std::size_t>(p - start));
+            start = p + 1;
+        }
+    }
+    pieces.emplace_back(start, static_cast<std::size_t>(stop - start));
+}
+
+// Pieces of a line, counted without copying it.
+std::size_t CountPieces(const LineSpan& line) {
+    if (line.begin == line.end) return 0;
+    std::size_t tabs = 0;
+    for (const char* p = line.begin; p < line.end; ++p) tabs += *p == '\t';
+    return tabs + 1;
+}
+
+// strtoll in base 10 for a zero-terminated piece; plain decimal numbers take a short road to the
+// same result.
+std::int64_t ParseLong(const char* text) {
+    const char* p = text;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    std::int64_t value = 0;
+    int digits = 0;
+    for (; *p >= '0' && *p <= '9' && digits < 18; ++p, ++digits) value = value * 10 + (*p - '0');
+    if (digits == 0 || digits == 18) return std::strtoll(text, nullptr, 10);
+    return negative ? -value : value;
+}
+
+std::int32_t ReadInt32(const unsigned char* cell) {
+    std::int32_t v;
+    std::memcpy(&v, cell, sizeof v);
+    return v;
+}
+
+}  // namespace
+
+// The pool while a table is parsed: laid out in a buffer that cannot grow past the bound given at
+// construction, so the texts it remembers never move.
+class DBFile::PoolBuilder {
+public:
+    // Pool size is at most 1 + the sum of (length + 1) over the texts, and every text is a piece of
+    // a line followed by a tab or a line end, so 2 + the text size bounds it.
+    explicit PoolBuilder(std::size_t textBytes) : m_capacity(textBytes + 2), m_bytes(new char[m_capacity]) {
+        m_bytes[0] = '\0';
+    }
+
+    std::uint32_t Add(std::string_view text) {
+        if (text.empty()) return 0;
+        auto found = m_positions.find(text);
+        if (found != m_positions.end()) return found->second;
+        if (m_length + text.size() + 1 > m_capacity) {
+            // Cannot happen for pieces of the parsed text; refuse rather than write past the end.
+            sys::ConsoleLog("table pool bound exceeded; text dropped");
+            return 0;
+        }
+        const auto position = static_cast<std::uint32_t>(m_length);
+        std::memcpy(m_bytes.get() + m_length, text.data(), text.size());
+        m_bytes[m_length + text.size()] = '\0';
+        m_positions.emplace(std::string_view(m_bytes.get() + m_length, text.size()), position);
+        m_length += text.size() + 1;
+        return position;
+    }
+
+    std::vector<char> Finish() const { return std::vector<char>(m_bytes.get(), m_bytes.get() + m_length); }
+
+private:
+    std::size_t m_capacity;
+    std::unique_ptr<char[]> m_bytes;
+    std::size_t m_length = 1;  // byte 0 is the empty text
+    std::unordered_map<std::string_view, std::uint32_t> m_positions;
+};
+
+DBFile::DBFile(unsigned id) : m_id(id), m_pool(1, '\0') {}
+
+DBFile::~DBFile() = default;
+
+void DBFile::Reset(unsigned id) {
+    m_id = id;
+    m_fields.clear();
+    m_cellKinds.clear();
+    m_fieldCount = 0;
+    m_recordCount = 0;
+    m_recordSize = 0;
+    m_records.reset();
+    m_pool.assign(1, '\0');
+    m_index.clear();
+}
+
+void DBFile::ReadTypes(const std::vector<std::string_view>& names) {
+    m_fields.clear();
+    m_cellKinds.clear();
+    m_recordSize = 0;
+    for (std::string_view name : names) {
+        FIELD_RE field{T_STRING, m_recordSize, 4};
+        for (const TypeName& known : kTypeNames) {
+            if (name == known.name) {
+                field.type = known.type;
+                field.width = known.width;
+                break;
+            }
+        }
+        m_fields.push_back(field);
+        m_recordSize += field.width;
+        switch (field.type) {
+            case T_INT:
+            case T_INT_OTHER:
+                m_cellKinds.push_back(CellKind::Int);
+                break;
+            case T_FLOAT:
+                m_cellKinds.push_back(CellKind::Float);
+                break;
+            case T_STRING:
+                m_cellKinds.push_back(CellKind::Text);
+                break;
+            case T_UINT64:
+                m_cellKinds.push_back(CellKind::NumberText);
+                break;
+            case T_LLONG:
+                m_cellKinds.push_back(CellKind::Int64);
+                m_cellKinds.push_back(CellKind::Int64High);
+                break;
+        }
+    }
+    m_fieldCount = static_cast<int>(m_fields.size());
+}
+
+void DBFile::WriteCell(unsigned char* record, const FIELD_RE& field, std::string_view piece,
+                       PoolBuilder& pool) {
+    unsigned char* cell = record + field.offset;
+    // Each piece is followed by its zero byte in the line buffer (SplitInPlace).
+    const char* text = piece.data();
+    switch (field.type) {
+        case T_INT:
+        case T_INT_OTHER: {
+            // As atoi does on a 64-bit platform (the low 32 bits of the strtoll value), the same on
+            // every platform and without atoi's undefined behaviour on overflow.
+            const auto v = static_cast<std::int32_t>(ParseLong(text));
+            std::memcpy(cell, &v, sizeof v);
+            break;
+        }
+        case T_FLOAT: {
+            const double d = std::strtod(text, nullptr);
+            // Out of single range becomes the infinity narrowing gives, not undefined behaviour.
+            const float v = d > FLT_MAX ? HUGE_VALF : d < -FLT_MAX ? -HUGE_VALF : static_cast<float>(d);
+            std::memcpy(cell, &v, sizeof v);
+            break;
+        }
+        case T_LLONG: {
+            const std::int64_t v = ParseLong(text);
+            std::memcpy(cell, &v, sizeof v);
+            break;
+        }
+        case T_STRING:
+        case T_UINT64: {
+            const std::uint32_t position = pool.Add(piece);
+            std::memcpy(cell, &position, sizeof position);
+            break;
+        }
+    }
+}
+
+int DBFile::CreateDBFromMemory(const char* begin, const char* end) {
+    Reset(m_id);
+    if (!begin || !end || end < begin) return 0;
+    const auto textBytes = static_cast<std::size_t>(end - begin);
+    if (textBytes > kMaxTextBytes) {
+        sys::ConsoleLog("table %u: text of %zu bytes refused (limit %zu)", m_id, textBytes, kMaxTextBytes);
+        return 0;
+    }
+    constexpr std::size_t kLongestLine = kLineBufferSize - 1;
+
+    LineSpan titles, types;
+    if (!NextLine(begin, end, titles) || !NextLine(titles.next, end, types)) return 0;
+    if (types.Length() > kLongestLine) {
+        sys::ConsoleLog("table %u: type line longer than %zu characters", m_id, kLongestLine);
+        return 0;
+    }
+    std::vector<char> buffer(kLineBufferSize);  // the one line buffer
+    char* line = buffer.data();
+    std::memcpy(line, types.begin, types.Length());
+    line[types.Length()] = '\0';
+    std::vector<std::string_view> pieces;
+    SplitInPlace(line, types.Length(), pieces);
+    ReadTypes(pieces);
+    if (m_fieldCount == 0) return 0;
+
+    // Both passes read the same lines and take the same ones: not a comment, one piece per
+    // column, a first piece; a line too long for the buffer is skipped whole, never half a record.
+    auto isRecord = [this](const LineSpan& span) {
+        const char first = *span.begin;  // lines after the type line are never empty
+        return span.Length() <= kLongestLine && first != '#' && first != '\t' &&
+               CountPieces(span) == static_cast<std::size_t>(m_fieldCount);
+    };
+
+    // First pass: count the records.
+    int count = 0;
+    LineSpan span;
+    int lineNumber = 2;
+    for (const char* from = types.next; NextLine(from, end, span); from = span.next) {
+        ++lineNumber;
+        if (span.Length() > kLongestLine) {
+            sys::ConsoleLog("table %u: line %d longer than %zu characters skipped", m_id, lineNumber,
+                            kLongestLine);
+        }
+        if (isRecord(span)) ++count;
+    }
+
+    // Second pass: cells written, texts pooled.
+    const std::size_t blockBytes = static_cast<std::size_t>(count) * static_cast<std::size_t>(m_recordSize);
+    if (blockBytes > 0) m_records.reset(new unsigned char[blockBytes]());
+    PoolBuilder pool(textBytes);
+    int row = 0;
+    for (const char* from = types.next; row < count && NextLine(from, end, span); from = span.next) {
+        if (!isRecord(span)) continue;
+        std::memcpy(line, span.begin, span.Length());
+        line[span.Length()] = '\0';
+        SplitInPlace(line, span.Length(), pieces);
+        unsigned char* record = m_records.get() + static_cast<std::size_t>(row) * m_recordSize;
+        for (int k = 0; k < m_fieldCount; ++k) WriteCell(record, m_fields[k], pieces[k], pool);
+        ++row;
+    }
+    m_recordCount = row;
+    m_pool = pool.Finish();
+    return CreateDBFileIndex(0);
+}
+
+int DBFile::CreateDBFileIndex(int column) {
+    if (column < 0 || column >= m_fieldCount) return 0;
+    m_index.clear();
+    const std::int32_t offset = m_fields[static_cast<std::size_t>(column)].offset;
+    // Keys with their lines, by key and then line: the second entry of a key group is where that
+    // key repeats, and the earliest such line is where indexing stops.
+    std::vector<std::pair<std::int32_t, int>> keys;
+    keys.reserve(static_cast<std::size_t>(m_recordCount));
+    for (int r = 0; r < m_recordCount; ++r) keys.emplace_back(ReadInt32(RecordAt(r) + offset), r);
+    std::sort(keys.begin(), keys.end());
+    int stop = m_recordCount;
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        if (keys[i].first == keys[i - 1].first && keys[i].second < stop) stop = keys[i].second;
+    }
+    m_index.reserve(keys.size());
+    for (const auto& [key, r] : keys) {
+        if (r < stop) m_index.emplace_back(key, RecordAt(r));
+    }
+    if (stop < m_recordCount) {
+        sys::ConsoleLog("table %u: key %d repeats at record %d; key lookups stop before it", m_id,
+                        ReadInt32(RecordAt(stop) + offset), stop);
+        return 0;
+    }
+    return 1;
+}
+
+const unsigned char* DBFile::RecordAt(int line) const {
+    if (line < 0 || line >= m_recordCount) return nullptr;
+    return m_records.get() + static_cast<std::size_t>(line) * static_cast<std::size_t>(m_recordSize);
+}
+
+const unsigned char* DBFile::FindKey(int key) const {
+    auto found = std::lower_bound(m_index.begin(), m_index.end(), key,
+                                  [](const auto& entry, int k) { return entry.first < k; });
+    return found != m_index.end() && found->first == key ? found->second : nullptr;
+}
+
+const void* DBFile::GetFieldsByIndexKey(int key) const {
+    return FindKey(key);
+}
+
+const void* DBFile::GetFieldsByPosistion(int line, int column) const {
+    const unsigned char* record = RecordAt(line);
+    if (!record || column < 0 || column >= m_fieldCount) return nullptr;
+    return record + m_fields[static_cast<std::size_t>(column)].offset;
+}
+
+const void* DBFile::GetFirstFieldsByColumn(int column, const void* value) const {
+    if (!value || column < 0 || column >= m_fieldCount) return nullptr;
+    const FIELD_RE& field = m_fields[static_cast<std::size_t>(column)];
+    const bool isText = field.type == T_STRING || field.type == T_UINT64;
+    for (int r = 0; r < m_recordCount; ++r) {
+        const unsigned char* record = RecordAt(r);
+        const unsigned char* cell = record + field.offset;
+        if (isText) {
+            std::uint32_t position;
+            std::memcpy(&position, cell, sizeof position);
+            if (std::strcmp(PoolText(position), static_cast<const char*>(value)) == 0) return record;
+        } else if (std::memcmp(cell, value, static_cast<std::size_t>(field.width)) == 0) {
+            return record;
+        }
+    }
+    return nullptr;
+}
+
+const char* DBFile::PoolText(std::uint32_t offset) const {
+    // The pool ends with a zero byte, so any position inside it starts a terminated text.
+    return offset < m_pool.size() ? m_pool.data() + offset : nullptr;
+}
+
+DBRecord DBFile::GetRecord(const void* record) const {
+    if (!record || m_recordCount == 0) return DBRecord();
+    const auto at = reinterpret_cast<std::uintptr_t>(record);
+    const auto first = reinterpret_cast<std::uintptr_t>(m_records.get());
+    const std::uintptr_t bytes =
+        static_cast<std::uintptr_t>(m_recordCount) * static_cast<std::uintptr_t>(m_recordSize);
+    if (at < first || at >= first + bytes || (at - first) % static_cast<std::uintptr_t>(m_recordSize) != 0) {
+        return DBRecord();
+    }
+    return DBRecord(this, static_cast<const unsigned char*>(record));
+}
+
+DBRecord DBFile::GetRecordByLine(int line) const {
+    const unsigned char* record = RecordAt(line);
+    return record ? DBRecord(this, record) : DBRecord();
+}
+
+DBRecord DBFile::GetRecordByKey(int key) const {
+    const unsigned char* record = FindKey(key);
+    return record ? DBRecord(this, record) : DBRecord();
+}
+
+const char* DBFile::GetLineFromMemory(char* buffer, int size, const char* from, const char* end,
+                                      bool* overlong) {
+    if (overlong) *overlong = false;
+    if (buffer && size > 0) buffer[0] = '\0';
+    LineSpan span;
+    if (!buffer || size <= 0 || !NextLine(from, end, span)) return nullptr;
+    const std::size_t room = static_cast<std::size_t>(size) - 1;
+    const std::size_t kept = span.Length() < room ? span.Length() : room;
+    std::memcpy(buffer, span.begin, kept);
+    buffer[kept] = '\0';
+    if (overlong) *overlong = span.Length() > room;
+    return span.next;
+}
+
+int DBFile::ConvertStringToVector(const char* text, std::vector<std::string>& pieces, const char* separator) {
+    pieces.clear();
+    if (!text || !separator || !*text || !*separator) return 0;
+    const std::size_t step = std::strlen(separator);
+    const char* start = text;
+    for (const char* hit; (hit = std::strstr(start, separator)); start = hit + step) {
+        pieces.emplace_back(start, static_cast<std::size_t>(hit - start));
+    }
+    pieces.emplace_back(start);
+    return static_cast<int>(pieces.size());
+}
+
+// ---- DBRecord ----
+
+int DBRecord::GetCellCount() const {
+    return m_cells ? m_file->CellCount() : 0;
+}
+
+int DBRecord::GetInt(int cell, int fallback) const {
+    if (!m_cells || cell < 0 || cell >= m_file->CellCount()) return fallback;
+    if (m_file->KindOf(cell) != DBFile::CellKind::Int) return fallback;
+    return ReadInt32(m_cells + cell * 4);
+}
+
+float DBRecord::GetFloat(int cell, float fallback) const {
+    if (!m_cells || cell < 0 || cell >= m_file->CellCount()) return fallback;
+    if (m_file->KindOf(cell) != DBFile::CellKind::Float) return fallback;
+    float v;
+    std::memcpy(&v, m_cells + cell * 4, sizeof v);
+    return v;
+}
+
+const char* DBRecord::GetText(int cell, const char* fallback) const {
+    if (!m_cells || cell < 0 || cell >= m_file->CellCount()) return fallback;
+    const DBFile::CellKind kind = m_file->KindOf(cell);
+    if (kind != DBFile::CellKind::Text && kind != DBFile::CellKind::NumberText) return fallback;
+    std::uint32_t position;
+    std::memcpy(&position, m_cells + cell * 4, sizeof position);
+    const char* text = m_file->PoolText(position);
+    return text ? text : fallback;
+}
+
+std::int64_t DBRecord::GetInt64(int cell, std::int64_t fallback) const {
+    if (!m_cells || cell < 0 || cell >= m_file->CellCount()) return fallback;
+    const unsigned char* at = m_cells + cell * 4;
+    switch (m_file->KindOf(cell)) {
+        case DBFile::CellKind::Int64: {
+            std::int64_t v;
+            std::memcpy(&v, at, sizeof v);
+            return v;
+        }
+        case DBFile::CellKind::Int:
+            return ReadInt32(at);
+        case DBFile::CellKind::NumberText: {
+            const char* text = GetText(cell, nullptr);
+            return text ? static_cast<std::int64_t>(std::strtoull(text, nullptr, 10)) : fallback;
+        }
+        default:
+            return fallback;
+    }
+}
