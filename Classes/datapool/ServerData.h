@@ -2,15 +2,17 @@
 #pragma once
 
 #include <string>
-#include <utility>
+
+#include "DBRecord.h"
 
 class ServerData {
 public:
     ServerData() = default;
-    ServerData(int id, std::string ip, std::string updateIp, std::string name, int port, int state, int combineId)
-        : m_id(id), m_ip(std::move(ip)), m_updateIp(std::move(updateIp)), m_name(std::move(name)), m_port(port),
-          m_state(state), m_combineId(combineId) {}
     virtual ~ServerData() = default;
+
+    // Fills every field from a server-list record; a cell the table does not have reads as the
+    // table reader's default (0, or the empty text).
+    void load(const DBRecord& record);
 
     virtual int getId() const { return m_id; }
     virtual std::string getIp() const { return m_ip; }

@@ -2,11 +2,14 @@
 #include "ServerListData.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
 
+#include "DataBase.h"
 #include "SettingData.h"
+#include "system/Console.h"
 
 namespace {
 
@@ -22,6 +25,40 @@ bool ParseId(const std::string& text, int& id) {
 }
 
 }  // namespace
+
+void ServerData::load(const DBRecord& record) {
+    using Cell = stDBC_FILE_SELECT_SERVER;
+    m_id = record.GetInt(Cell::ID, 0);
+    m_name = record.GetText(Cell::NAME, "");
+    m_ip = record.GetText(Cell::IP, "");
+    m_port = record.GetInt(Cell::PORT, 0);
+    m_updateIp = record.GetText(Cell::UPDATE_IP, "");
+    m_state = record.GetInt(Cell::STATE, 0);
+    m_combineId = record.GetInt(Cell::COMBINE_ID, 0);
+}
+
+int ServerListData::load(DataBase* table) {
+    if (!table) return 0;
+    clearAllServer();
+    std::printf("stDBC_FILE_SELECT_SERVER size:%d\n", static_cast<int>(sizeof(stDBC_FILE_SELECT_SERVER)));
+    const int count = table->GetRecordsNum();
+    for (int line = 0; line < count; ++line) {
+        auto server = std::make_unique<ServerData>();
+        server->load(table->GetRecordByLineNum(line));
+        addServer(std::move(server));
+    }
+    return count;
+}
+
+int ServerListData::loadFromDownload(const char* text, unsigned long long length) {
+    auto table = std::make_unique<DataBase>(0);
+    if (table->CreateDBFromMemory(text, length) != 1) {
+        sys::ConsoleWrite("server list refused: not a table, or a server id twice");
+        return 0;
+    }
+    load(table.get());
+    return 1;
+}
 
 void ServerListData::clearAllServer() {
     m_history.clear();

@@ -252,6 +252,15 @@ std::string Game::getSelectServerName() {
     return server ? server->getName() : std::string();
 }
 
+int Game::getValidMaxServerID(int id) {
+    constexpr int kServerTable = 32;
+    DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
+    const DataBase* table = tables ? tables->GetDataBase(kServerTable) : nullptr;
+    if (!table) return -1;
+    if (table->GetRecordByIndexKey(id)) return id;
+    return table->GetRecordByLineNum(table->GetRecordsNum() - 1).GetInt(stDBC_FILE_SELECT_SERVER::ID, -1);
+}
+
 std::string Game::getPlacardUrl() {
     ServerData* host = ChosenHost();
     if (!host) return "";
