@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < count; ++i) {
         const PlacardRecord* record = board->getPlacardRecord(static_cast<unsigned>(i));
         if (!record) __builtin_trap();
-        for (const char* text : {record->getContent(), record->getColor(), record->getFont(), record->getSize()}) {
+        for (const char* text :
+             {record->getContent(), record->getColor(), record->getFont(), record->getSize()}) {
             if (text) total += std::string(text).size();
         }
         if (board->isExistRecord(record->getId()) != 1) __builtin_trap();

@@ -1,6 +1,7 @@
 // Fuzz target: any bytes as a downloaded server list, through the download step and the direct table load.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <set>
 
@@ -14,6 +15,8 @@ namespace {
 
 bool SetUp() {
     sys::SetConsoleEcho(false);
+    // Every load prints its record size on the standard output; libFuzzer reports on stderr.
+    if (!std::freopen("/dev/null", "w", stdout)) return false;
     sys::KeyValueStore::Shared().SetString("recent_server", "1|2|3|12|-1|99");
     DataPool::GetSingleton()->Initial();
     return true;

@@ -1,4 +1,5 @@
-// The hub of the client-side model. (Foundation placeholder: only the server list and the notice board so far.)
+// The hub of the client-side model. (Foundation placeholder: only the server list and the notice board so
+// far.)
 #pragma once
 
 #include <memory>

@@ -27,7 +27,8 @@ bool ParseInt(const char* text, int& value) {
     const long parsed = std::strtol(text, &end, 10);
     if (end == text || errno != 0) return false;
     while (*end == ' ' || *end == '\t' || *end == '\r' || *end == '\n') ++end;
-    if (*end != '\0' || parsed < std::numeric_limits<int>::min() || parsed > std::numeric_limits<int>::max()) {
+    if (*end != '\0' || parsed < std::numeric_limits<int>::min() ||
+        parsed > std::numeric_limits<int>::max()) {
         return false;
     }
     value = static_cast<int>(parsed);

@@ -19,23 +19,14 @@ bool ParseId(const std::string& text, int& id) {
     errno = 0;
     char* end = nullptr;
     const long value = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return false;
+    if (errno != 0 || *end != '\0' || value < std::numeric_limits<int>::min() ||
+        value > std::numeric_limits<int>::max())
+        return false;
     id = static_cast<int>(value);
     return true;
 }
 
 }  // namespace
-
-void ServerData::load(const DBRecord& record) {
-    using Cell = stDBC_FILE_SELECT_SERVER;
-    m_id = record.GetInt(Cell::ID, 0);
-    m_name = record.GetText(Cell::NAME, "");
-    m_ip = record.GetText(Cell::IP, "");
-    m_port = record.GetInt(Cell::PORT, 0);
-    m_updateIp = record.GetText(Cell::UPDATE_IP, "");
-    m_state = record.GetInt(Cell::STATE, 0);
-    m_combineId = record.GetInt(Cell::COMBINE_ID, 0);
-}
 
 int ServerListData::load(DataBase* table) {
     if (!table) return 0;

@@ -52,7 +52,8 @@ public:
 };
 
 HttpClient::HttpClient()
-    : m_connectTimeoutMs(kDefaultConnectTimeoutMs), m_timeoutMs(kDefaultTimeoutMs),
+    : m_connectTimeoutMs(kDefaultConnectTimeoutMs),
+      m_timeoutMs(kDefaultTimeoutMs),
       m_maxBodyBytes(kDefaultMaxBodyBytes) {
     // libcurl's global set-up is not thread-safe; do it once, here on the main thread.
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -74,7 +75,9 @@ HttpClient& HttpClient::Shared() {
     return *slot;
 }
 
-void HttpClient::ResetShared() { SharedSlot().reset(); }
+void HttpClient::ResetShared() {
+    SharedSlot().reset();
+}
 
 void HttpClient::SetConnectTimeoutMs(long ms) {
     if (ms <= 0) return;
@@ -115,7 +118,8 @@ void HttpClient::Get(const std::string& url, const std::string& tag, HttpCallbac
             ConsoleWrite("HttpClient: request after shutdown refused, tag " + tag);
             return;
         }
-        m_queue.push_back(Job{url, tag, std::move(callback), m_connectTimeoutMs, m_timeoutMs, m_maxBodyBytes});
+        m_queue.push_back(
+            Job{url, tag, std::move(callback), m_connectTimeoutMs, m_timeoutMs, m_maxBodyBytes});
         ++m_outstanding;
         if (!m_worker.joinable()) m_worker = std::thread(&HttpClient::WorkerLoop, this);
     }
@@ -147,7 +151,9 @@ void HttpClient::EnsurePumpScheduled() {
     stage::Stage::Shared().GetScheduler().ScheduleUpdate(m_pump, 0, [this](float) { DeliverFinished(); });
 }
 
-void HttpClient::StopPump() { stage::Stage::Shared().GetScheduler().UnscheduleUpdate(m_pump); }
+void HttpClient::StopPump() {
+    stage::Stage::Shared().GetScheduler().UnscheduleUpdate(m_pump);
+}
 
 void HttpClient::DeliverFinished() {
     std::vector<Finished> ready;

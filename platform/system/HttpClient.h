@@ -1,4 +1,5 @@
-// The engine's HTTP client: GET requests run by libcurl on one worker thread, answers handed back on the main thread.
+// The engine's HTTP client: GET requests run by libcurl on one worker thread, answers handed back on the main
+// thread.
 #pragma once
 
 #include <atomic>
@@ -16,11 +17,11 @@ namespace sys {
 
 // What a finished request reports to its callback.
 struct HttpResponse {
-    bool succeeded = false;    // transfer complete and a 2xx answer
-    long responseCode = 0;     // the HTTP status, 0 when no answer arrived
-    std::vector<char> body;    // the bytes received (also for a failed request)
-    std::string error;         // why the request failed, "" when it succeeded
-    std::string tag;           // the caller's tag, as given
+    bool succeeded = false;  // transfer complete and a 2xx answer
+    long responseCode = 0;   // the HTTP status, 0 when no answer arrived
+    std::vector<char> body;  // the bytes received (also for a failed request)
+    std::string error;       // why the request failed, "" when it succeeded
+    std::string tag;         // the caller's tag, as given
 };
 
 using HttpCallback = std::function<void(const HttpResponse&)>;

@@ -21,8 +21,8 @@ std::unique_ptr<httplib::Server> MakeSelfSignedServer() {
     X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
     X509_set_pubkey(cert, key);
     X509_NAME* name = X509_get_subject_name(cert);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
-                               -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
     X509_set_issuer_name(cert, name);
     X509_sign(cert, key, EVP_sha256());
     auto server = std::make_unique<httplib::SSLServer>(cert, key);  // takes its own references
@@ -91,7 +91,8 @@ std::string LoopbackHttpServer::Origin() const {
     return (m_scheme == Scheme::Http ? "http://127.0.0.1:" : "https://127.0.0.1:") + std::to_string(m_port);
 }
 
-void LoopbackHttpServer::Serve(const std::string& path, const std::string& body, const std::string& contentType) {
+void LoopbackHttpServer::Serve(const std::string& path, const std::string& body,
+                               const std::string& contentType) {
     std::lock_guard<std::mutex> lock(m_mutex);
     Route& route = m_routes[path];
     route.body = body;

@@ -1,8 +1,9 @@
-// Notice board: group choice, accumulation, field order, malformed documents, the local copy and the pool's keeping rules.
+// Notice board: group choice, accumulation, field order, malformed documents, the local copy and the pool's
+// keeping rules.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "DataPool.h"
 #include "Game.h"
@@ -23,7 +24,8 @@ const std::string kServers =
     "12\tTwelve\t10.0.0.12\t7012\tx\thttp://u12\t1\t3\n";
 
 std::string Notice(int id, const std::string& content) {
-    return "<n><id>" + std::to_string(id) + "</id><content>" + content + "</content><color>255,0,0</color>"
+    return "<n><id>" + std::to_string(id) + "</id><content>" + content +
+           "</content><color>255,0,0</color>"
            "<font>Arial-BoldMT</font><size>24</size></n>";
 }
 
@@ -31,7 +33,9 @@ std::string Group(const std::string& id, const std::string& notices) {
     return "<g ID=\"" + id + "\">" + notices + "</g>";
 }
 
-std::vector<char> Bytes(const std::string& text) { return std::vector<char>(text.begin(), text.end()); }
+std::vector<char> Bytes(const std::string& text) {
+    return std::vector<char>(text.begin(), text.end());
+}
 
 class PlacardDataTest : public testenv::CleanTest {
 protected:
@@ -58,14 +62,16 @@ protected:
         std::vector<std::string> out;
         for (int i = 0; i < Board().getRecordNums(); ++i) {
             const PlacardRecord* record = Board().getPlacardRecord(static_cast<unsigned>(i));
-            out.push_back(std::to_string(record->getId()) + ":" + (record->getContent() ? record->getContent() : "null"));
+            out.push_back(std::to_string(record->getId()) + ":" +
+                          (record->getContent() ? record->getContent() : "null"));
         }
         return out;
     }
 };
 
 TEST_F(PlacardDataTest, GroupOfTheServerWinsOverAll) {
-    const std::string xml = "<root>" + Group("all", Notice(1, "everyone")) + Group("3", Notice(2, "three") + Notice(3, "more")) +
+    const std::string xml = "<root>" + Group("all", Notice(1, "everyone")) +
+                            Group("3", Notice(2, "three") + Notice(3, "more")) +
                             Group("4", Notice(4, "four")) + "</root>";
     EXPECT_EQ(Read(3, xml), 1);
     EXPECT_EQ(Stored(3), (std::vector<std::string>{"2:three", "3:more"}));
@@ -79,7 +85,8 @@ TEST_F(PlacardDataTest, GroupOfTheServerWinsOverAll) {
 }
 
 TEST_F(PlacardDataTest, AllGroupIsFiledUnderTheCombinedServer) {
-    const std::string xml = "<root>" + Group("7", Notice(9, "seven")) + Group("all", Notice(1, "everyone")) + "</root>";
+    const std::string xml =
+        "<root>" + Group("7", Notice(9, "seven")) + Group("all", Notice(1, "everyone")) + "</root>";
     EXPECT_EQ(Read(12, xml), 1);
     EXPECT_EQ(Board().getCurrentPlacardID(), 3) << "server 12 now lives on server 3";
     EXPECT_EQ(Stored(3), (std::vector<std::string>{"1:everyone"}));
@@ -99,7 +106,10 @@ TEST_F(PlacardDataTest, GroupChoiceTable) {
         {"ID with trailing letters is no id", Group("3a", Notice(1, "a")), 0, {}},
         {"ID blank-padded still matches", Group(" 3 ", Notice(1, "a")), 1, {"1:a"}},
         {"ALL in capitals is not all", Group("ALL", Notice(1, "a")), 0, {}},
-        {"group without ID is skipped", "<g>" + Notice(1, "a") + "</g>" + Group("all", Notice(2, "b")), 1, {"2:b"}},
+        {"group without ID is skipped",
+         "<g>" + Notice(1, "a") + "</g>" + Group("all", Notice(2, "b")),
+         1,
+         {"2:b"}},
         {"no group for the server", Group("4", Notice(1, "a")), 0, {}},
     };
     for (const Case& c : cases) {
@@ -134,9 +144,12 @@ TEST_F(PlacardDataTest, NoticeFieldsTable) {
         {"id that is not a number drops the notice", "<n><id>one</id><content>x</content></n>", {}},
         {"empty content child gives the empty text", "<n><id>1</id><content/></n>", {"1:"}},
         {"unknown children are ignored", "<n><id>1</id><link>x</link><content>c</content></n>", {"1:c"}},
-        {"second id keeps the first record", "<n><id>1</id><content>a</content><id>2</id><color>c</color></n>",
+        {"second id keeps the first record",
+         "<n><id>1</id><content>a</content><id>2</id><color>c</color></n>",
          {"1:a"}},
-        {"two notices with the same id keep the first", Notice(5, "first") + Notice(5, "second"), {"5:first"}},
+        {"two notices with the same id keep the first",
+         Notice(5, "first") + Notice(5, "second"),
+         {"5:first"}},
     };
     for (const Case& c : cases) {
         Board().Initial();
@@ -163,9 +176,11 @@ TEST_F(PlacardDataTest, StyleTextsAreCutAtTheCap) {
     const std::string longColour(200, 'c');
     std::string longFont;
     while (longFont.size() < 100) longFont += "\xE5\xAD\x97";  // a three-byte character
-    Read(3, "<root>" + Group("3", "<n><id>1</id><color>" + longColour + "</color><font>" + longFont +
-                                      "</font><size>24</size><content>" + std::string(5000, 'w') + "</content></n>") +
-                "</root>");
+    Read(3,
+         "<root>" +
+             Group("3", "<n><id>1</id><color>" + longColour + "</color><font>" + longFont +
+                            "</font><size>24</size><content>" + std::string(5000, 'w') + "</content></n>") +
+             "</root>");
     Board().setCurrentPlacardID(3);
     const PlacardRecord* record = Board().getPlacardRecord(0);
     ASSERT_NE(record, nullptr);
@@ -230,11 +245,13 @@ TEST_F(PlacardDataTest, HasOnlyOtherServersPlacardsTable) {
         int expected;
     };
     const std::vector<Case> emptyStore = {{7, 0}, {4, 0}, {99, 0}};
-    for (const Case& c : emptyStore) EXPECT_EQ(board.hasOnlyOtherServersPlacards(c.server), c.expected) << c.server;
+    for (const Case& c : emptyStore)
+        EXPECT_EQ(board.hasOnlyOtherServersPlacards(c.server), c.expected) << c.server;
 
     Read(4, "<root>" + Group("4", Notice(1, "four")) + "</root>");
     const std::vector<Case> fourOnly = {{7, 1}, {4, 0}, {3, 1}, {12, 1}, {99, 0}};
-    for (const Case& c : fourOnly) EXPECT_EQ(board.hasOnlyOtherServersPlacards(c.server), c.expected) << c.server;
+    for (const Case& c : fourOnly)
+        EXPECT_EQ(board.hasOnlyOtherServersPlacards(c.server), c.expected) << c.server;
 
     Read(12, "<root>" + Group("3", Notice(2, "three")) + "</root>");
     EXPECT_EQ(board.hasOnlyOtherServersPlacards(12), 0) << "12's notices are filed under 3";

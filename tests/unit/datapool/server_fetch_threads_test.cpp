@@ -1,9 +1,9 @@
 // The server list and the notice board fetched from a real loopback HTTP server through the HTTP client.
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "DataPool.h"
 #include "Game.h"
@@ -30,10 +30,14 @@ protected:
         m_listText =
             "id\tname\tip\tport\tspare\tupdate\tstate\tcombine\n"
             "INT\tSTRING\tSTRING\tINT\tSTRING\tSTRING\tINT\tINT\n"
-            "3\tThree\t127.0.0.1\t7003\tx\t" + m_http.Origin() + "\t1\t-1\n"
-            "12\tTwelve\t127.0.0.1\t7012\tx\t" + m_http.Origin() + "\t2\t3\n";
+            "3\tThree\t127.0.0.1\t7003\tx\t" +
+            m_http.Origin() +
+            "\t1\t-1\n"
+            "12\tTwelve\t127.0.0.1\t7012\tx\t" +
+            m_http.Origin() + "\t2\t3\n";
         m_http.Serve(kListPath, m_listText, "text/plain");
-        m_http.Serve(kPlacardPath, "<root><g ID=\"3\"><n><id>1</id><content>from the server</content></n></g></root>",
+        m_http.Serve(kPlacardPath,
+                     "<root><g ID=\"3\"><n><id>1</id><content>from the server</content></n></g></root>",
                      "text/xml");
         m_dir.Write("phone/config/placardData.xml",
                     "<root><g ID=\"all\"><n><id>2</id><content>local copy</content></n></g></root>");

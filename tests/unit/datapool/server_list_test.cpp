@@ -1,8 +1,8 @@
 // Server list: reading a table, combined servers, history, reloads, duplicates and refused downloads.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "DataBase.h"
 #include "DataPool.h"
@@ -20,9 +20,9 @@ const std::string kHeader =
 
 // One row of the eight-column list.
 std::string Row(int id, const std::string& name, int state = 1, int combine = -1) {
-    return std::to_string(id) + "\t" + name + "\t10.0.0." + std::to_string(id) + "\t" + std::to_string(7000 + id) +
-           "\tx\thttp://update" + std::to_string(id) + "\t" + std::to_string(state) + "\t" + std::to_string(combine) +
-           "\n";
+    return std::to_string(id) + "\t" + name + "\t10.0.0." + std::to_string(id) + "\t" +
+           std::to_string(7000 + id) + "\tx\thttp://update" + std::to_string(id) + "\t" +
+           std::to_string(state) + "\t" + std::to_string(combine) + "\n";
 }
 
 std::vector<int> Ids(const std::vector<ServerData*>& servers) {
@@ -47,7 +47,9 @@ protected:
 };
 
 TEST_F(ServerListTest, LoadReadsEveryColumnInFileOrder) {
-    ASSERT_EQ(Download(kHeader + Row(12, "North", 2, 3) + Row(3, "South") + "# a comment row\n" + Row(7, "East", -1)), 1);
+    ASSERT_EQ(Download(kHeader + Row(12, "North", 2, 3) + Row(3, "South") + "# a comment row\n" +
+                       Row(7, "East", -1)),
+              1);
     EXPECT_EQ(Ids(m_list->getAllServerVec()), (std::vector<int>{12, 3, 7}));
     const ServerData* north = m_list->getServerData(12);
     ASSERT_NE(north, nullptr);
@@ -67,7 +69,8 @@ TEST_F(ServerListTest, ServerCopiesItsTextsFromTheTable) {
     ASSERT_EQ(table->CreateDBFromMemory(text.data(), text.size()), 1);
     EXPECT_EQ(m_list->load(table.get()), 1);
     table.reset();
-    EXPECT_EQ(m_list->getServerData(5)->getName(), "Copied") << "the list must outlive the table it was read from";
+    EXPECT_EQ(m_list->getServerData(5)->getName(), "Copied")
+        << "the list must outlive the table it was read from";
 }
 
 TEST_F(ServerListTest, CombinedServerTable) {
@@ -100,10 +103,8 @@ TEST_F(ServerListTest, HistoryFollowsRecentServerSetting) {
     };
     const std::vector<Case> cases = {
         {"5|8|2", {5, 2}},  // 8 is not listed
-        {"", {}},
-        {"9", {9}},
-        {"8", {}},
-        {"2||x|5|", {2, 5}},  // empty and unreadable pieces are skipped
+        {"", {}},          {"9", {9}},
+        {"8", {}},         {"2||x|5|", {2, 5}},  // empty and unreadable pieces are skipped
         {"5a|9", {9}},
     };
     for (const Case& c : cases) {
@@ -170,7 +171,8 @@ TEST_F(ServerListTest, LaterRowWithTheSameIdReplacesTheEarlierInPlace) {
 
 TEST_F(ServerListTest, MissingColumnsReadAsTheReaderDefaults) {
     const std::string sixColumns =
-        "id\tname\tip\tport\tspare\tupdate\nINT\tSTRING\tSTRING\tINT\tSTRING\tSTRING\n4\tShort\t1.2.3.4\t80\tx\tu\n";
+        "id\tname\tip\tport\tspare\tupdate\nINT\tSTRING\tSTRING\tINT\tSTRING\tSTRING\n4\tShort\t1.2.3."
+        "4\t80\tx\tu\n";
     ASSERT_EQ(Download(sixColumns), 1);
     const ServerData* server = m_list->getServerData(4);
     ASSERT_NE(server, nullptr);

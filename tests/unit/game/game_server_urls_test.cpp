@@ -1,8 +1,9 @@
-// Root object's server look-ups: the chosen server's name, the update-host URLs and the highest valid server id.
+// Root object's server look-ups: the chosen server's name, the update-host URLs and the highest valid server
+// id.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "DataBaseSystem.h"
 #include "DataPool.h"
@@ -28,7 +29,9 @@ protected:
     void SetUp() override {
         CleanTest::SetUp();
         DataPool::GetSingleton()->Initial();
-        ASSERT_EQ(DataPool::GetSingleton()->getServerListData()->loadFromDownload(kServers.data(), kServers.size()), 1);
+        ASSERT_EQ(
+            DataPool::GetSingleton()->getServerListData()->loadFromDownload(kServers.data(), kServers.size()),
+            1);
     }
     Game& game() { return *Game::GetSingleton(); }
 };
@@ -42,9 +45,11 @@ TEST_F(GameServerUrlsTest, UrlsTable) {
     };
     const std::vector<Case> cases = {
         {12, "http://host3:8080/farnock/android/res/server3/placardData.xml",
-         "http://host3:8080/farnock/android/res/server3/", "http://host3:8080/farnock/android/pkg/platform97/"},
+         "http://host3:8080/farnock/android/res/server3/",
+         "http://host3:8080/farnock/android/pkg/platform97/"},
         {3, "http://host3:8080/farnock/android/res/server3/placardData.xml",
-         "http://host3:8080/farnock/android/res/server3/", "http://host3:8080/farnock/android/pkg/platform97/"},
+         "http://host3:8080/farnock/android/res/server3/",
+         "http://host3:8080/farnock/android/pkg/platform97/"},
         {5, "host5/farnock/android/res/server5/placardData.xml", "host5/farnock/android/res/server5/",
          "host5/farnock/android/pkg/platform97/"},
     };

@@ -1,12 +1,12 @@
 // HTTP client against a real loopback server: answers, failures, time-outs, main-thread delivery, shutdown.
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "LoopbackHttpServer.h"
 #include "StepUntil.h"
