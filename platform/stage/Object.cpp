@@ -2,13 +2,23 @@
 #include "Object.h"
 
 #include <cassert>
+#include <string_view>
 
 namespace stage {
 namespace {
 
-std::map<std::string, int>& Counts() {
-    static std::map<std::string, int> counts;
+// Transparent comparison: every node construction and deletion looks names up here, and should
+// not build a string each time.
+std::map<std::string, int, std::less<>>& Counts() {
+    static std::map<std::string, int, std::less<>> counts;
     return counts;
+}
+
+int& CountOf(const char* className) {
+    auto& counts = Counts();
+    auto it = counts.find(std::string_view(className));
+    if (it == counts.end()) it = counts.emplace(className, 0).first;
+    return it->second;
 }
 
 }  // namespace
@@ -16,13 +26,13 @@ std::map<std::string, int>& Counts() {
 Object::Object() { TrackAs("Object"); }
 
 Object::~Object() {
-    if (m_tracked) --Counts()[m_tracked];
+    if (m_tracked) --CountOf(m_tracked);
 }
 
 void Object::TrackAs(const char* className) {
-    if (m_tracked) --Counts()[m_tracked];
+    if (m_tracked) --CountOf(m_tracked);
     m_tracked = className;
-    ++Counts()[m_tracked];
+    ++CountOf(m_tracked);
 }
 
 void Object::Release() {

@@ -22,8 +22,8 @@ public:
     Object* Autorelease();
     int RefCount() const { return m_refs; }
 
-    // Name used for live counts; derived classes return their own.
-    virtual const char* ClassName() const { return "Object"; }
+    // Name used for live counts: the one the most derived constructor gave to TrackAs.
+    virtual const char* ClassName() const { return m_tracked ? m_tracked : "Object"; }
 
     // Live objects by class name (tests check that a torn-down screen leaves none).
     static std::map<std::string, int> LiveCounts();
@@ -32,7 +32,8 @@ public:
 
 protected:
     virtual ~Object();
-    // Counts the object under its class name; call from the most derived constructor's factory.
+    // Counts the object under its class name; every class calls it in its constructor, so the
+    // most derived one wins.
     void TrackAs(const char* className);
 
 private:

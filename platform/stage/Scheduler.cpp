@@ -27,10 +27,11 @@ void Scheduler::Schedule(Object* target, const std::string& key, TimerCallback c
 }
 
 void Scheduler::Unschedule(Object* target, const std::string& key) {
+    bool changed = false;
     for (auto& timer : m_timers) {
-        if (timer->target == target && timer->key == key) timer->dead = true;
+        if (!timer->dead && timer->target == target && timer->key == key) timer->dead = changed = true;
     }
-    if (!m_updating) Compact();
+    if (changed && !m_updating) Compact();
 }
 
 bool Scheduler::IsScheduled(Object* target, const std::string& key) const {
@@ -59,16 +60,20 @@ void Scheduler::ScheduleUpdate(Object* target, int priority, TimerCallback callb
 }
 
 void Scheduler::UnscheduleUpdate(Object* target) {
+    bool changed = false;
     for (auto& update : m_updates) {
-        if (update->target == target) update->dead = true;
+        if (!update->dead && update->target == target) update->dead = changed = true;
     }
-    if (!m_updating) Compact();
+    if (changed && !m_updating) Compact();
 }
 
 void Scheduler::UnscheduleAll(Object* target) {
+    bool changed = false;
     for (auto& timer : m_timers) {
-        if (timer->target == target) timer->dead = true;
+        if (!timer->dead && timer->target == target) timer->dead = changed = true;
     }
+    // Nodes call this on every cleanup: skip the compaction when there was nothing to drop.
+    if (changed && !m_updating) Compact();
     UnscheduleUpdate(target);
     m_paused.erase(target);
 }

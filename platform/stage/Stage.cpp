@@ -1,7 +1,13 @@
 // Director and application object.
 #include "Stage.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "Node.h"
 #include "Object.h"
+#include "Scene.h"
+#include "system/Console.h"
 
 namespace stage {
 namespace {
@@ -11,8 +17,18 @@ std::unique_ptr<Stage>& Slot() {
     return slot;
 }
 
+std::size_t CountDrawn(const Node& node) {
+    if (!node.IsVisible()) return 0;
+    std::size_t count = 1;
+    for (const Ptr<Node>& child : node.Children()) count += CountDrawn(*child);
+    return count;
+}
+
 }  // namespace
 
+Stage::Stage() : m_textures(m_assets), m_frames(m_assets, m_textures) {}
+
+Stage::~Stage() = default;
 
 Stage& Stage::Shared() {
     auto& slot = Slot();
@@ -20,21 +36,192 @@ Stage& Stage::Shared() {
     return *slot;
 }
 
+Stage* Stage::Existing() { return Slot().get(); }
+
 void Stage::ResetShared() {
+    if (Slot()) Slot()->Shutdown();
     Slot().reset();
     ReleasePool::Shared().Drain();
 }
+
+void Stage::Shutdown() {
+    m_pending.Reset();
+    m_swapRequested = m_swapDue = m_ending = false;
+    if (Ptr<Scene> running = std::move(m_running)) {
+        running->RunExitStart();
+        running->RunExit();
+        running->Cleanup();
+    }
+    SetNotificationNode(nullptr);
+    m_actions.Clear();
+    m_notifier.Clear();
+    m_frames.Clear();
+    m_textures.Clear();
+}
+
+// --- Surface --------------------------------------------------------------------------------
 
 void Stage::SetFrameSize(float width, float height) {
     m_frameSize = Size{width, height};
     m_hasView = true;
 }
 
+void Stage::SetDesignResolution(float width, float height, ResolutionPolicy policy) {
+    if (!(std::isfinite(width) && std::isfinite(height) && width > 0.0f && height > 0.0f)) {
+        sys::ConsoleLog("stage: design resolution %g x %g refused", static_cast<double>(width),
+                        static_cast<double>(height));
+        return;
+    }
+    m_design = Size{width, height};
+    m_policy = policy;
+    m_hasDesign = true;
+}
+
+Size Stage::WindowSize() const {
+    if (m_hasDesign) return m_design;
+    const float scale = m_contentScale > 0.0f ? m_contentScale : 1.0f;
+    return Size{m_frameSize.width / scale, m_frameSize.height / scale};
+}
+
+void Stage::ScaleFor(float& scaleX, float& scaleY) const {
+    scaleX = scaleY = m_contentScale > 0.0f ? m_contentScale : 1.0f;
+    if (!m_hasDesign || m_frameSize.width <= 0.0f || m_frameSize.height <= 0.0f) return;
+    scaleX = m_frameSize.width / m_design.width;
+    scaleY = m_frameSize.height / m_design.height;
+    switch (m_policy) {
+        case ResolutionPolicy::ShowAll: scaleX = scaleY = std::min(scaleX, scaleY); break;
+        case ResolutionPolicy::NoBorder: scaleX = scaleY = std::max(scaleX, scaleY); break;
+        case ResolutionPolicy::ExactFit: break;
+    }
+}
+
+Size Stage::VisibleSize() const {
+    if (!m_hasDesign || m_policy != ResolutionPolicy::NoBorder) return WindowSize();
+    float scaleX, scaleY;
+    ScaleFor(scaleX, scaleY);
+    if (m_frameSize.width <= 0.0f || m_frameSize.height <= 0.0f) return m_design;
+    return Size{m_frameSize.width / scaleX, m_frameSize.height / scaleY};
+}
+
+Point Stage::VisibleOrigin() const {
+    const Size window = WindowSize();
+    const Size visible = VisibleSize();
+    return Point{(window.width - visible.width) / 2.0f, (window.height - visible.height) / 2.0f};
+}
+
+Point Stage::FrameToWorld(Point framePixel) const {
+    float scaleX, scaleY;
+    ScaleFor(scaleX, scaleY);
+    const Size window = WindowSize();
+    const float offsetX = (m_frameSize.width - window.width * scaleX) / 2.0f;
+    const float offsetY = (m_frameSize.height - window.height * scaleY) / 2.0f;
+    return Point{(framePixel.x - offsetX) / scaleX, (m_frameSize.height - framePixel.y - offsetY) / scaleY};
+}
+
+// --- Scenes ---------------------------------------------------------------------------------
+
+void Stage::ReplaceScene(Scene* scene) {
+    if (!scene || scene->Parent()) {
+        sys::ConsoleLog("stage: ReplaceScene refused %s", scene ? "a scene that has a parent" : "a null scene");
+        return;
+    }
+    if (scene == m_running.Get()) {
+        m_pending.Reset();
+        m_swapRequested = m_swapDue = m_ending = false;
+        return;
+    }
+    if (scene == m_pending.Get()) return;  // asked again: the first request's step holds
+    m_pending = scene;
+    m_ending = false;
+    m_swapRequested = true;
+    // A request made during a step waits for the next one.
+    if (m_inStep) m_swapDue = false;
+}
+
+void Stage::End() {
+    m_pending.Reset();
+    m_ending = true;
+    m_swapRequested = true;
+    if (m_inStep) m_swapDue = false;
+}
+
+void Stage::SwapScene() {
+    Ptr<Scene> next = std::move(m_pending);
+    if (next && next->Parent()) {
+        sys::ConsoleLog("stage: the pending scene was put into a tree; the swap is dropped");
+        m_swapRequested = m_swapDue = false;
+        return;
+    }
+    const bool ending = m_ending;
+    m_swapRequested = m_swapDue = m_ending = false;
+    if (Ptr<Scene> old = m_running) {
+        // The old scene stays the running one while it exits.
+        old->RunExitStart();
+        old->RunExit();
+        old->Cleanup();
+        old->Retain();
+        old->Autorelease();
+    }
+    m_running = next;
+    if (next) {
+        next->RunEnter();
+        next->RunEnterFinished();
+    }
+    if (ending) m_animating = false;
+}
+
+void Stage::SetNotificationNode(Node* node) {
+    if (node == m_notification.Get()) return;
+    if (node && node->Parent()) {
+        sys::ConsoleLog("stage: a node with a parent cannot be the notification node");
+        return;
+    }
+    if (Ptr<Node> old = std::move(m_notification)) {
+        old->RunExitStart();
+        old->RunExit();
+        old->Cleanup();
+        old->Retain();
+        old->Autorelease();
+    }
+    m_notification = node;
+    if (node) {
+        node->RunEnter();
+        node->RunEnterFinished();
+    }
+}
+
+// --- Frame ----------------------------------------------------------------------------------
+
 void Stage::Step(float dt) {
     if (!m_animating) return;
-    if (!m_paused) m_scheduler.Update(dt);
+    if (!std::isfinite(dt) || dt < 0.0f) {
+        sys::ConsoleLog("stage: a frame of %g s runs as 0 s", static_cast<double>(dt));
+        dt = 0.0f;
+    }
+    m_inStep = true;
+    if (m_swapRequested) m_swapDue = true;
+    if (!m_paused) {
+        m_actions.Update(dt * m_scheduler.TimeScale());
+        m_scheduler.Update(dt);
+    }
+    if (m_swapDue) SwapScene();
+    m_inStep = false;
     ReleasePool::Shared().Drain();
-    ++m_frames;
+    Visit();
+    ++m_frameCount;
+}
+
+void Stage::Visit() {
+    m_lastDrawn = 0;
+    if (m_running) m_lastDrawn += CountDrawn(*m_running);
+    if (m_notification) m_lastDrawn += CountDrawn(*m_notification);
+    ++m_visits;
+}
+
+bool Stage::RenderToFile(const std::string& file) {
+    if (!m_running || file.empty()) return false;
+    m_rendered.push_back(file);
+    return true;
 }
 
 Application* Application::sm_current = nullptr;

@@ -1,11 +1,6 @@
 // Test helpers.
 #include "TestEnv.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "DataBaseSystem.h"
 #include "DataPool.h"
@@ -21,32 +16,6 @@
 #include "system/KeyValueStore.h"
 
 namespace testenv {
-
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "libgame-test-XXXXXX").string();
-    char* made = ::mkdtemp(pattern.data());
-    if (!made) throw std::runtime_error("mkdtemp failed");
-    m_path = std::string(made) + "/";
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(m_path, ec);
-}
-
-void TempDir::Write(const std::string& name, const std::string& bytes) const {
-    std::filesystem::path path(File(name));
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
-std::string TempDir::Read(const std::string& name) const {
-    std::ifstream in(File(name), std::ios::binary);
-    std::ostringstream body;
-    body << in.rdbuf();
-    return body.str();
-}
 
 void ResetProcessState() {
     Game::ReleaseSingleton();

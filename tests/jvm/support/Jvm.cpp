@@ -301,18 +301,6 @@ std::vector<std::vector<std::u16string>> ReadStringTable(jobjectArray rows) {
     return out;
 }
 
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "libgame-jvm-XXXXXX").string();
-    char* made = ::mkdtemp(pattern.data());
-    if (!made) throw std::runtime_error("mkdtemp failed");
-    m_path = std::string(made) + "/";
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(m_path, ec);
-}
-
 namespace probe {
 
 constexpr const char* kProbe = "com/sarvane/game/testing/Probe";

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
+
 namespace jvmtest {
 
 // The calling thread's env. The first call creates the VM (-Xcheck:jni) and loads the library under
@@ -51,18 +53,7 @@ jobjectArray NewByteArrays(const std::vector<std::string>& texts);
 std::vector<std::string> ReadByteArrays(jobjectArray arrays);
 std::vector<std::vector<std::u16string>> ReadStringTable(jobjectArray rows);
 
-// A fresh temp folder (ends with '/'), removed with its contents on destruction.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& Path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
+using testenv::TempDir;
 
 // ---- The probe library's test natives and the host's record ----
 

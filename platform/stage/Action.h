@@ -1,0 +1,129 @@
+// Timed changes of a node's properties: the action base, timed and instant actions, and the
+// composites that chain, repeat and ease them.
+#pragma once
+
+#include <limits>
+#include <vector>
+
+#include "Object.h"
+
+namespace stage {
+
+class Node;
+
+// One action runs on one node at a time. Time reaches it through Advance, which hands back the
+// part of the step it did not need, so a chain moves on within the same step.
+class Action : public Object {
+public:
+    static constexpr float kEndless = std::numeric_limits<float>::infinity();
+
+    Action();
+
+    // Binds to `target` and takes the start values. Called by Node::RunAction and by composites.
+    void Start(Node* target);
+    // Advances by dt seconds; returns the unused time (non-zero only when the action finished).
+    float Advance(float dt);
+    // Unbinds; restores what the action promised to restore. Safe to call when not running.
+    void Stop();
+
+    bool IsRunning() const { return m_target != nullptr; }
+    bool IsDone() const { return m_done; }
+    // Not owned: the node owns its place in the tree; the action manager drops its actions when
+    // the node goes.
+    Node* Target() const { return m_target; }
+    virtual float Duration() const = 0;
+
+    int Tag() const { return m_tag; }
+    void SetTag(int tag) { m_tag = tag; }
+
+protected:
+    virtual void OnStart() {}
+    virtual float OnAdvance(float dt) = 0;
+    virtual void OnStop() {}
+    void Finish() { m_done = true; }
+
+private:
+    Node* m_target = nullptr;
+    bool m_done = false;
+    int m_tag = -1;
+};
+
+// Runs over a fixed duration; subclasses map progress 0..1 to property values in Apply.
+class IntervalAction : public Action {
+public:
+    explicit IntervalAction(float duration);
+    float Duration() const override { return m_duration; }
+    // Sets the properties for progress t in 0..1 (eases call it with a reshaped t).
+    virtual void Apply(float t) = 0;
+
+protected:
+    void OnStart() override;
+    float OnAdvance(float dt) override;
+    virtual void Begin() {}
+
+private:
+    float m_duration;
+    float m_elapsed = 0.0f;
+};
+
+// Acts once, on its first step, and takes no time.
+class InstantAction : public Action {
+public:
+    float Duration() const override { return 0.0f; }
+
+protected:
+    float OnAdvance(float dt) override;
+    virtual void Perform() = 0;
+};
+
+// Runs its actions one after the other; leftover time flows into the next one.
+class SequenceAction final : public Action {
+public:
+    explicit SequenceAction(std::vector<Ptr<Action>> actions);
+    float Duration() const override;
+
+protected:
+    void OnStart() override;
+    float OnAdvance(float dt) override;
+    void OnStop() override;
+
+private:
+    std::vector<Ptr<Action>> m_actions;
+    std::size_t m_index = 0;
+};
+
+// Runs its action `times` times (kForever: until stopped). An endless repeat of an action that
+// takes no time runs it once per step instead of spinning.
+class RepeatAction final : public Action {
+public:
+    static constexpr unsigned kForever = std::numeric_limits<unsigned>::max();
+
+    RepeatAction(Ptr<Action> action, unsigned times);
+    float Duration() const override;
+
+protected:
+    void OnStart() override;
+    float OnAdvance(float dt) override;
+    void OnStop() override;
+
+private:
+    Ptr<Action> m_action;
+    unsigned m_times;
+    unsigned m_count = 0;
+};
+
+// Reshapes the progress of a timed action: fast at first, slowing to the end (sine out).
+class EaseSineOutAction final : public IntervalAction {
+public:
+    explicit EaseSineOutAction(Ptr<IntervalAction> action);
+    void Apply(float t) override;
+
+protected:
+    void Begin() override;
+    void OnStop() override;
+
+private:
+    Ptr<IntervalAction> m_action;
+};
+
+}  // namespace stage

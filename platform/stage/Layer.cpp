@@ -1,0 +1,84 @@
+// Layers and their touch registration.
+#include "Layer.h"
+
+#include "Stage.h"
+#include "TouchSink.h"
+
+namespace stage {
+
+Layer* Layer::Create() { return stage::Create<Layer>(); }
+
+Layer::Layer() {
+    TrackAs("Layer");
+    SetContentSize(Stage::Shared().WindowSize());
+}
+
+Layer::~Layer() { Unregister(); }
+
+void Layer::SetTouchMode(TouchMode mode) {
+    if (mode == m_touchMode) return;
+    m_touchMode = mode;
+    Reregister();
+}
+
+void Layer::SetTouchPriority(int priority) {
+    if (priority == m_touchPriority) return;
+    m_touchPriority = priority;
+    Reregister();
+}
+
+void Layer::SetSwallowTouches(bool swallow) {
+    if (swallow == m_swallow) return;
+    m_swallow = swallow;
+    Reregister();
+}
+
+void Layer::EnteringStage() { Register(); }
+
+void Layer::LeavingStage() { Unregister(); }
+
+void Layer::Register() {
+    if (m_registered || m_touchMode == TouchMode::None) return;
+    m_registered = true;
+    if (TouchSink* sink = Stage::Shared().GetTouchSink()) sink->AddLayer(*this);
+}
+
+void Layer::Unregister() {
+    if (!m_registered) return;
+    m_registered = false;
+    if (Stage* stage = Stage::Existing()) {
+        if (TouchSink* sink = stage->GetTouchSink()) sink->RemoveLayer(*this);
+    }
+}
+
+void Layer::Reregister() {
+    if (!IsRunning()) return;
+    Unregister();
+    Register();
+}
+
+std::string Layer::Describe() const {
+    switch (m_touchMode) {
+        case TouchMode::None: return std::string();
+        case TouchMode::Standard: return "touch=standard";
+        case TouchMode::Targeted:
+            return "touch=targeted priority=" + std::to_string(m_touchPriority) + (m_swallow ? " swallow" : "");
+    }
+    return std::string();
+}
+
+ColorLayer* ColorLayer::Create(Color4 color) { return stage::Create<ColorLayer>(color); }
+
+ColorLayer* ColorLayer::Create(Color4 color, float width, float height) {
+    ColorLayer* layer = Create(color);
+    layer->SetContentSize(Size{width, height});
+    return layer;
+}
+
+ColorLayer::ColorLayer(Color4 color) {
+    TrackAs("ColorLayer");
+    SetColor(Color3{color.r, color.g, color.b});
+    SetOpacity(color.a);
+}
+
+}  // namespace stage
