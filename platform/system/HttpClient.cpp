@@ -152,7 +152,8 @@ void HttpClient::EnsurePumpScheduled() {
 }
 
 void HttpClient::StopPump() {
-    stage::Stage::Shared().GetScheduler().UnscheduleUpdate(m_pump);
+    // Without a stage there is nothing to unschedule; do not build one for that.
+    if (stage::Stage* stage = stage::Stage::Existing()) stage->GetScheduler().UnscheduleUpdate(m_pump);
 }
 
 void HttpClient::DeliverFinished() {
