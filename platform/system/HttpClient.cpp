@@ -132,7 +132,6 @@ void HttpClient::Shutdown() {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
         m_abort = true;
-        m_outstanding -= m_queue.size() + m_finished.size();
         m_queue.clear();
         m_finished.clear();
     }
