@@ -68,6 +68,13 @@ void AudioEngine::ResumeAllEffects() {
     m_effectsPaused = false;
 }
 
+void AudioEngine::End() {
+    Record("end");
+    m_musicPlaying = false;
+    m_musicPaused = false;
+    m_effectsPaused = false;
+}
+
 void AudioEngine::PreloadEffect(const std::string& file) { Record("preloadEffect", file); }
 void AudioEngine::UnloadEffect(const std::string& file) { Record("unloadEffect", file); }
 

@@ -30,6 +30,9 @@ public:
     void PreloadEffect(const std::string& file);
     void UnloadEffect(const std::string& file);
 
+    // Shuts the engine down: music and effects stop.
+    void End();
+
     void SetMusicVolume(float volume) { m_musicVolume = volume; Record("musicVolume"); }
     void SetEffectsVolume(float volume) { m_effectsVolume = volume; Record("effectsVolume"); }
     float MusicVolume() const { return m_musicVolume; }

@@ -6,6 +6,8 @@
 #include "DataPool.h"
 #include "Game.h"
 #include "GameLog.h"
+#include "SoundSystem.h"
+#include "SystemTimer.h"
 #include "host/HostCalls.h"
 #include "stage/Stage.h"
 #include "system/Audio.h"
@@ -25,6 +27,8 @@ void ResetProcessState() {
     Game::sm_sdardPath.clear();
     Game::sm_SelectServer = -1;
     GameLog::deleteGameLog();
+    SystemTimer::ReleaseSingleton();
+    SoundSystem::ReleaseSingleton();
     sys::HttpClient::ResetShared();  // unschedules from the stage, so before it
     stage::Stage::ResetShared();
     sys::KeyValueStore::ResetShared();

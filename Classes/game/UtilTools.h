@@ -1,0 +1,80 @@
+// Text and number utilities every screen and store uses: language texts, conversions, list splitting,
+// date texts and the forbidden-word filters.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+class UtilTools {
+public:
+    // Language text `id`: kind 1 from the UI text table, any other kind from the general one; "" for a
+    // missing row or one whose presence cell is 0. The text lives in the table's pool: copy it to keep
+    // it past a table reload. Texts holding printf marks are filled through TextFormat only.
+    static const char* GET_TEXT_FROM_LANG(int id, int kind);
+
+    // Number to text.
+    static std::string IntToString(int value);
+    // Printed as a signed int: values above 2,147,483,647 come out negative (callers keep signed
+    // quantities in unsigned fields).
+    static std::string IntToString(unsigned value);
+    static std::string IntToString(long long value);
+    static std::string FloatToString(float value);  // two decimals
+
+    // Text to number; 0 for a null text. Out-of-range values saturate instead of being undefined.
+    static int StringToInt(const char* text);
+    static long long StringToLongLong(const char* text);
+    static float StringToFloat(const char* text);
+
+    // Cuts the text at every occurrence of the separator (any length) and keeps the non-empty pieces
+    // in order; returns their number. 0 for a null or empty text or separator.
+    static int ConvertStringToVector(const char* text, std::vector<std::string>& out, const char* separator);
+    // The same, each piece read as an int.
+    static int ConvertStringToIntVector(const char* text, std::vector<int>& out, const char* separator);
+    // Index of the first element equal to the value, -1 when absent.
+    static int findInVector(int value, const std::vector<int>& values);
+
+    // Parts of a 64-bit identifier: a = bits 48..63, b = bits 24..47, c = bits 16..23, d = bits 0..15;
+    // returns a. Any output pointer may be null.
+    static unsigned decodeGuid(std::uint64_t guid, unsigned* a, unsigned* b, unsigned* c, unsigned* d);
+    // An identifier record of 8 bytes holding its value little-endian.
+    template <class Guid>
+    static unsigned decodeGuid(const Guid& guid, unsigned* a, unsigned* b, unsigned* c, unsigned* d) {
+        static_assert(sizeof(Guid) == 8 && std::is_trivially_copyable_v<Guid>, "an identifier is 8 bytes");
+        const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&guid);
+        std::uint64_t value = 0;
+        for (int i = 7; i >= 0; --i) value = value << 8 | bytes[i];
+        return decodeGuid(value, a, b, c, d);
+    }
+
+    // "mm:ss" below an hour, else "hh:mm:ss".
+    static std::string ConvertMillisecondToTimeString(unsigned ms);
+    // yyyyMMdd as "yyyy/MM/dd".
+    static std::string getDatestr(unsigned value);
+    // HHmmss as "HH:mm:ss".
+    static std::string getDateHourstr(unsigned value);
+    // yyMMddHHmm as "yy/MM/dd  HH:mm".
+    static std::string getYearMomDateHourMinstr(unsigned value);
+    // The month, day, hour and minute of a packed value filled into UI text 16032.
+    static std::string ConvertToString(long long value);
+
+    // 0 (refused) for a null or empty text or one holding any forbidden word; else 1.
+    static int Fiter(const char* text);
+};
+
+// The text with every unflagged forbidden word starred out (one "*" per character); "" when it holds a
+// flagged word.
+std::string filterContent(const std::string& text);
+
+// A packed time as a 14-digit text yyyyMMddHHmmss; "" for 0. Kind 1: v is yyMMddHHmm (read as its
+// unsigned 32-bit pattern); any other kind: v is MMddHHmmss in the device's current year.
+std::string dealTimeToString(int value, int kind);
+// A 14-digit yyyyMMddHHmmss text as a calendar record (month as written, 1..12; year - 1900); every
+// other text gives an all-zero record.
+std::tm getSecondByTimeString(const std::string& text);
+std::tm getTime(int value, int kind);
+
+// The device identifier the host gives (sent with role creation).
+std::string getMacAddress();
