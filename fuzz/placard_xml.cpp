@@ -1,6 +1,7 @@
 // Fuzz target: any bytes as a downloaded notice-board document, read for a server of a fixed list.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ const char kServers[] =
 
 bool SetUp() {
     sys::SetConsoleEcho(false);
+    // Loading the list prints its record size on the standard output; libFuzzer reports on stderr.
+    if (!std::freopen("/dev/null", "w", stdout)) return false;
     DataPool* pool = DataPool::GetSingleton();
     pool->Initial();
     pool->getServerListData()->loadFromDownload(kServers, sizeof kServers - 1);

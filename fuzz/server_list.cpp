@@ -8,8 +8,8 @@
 #include "DataBase.h"
 #include "DataPool.h"
 #include "ServerListData.h"
+#include "SettingData.h"
 #include "system/Console.h"
-#include "system/KeyValueStore.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ bool SetUp() {
     sys::SetConsoleEcho(false);
     // Every load prints its record size on the standard output; libFuzzer reports on stderr.
     if (!std::freopen("/dev/null", "w", stdout)) return false;
-    sys::KeyValueStore::Shared().SetString("recent_server", "1|2|3|12|-1|99");
+    SettingData::SetStr(SettingData::RECENT_SERVER, "1|2|3|12|-1|99");
     DataPool::GetSingleton()->Initial();
     return true;
 }

@@ -84,7 +84,7 @@ ServerData* ServerListData::getCombineServerData(int id) const {
 
 const std::vector<ServerData*>& ServerListData::getHistoryServerVec() {
     m_history.clear();
-    const std::string recent = SettingData::GetStr("recent_server");
+    const std::string recent = SettingData::GetRecentServer();
     std::size_t start = 0;
     while (start <= recent.size()) {
         std::size_t bar = recent.find('|', start);

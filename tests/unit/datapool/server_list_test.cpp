@@ -10,7 +10,6 @@
 #include "SettingData.h"
 #include "TestEnv.h"
 #include "system/Console.h"
-#include "system/KeyValueStore.h"
 
 namespace {
 
@@ -108,14 +107,20 @@ TEST_F(ServerListTest, HistoryFollowsRecentServerSetting) {
         {"5a|9", {9}},
     };
     for (const Case& c : cases) {
-        sys::KeyValueStore::Shared().SetString("recent_server", c.recent);
+        SettingData::SetStr(SettingData::RECENT_SERVER, c.recent);
         EXPECT_EQ(Ids(m_list->getHistoryServerVec()), c.expected) << '"' << c.recent << '"';
     }
+    // The way the setting is written when a server is entered: newest first.
+    SettingData::SetStr(SettingData::RECENT_SERVER, "");
+    SettingData::onEnterServer(9);
+    SettingData::onEnterServer(8);
+    SettingData::onEnterServer(2);
+    EXPECT_EQ(Ids(m_list->getHistoryServerVec()), (std::vector<int>{2, 9}));
 }
 
 TEST_F(ServerListTest, LoadingTwiceKeepsOnlyTheSecondListAndDropsTheHistory) {
     ASSERT_EQ(Download(kHeader + Row(1, "a") + Row(2, "b")), 1);
-    sys::KeyValueStore::Shared().SetString("recent_server", "2|1");
+    SettingData::SetStr(SettingData::RECENT_SERVER, "2|1");
     const std::vector<ServerData*>& history = m_list->getHistoryServerVec();
     ASSERT_EQ(history.size(), 2u);
 
@@ -129,7 +134,7 @@ TEST_F(ServerListTest, LoadingTwiceKeepsOnlyTheSecondListAndDropsTheHistory) {
 
 TEST_F(ServerListTest, ClearAllServerEmptiesEveryView) {
     ASSERT_EQ(Download(kHeader + Row(1, "a")), 1);
-    sys::KeyValueStore::Shared().SetString("recent_server", "1");
+    SettingData::SetStr(SettingData::RECENT_SERVER, "1");
     const std::vector<ServerData*>& history = m_list->getHistoryServerVec();
     m_list->clearAllServer();
     EXPECT_TRUE(history.empty());
