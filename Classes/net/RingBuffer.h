@@ -1,0 +1,47 @@
+// The byte ring shared by the input and the output stream: storage, growth and wrapped copies.
+#pragma once
+
+#include <memory>
+
+class RingBuffer {
+public:
+    RingBuffer() = default;
+    RingBuffer(const RingBuffer&) = delete;
+    RingBuffer& operator=(const RingBuffer&) = delete;
+
+    // `size` zeroed bytes, empty; `max` is the capacity beyond which the owner gives up.
+    // False unless both are positive.
+    bool Init(int size, int max);
+    // Bytes held.
+    int Length() const;
+    // Grows to size + max(n, size / 2) keeping the held bytes, now from index 0. False (nothing
+    // changes) for n <= 0, a size that no longer fits an int, or a failed allocation.
+    bool Resize(int n);
+    // Copies the first n held bytes without taking them; all or nothing.
+    bool Peek(char* buf, int n) const;
+    // Empties the ring, keeping its buffer.
+    void CleanUp() { m_head = m_tail = 0; }
+    // Drops the buffer and everything held; a new zeroed buffer of the size given to Init.
+    void Initsize();
+
+    int GetSize() const { return m_size; }
+    int GetMax() const { return m_max; }
+    int GetHead() const { return m_head; }
+    int GetTail() const { return m_tail; }
+
+protected:
+    // Appends n bytes, growing first when n >= (size - Length()) - 1; all or nothing.
+    bool Append(const char* source, int n);
+    // Copies n bytes from `offset` bytes past head (wrapping); the caller checked they are held.
+    void CopyOut(int offset, char* destination, int n) const;
+    // Overwrites n held bytes at `offset` past head (wrapping).
+    void Overwrite(int offset, const char* source, int n);
+    void Advance(int n) { m_head = static_cast<int>((static_cast<long long>(m_head) + n) % m_size); }
+
+    std::unique_ptr<char[]> m_buffer;
+    int m_size = 0;
+    int m_max = 0;
+    int m_head = 0;
+    int m_tail = 0;
+    int m_initialSize = 0;
+};
