@@ -1,4 +1,4 @@
-// GCFactionApplyPacket (694): the application was received; an empty body.
+// GCFactionApplyPacket (694): the answer to a guild application; an empty body.
 #pragma once
 
 #include "Packet.h"

@@ -1,4 +1,4 @@
-// GCFactionApplyRefusePacket (695): an application was refused; an empty body.
+// GCFactionApplyRefusePacket (695): the answer to refusing an application; an empty body.
 #pragma once
 
 #include "Packet.h"
