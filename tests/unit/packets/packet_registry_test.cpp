@@ -137,7 +137,9 @@ const ProtocolRow kProtocol[] = {
 // The ids registered so far; each body issue adds its own, until all of kProtocol are.
 // clang-format off
 const int kRegistered[] = {
-    2, 5, 41, 44, 46, 341, 448,
+    2, 5, 41, 44, 46, 68, 120, 122, 182, 234, 251, 252, 253, 341, 448, 452,
+    454, 463, 465, 467, 472, 484, 485, 487, 488, 490, 687, 693, 694, 695, 696, 700,
+    701, 702, 706, 707, 708, 709, 711, 713, 715, 717, 718, 721, 722, 724,
     211, 212, 214, 215, 446, 458, 551, 581, 582, 592, 726, 728,  // activities to magic books
 };
 // clang-format on
