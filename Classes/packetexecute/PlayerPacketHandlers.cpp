@@ -1,4 +1,5 @@
-// Handlers of the player record, chat and equipment-manufacture packets; stubs until the stores that take them exist.
+// Handlers of the player record, chat and equipment-manufacture packets; stubs until the stores that take
+// them exist.
 #include "PacketHandlers.h"
 
 int GCRetHumanDetailAttrPacketHandler::Execute(GCRetHumanDetailAttrPacket* packet, Player*) {

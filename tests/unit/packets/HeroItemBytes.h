@@ -32,11 +32,11 @@ inline std::string TextField(const std::string& text, int width) {
 // One hero record as the server writes it: 288 bytes plus 4 per skill. Equipment slot k holds guid
 // 0x100 + k with values k and 10 * k; the skills are tableId * 10 + i.
 inline std::string HeroRecord(std::uint64_t guid, int tableId, int skillCount, int awakeLevel) {
-    std::string bytes = Le64(guid) + Le64(0xA0A0) + Le32(tableId) + Le32(30) /* level */ + Le32(1200) /* exp */ +
-                        Le32(4) /* grow rate */ + Le32(1) + Le32(0) /* status */ + Le64(500) /* physical attack */ +
-                        Le64(600) /* magic attack */ + Le32(70) + Le32(80) + Le64(9000) /* hp */ + Le64(0) +
-                        Le32(100) /* energy */ + Le32(200) + Le32(90) /* hit */ + Le32(15) /* dodge */ +
-                        Le32(skillCount);
+    std::string bytes = Le64(guid) + Le64(0xA0A0) + Le32(tableId) + Le32(30) /* level */ +
+                        Le32(1200) /* exp */ + Le32(4) /* grow rate */ + Le32(1) + Le32(0) /* status */ +
+                        Le64(500) /* physical attack */ + Le64(600) /* magic attack */ + Le32(70) + Le32(80) +
+                        Le64(9000) /* hp */ + Le64(0) + Le32(100) /* energy */ + Le32(200) +
+                        Le32(90) /* hit */ + Le32(15) /* dodge */ + Le32(skillCount);
     for (int i = 0; i < skillCount; ++i) bytes += Le32(tableId * 10 + i);
     for (int slot = 0; slot < 6; ++slot) bytes += Le64(0x100 + slot) + Le32(slot) + Le32(10 * slot);
     for (int rune = 0; rune < 4; ++rune) bytes += Le64(0x200 + rune);

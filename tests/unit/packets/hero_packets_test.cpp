@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "HeroItemBytes.h"
 #include "Hero/CGDecomposeHeroPacket.h"
 #include "Hero/CGRecruitHeroPacket.h"
 #include "Hero/CGTrainHeroPacket.h"
@@ -18,6 +17,7 @@
 #include "Hero/GCHeroPosChangePacket.h"
 #include "Hero/GCNewHeroListPacket.h"
 #include "Hero/GCRecruitReturnPacket.h"
+#include "HeroItemBytes.h"
 #include "NetTestKit.h"
 
 namespace {
@@ -77,7 +77,8 @@ const std::vector<DetailBit>& DetailBits() {
          }},
         {21, Guids(0x400, 4),
          [](const P& p) {
-             for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(p.m_runeStones[slot].Value(), 0x400u + slot) << slot;
+             for (int slot = 0; slot < 4; ++slot)
+                 EXPECT_EQ(p.m_runeStones[slot].Value(), 0x400u + slot) << slot;
          }},
         {22, Le32(5), [](const P& p) { EXPECT_EQ(p.m_color, 5); }},
         {23, Le32(23), [](const P& p) { EXPECT_EQ(p.m_growRate, 23); }},
@@ -237,8 +238,8 @@ TEST(HeroListTest, EachHeroIsItsRecordThenItsPosition) {
     ASSERT_EQ(first.size(), 296u);
     ASSERT_EQ(second.size(), 288u);
     // The owner's name fills its field: it is read no further than its 32 bytes.
-    const std::string body = ListHead(2) + first + Le16(7) + second + Le16(-1) + std::string(32, 'N') +
-                             Le64(1) + Le32(2);
+    const std::string body =
+        ListHead(2) + first + Le16(7) + second + Le16(-1) + std::string(32, 'N') + Le64(1) + Le32(2);
     bool ok = false;
     auto packet = ReadAs<GCNewHeroListPacket>(body, &ok);
     ASSERT_TRUE(ok);
@@ -311,7 +312,8 @@ TEST(HeroDeleteTest, TheLargestOneByteCountFits) {
 }
 
 TEST(HeroPosChangeTest, ContainersThenGuidOldAndNewPositionPerHero) {
-    const std::string body = U8(0) + U8(1) + Le32(2) + Le64(0x41) + U8(4) + U8(9) + Le64(0x42) + U8(9) + U8(4);
+    const std::string body =
+        U8(0) + U8(1) + Le32(2) + Le64(0x41) + U8(4) + U8(9) + Le64(0x42) + U8(9) + U8(4);
     bool ok = false;
     auto packet = ReadAs<GCHeroPosChangePacket>(body, &ok);
     ASSERT_TRUE(ok);
@@ -420,7 +422,8 @@ TEST(HeroRequestTest, EvolveAndAdvanceCarryTheirMaterialsBeforeTheOperation) {
     heroes.m_materialCount = 1;
     heroes.m_materials[0].m_position = 4;
     heroes.m_materials[0].m_guid = X_GUID(0xA1);
-    EXPECT_EQ(codec.Body(heroes), kMinus1 + kNone + Le32(1) + Le32(0) + Le32(4) + Le64(0xA1) + kMinus1 + Le32(0))
+    EXPECT_EQ(codec.Body(heroes),
+              kMinus1 + kNone + Le32(1) + Le32(0) + Le32(4) + Le64(0xA1) + kMinus1 + Le32(0))
         << "a hero material keeps the kind -1";
 }
 

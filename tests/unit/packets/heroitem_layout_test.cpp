@@ -71,8 +71,9 @@ const oracle::Layout kHeroAwake = {
 
 TEST(HeroLayoutTest, FlatRequestsEncodeTheirDefaultsAndDecodeEveryField) {
     oracle::ExpectClientDefaults<CGAskHeroListPacket>(kAskHeroList);
-    oracle::ExpectServerDecodes<CGAskHeroListPacket>(
-        kAskHeroList, [](const CGAskHeroListPacket& p) { return Members{{"container", Str(p.m_containerType)}}; });
+    oracle::ExpectServerDecodes<CGAskHeroListPacket>(kAskHeroList, [](const CGAskHeroListPacket& p) {
+        return Members{{"container", Str(p.m_containerType)}};
+    });
 
     oracle::ExpectClientDefaults<CGRecruitHeroNewPacket>(kRecruitHeroNew);
     oracle::ExpectServerDecodes<CGRecruitHeroNewPacket>(kRecruitHeroNew, [](const CGRecruitHeroNewPacket& p) {
@@ -143,21 +144,28 @@ TEST(PlayerLayoutTest, FlatRequestsEncodeTheirDefaultsAndDecodeEveryField) {
     });
 
     oracle::ExpectClientDefaults<CGAskHumanDetailAttrPacket>(kAskHumanDetail);
-    oracle::ExpectServerDecodes<CGAskHumanDetailAttrPacket>(
-        kAskHumanDetail, [](const CGAskHumanDetailAttrPacket& p) { return Members{{"player", Str(p.m_player)}}; });
+    oracle::ExpectServerDecodes<CGAskHumanDetailAttrPacket>(kAskHumanDetail,
+                                                            [](const CGAskHumanDetailAttrPacket& p) {
+                                                                return Members{{"player", Str(p.m_player)}};
+                                                            });
 
     oracle::ExpectClientDefaults<CGEquipManufactureBuyPacket>(kManufactureBuy);
-    oracle::ExpectServerDecodes<CGEquipManufactureBuyPacket>(
-        kManufactureBuy, [](const CGEquipManufactureBuyPacket& p) { return Members{{"entry", Str(p.m_entry)}}; });
+    oracle::ExpectServerDecodes<CGEquipManufactureBuyPacket>(kManufactureBuy,
+                                                             [](const CGEquipManufactureBuyPacket& p) {
+                                                                 return Members{{"entry", Str(p.m_entry)}};
+                                                             });
 
     oracle::ExpectClientDefaults<CGAskSetPhotoPacket>(kSetPhoto);
-    oracle::ExpectServerDecodes<CGAskSetPhotoPacket>(
-        kSetPhoto, [](const CGAskSetPhotoPacket& p) { return Members{{"head", Str(p.m_headIconId)}}; });
+    oracle::ExpectServerDecodes<CGAskSetPhotoPacket>(kSetPhoto, [](const CGAskSetPhotoPacket& p) {
+        return Members{{"head", Str(p.m_headIconId)}};
+    });
 }
 
 TEST(PlayerLayoutTest, CountedRequestsEncodeTheirEmptyFormWithTheCountInPlace) {
     oracle::ExpectClientDefaults<CGSetMatrixObjectPacket>(
-        {"CGSetMatrixObjectPacket", 8, {{"count", 0, 4, Kind::Int, 0}, {"line-up type", 4, 4, Kind::Int, 0}}});
+        {"CGSetMatrixObjectPacket",
+         8,
+         {{"count", 0, 4, Kind::Int, 0}, {"line-up type", 4, 4, Kind::Int, 0}}});
     oracle::ExpectClientDefaults<CGReplaceFightHeroPacket>({"CGReplaceFightHeroPacket",
                                                             32,
                                                             {{"second position", 0, 4, Kind::Int, -1},
@@ -212,18 +220,16 @@ const oracle::Layout kMoveItem = {"CGMoveItemPacket",
                                    {"target place", 12, 2, Kind::Int, -1},
                                    {"unused guid", 14, 8, Kind::UInt, -1},
                                    {"target", 22, 8, Kind::UInt, -1}}};
-const oracle::Layout kDropItem = {"CGDropItemPacket",
-                                  11,
-                                  {{"container", 0, 1, Kind::UInt, 255},
-                                   {"place", 1, 2, Kind::Int, -1},
-                                   {"item", 3, 8, Kind::UInt, -1}}};
+const oracle::Layout kDropItem = {
+    "CGDropItemPacket",
+    11,
+    {{"container", 0, 1, Kind::UInt, 255}, {"place", 1, 2, Kind::Int, -1}, {"item", 3, 8, Kind::UInt, -1}}};
 const oracle::Layout kBoxOpen = {
     "CGBoxItemOpenPacket", 8, {{"flag", 0, 4, Kind::Int, 0}, {"open type", 4, 4, Kind::Int, -1}}};
-const oracle::Layout kEquipStren = {"CGEquipStrenPacket",
-                                    14,
-                                    {{"equipment", 0, 8, Kind::UInt, -1},
-                                     {"value", 8, 2, Kind::UInt, 0},
-                                     {"type", 10, 4, Kind::Int, 0}}};
+const oracle::Layout kEquipStren = {
+    "CGEquipStrenPacket",
+    14,
+    {{"equipment", 0, 8, Kind::UInt, -1}, {"value", 8, 2, Kind::UInt, 0}, {"type", 10, 4, Kind::Int, 0}}};
 const oracle::Layout kEquipRefine = {
     "CGEquipRefinePacket", 16, {{"equipment", 0, 8, Kind::UInt, -1}, {"second", 8, 8, Kind::UInt, -1}}};
 const oracle::Layout kItemPosChange = {"GCItemPosChangePacket",
@@ -244,8 +250,9 @@ const oracle::Layout kSwapItem = {"GCSwapItemPacket",
 
 TEST(ItemLayoutTest, FlatRequestsEncodeTheirDefaultsAndDecodeEveryField) {
     oracle::ExpectClientDefaults<CGAskItemListPacket>(kAskItemList);
-    oracle::ExpectServerDecodes<CGAskItemListPacket>(
-        kAskItemList, [](const CGAskItemListPacket& p) { return Members{{"container", Str(p.m_containerType)}}; });
+    oracle::ExpectServerDecodes<CGAskItemListPacket>(kAskItemList, [](const CGAskItemListPacket& p) {
+        return Members{{"container", Str(p.m_containerType)}};
+    });
 
     oracle::ExpectClientDefaults<CGMoveItemPacket>(kMoveItem);
     oracle::ExpectServerDecodes<CGMoveItemPacket>(kMoveItem, [](const CGMoveItemPacket& p) {

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "Chat/GCChatPacket.h"
-#include "HeroItem/HeroItemReceived.h"
-#include "HeroItemBytes.h"
 #include "Hero/CGDecomposeHeroPacket.h"
 #include "Hero/CGTrainHeroPacket.h"
 #include "Hero/CGUpGrowRateHeroPacket.h"
+#include "HeroItem/HeroItemReceived.h"
+#include "HeroItemBytes.h"
 #include "Item/CGCompoundPacket.h"
 #include "Item/CGUseItemPacket.h"
 #include "LineUp/CGReplaceFightHeroPacket.h"
@@ -107,7 +107,8 @@ const std::vector<CapacityRow>& CapacityRows() {
                                       [](CGReplaceFightHeroPacket& p, int n) { p.m_equipCount = n; }),
         Row<CGEquipManufacturePacket>("CGEquipManufacturePacket", 512, 4, 8, 8, 8,
                                       [](CGEquipManufacturePacket& p, int n) { p.m_count = n; }),
-        Row<CGUseItemPacket>("CGUseItemPacket", 512, 1, 5, 16, 5, [](CGUseItemPacket& p, int n) { p.m_count = n; }),
+        Row<CGUseItemPacket>("CGUseItemPacket", 512, 1, 5, 16, 5,
+                             [](CGUseItemPacket& p, int n) { p.m_count = n; }),
         Row<CGCompoundPacket>("CGCompoundPacket", 512, 12, 16, 12, 16,
                               [](CGCompoundPacket& p, int n) { p.m_count = n; }),
     };
@@ -149,7 +150,8 @@ TEST(HeroItemCapacityTest, EveryCountAcceptsItsCapacityAndRefusesOneMore) {
         // Read mode: one more element, and a count that says so, is refused before any element moves.
         std::string overBody = body;
         overBody.replace(static_cast<size_t>(row.countOffset), 4, Le32(row.capacity + 1));
-        const size_t lastElement = static_cast<size_t>(row.elementsOffset + (row.capacity - 1) * row.elementSize);
+        const size_t lastElement =
+            static_cast<size_t>(row.elementsOffset + (row.capacity - 1) * row.elementSize);
         overBody.insert(lastElement + static_cast<size_t>(row.elementSize),
                         body.substr(lastElement, static_cast<size_t>(row.elementSize)));
         nettest::Codec reader(64, 64);
@@ -192,14 +194,17 @@ const std::vector<LargestRow>& LargestRows() {
             p.m_tableId = kEquipTableId;
             p.m_mask = 0xFFFF;
         }),
-        Largest<GCItemDeletePacket>([](GCItemDeletePacket& p) { p.m_count = GCItemDeletePacket::kItemCapacity; }),
+        Largest<GCItemDeletePacket>(
+            [](GCItemDeletePacket& p) { p.m_count = GCItemDeletePacket::kItemCapacity; }),
         Largest<GCItemListNotifyPacket>(
             [](GCItemListNotifyPacket& p) { p.m_count = GCItemListNotifyPacket::kAwardCapacity; }),
-        Largest<GCBoxItemOpenPacket>([](GCBoxItemOpenPacket& p) { p.m_count = GCBoxItemOpenPacket::kEntryCapacity; }),
+        Largest<GCBoxItemOpenPacket>(
+            [](GCBoxItemOpenPacket& p) { p.m_count = GCBoxItemOpenPacket::kEntryCapacity; }),
         Largest<GCRetHumanDetailAttrPacket>([](GCRetHumanDetailAttrPacket& p) { SetAllBits(p.m_mask); }),
         Largest<GCChatPacket>([](GCChatPacket& p) { p.m_count = GCChatPacket::kMessageCapacity; }),
-        Largest<GCEquipManufactureListPacket>(
-            [](GCEquipManufactureListPacket& p) { p.m_count = GCEquipManufactureListPacket::kEntryCapacity; }),
+        Largest<GCEquipManufactureListPacket>([](GCEquipManufactureListPacket& p) {
+            p.m_count = GCEquipManufactureListPacket::kEntryCapacity;
+        }),
         Largest<GCNewHeroListPacket>([](GCNewHeroListPacket& p) {
             p.m_heroCount = GCNewHeroListPacket::kHeroCapacity;
             for (HeroListEntry& entry : p.m_heroes) entry.m_attr.m_skillCount = HeroAttrData::kSkillCapacity;
@@ -208,14 +213,16 @@ const std::vector<LargestRow>& LargestRows() {
             SetAllBits(p.m_mask);
             p.m_skillCount = GCHeroDetailAttrPacket::kSkillCapacity;
         }),
-        Largest<GCHeroDeletePacket>([](GCHeroDeletePacket& p) { p.m_count = 255; }),  // the one-byte count's most
+        Largest<GCHeroDeletePacket>(
+            [](GCHeroDeletePacket& p) { p.m_count = 255; }),  // the one-byte count's most
         Largest<GCHeroPosChangePacket>(
             [](GCHeroPosChangePacket& p) { p.m_count = GCHeroPosChangePacket::kHeroCapacity; }),
         Largest<GCRecruitReturnPacket>(
             [](GCRecruitReturnPacket& p) { p.m_result.m_count = RecruitReturnData::kCapacity; }),
         Largest<GCDecomposeHeroPacket>(
             [](GCDecomposeHeroPacket& p) { p.m_count = GCDecomposeHeroPacket::kItemCapacity; }),
-        Largest<GCEquipStrenPacket>([](GCEquipStrenPacket& p) { p.m_stren.m_count = EquipStrenData::kStepCapacity; }),
+        Largest<GCEquipStrenPacket>(
+            [](GCEquipStrenPacket& p) { p.m_stren.m_count = EquipStrenData::kStepCapacity; }),
         Largest<GCCompoundPacket>([](GCCompoundPacket& p) {
             p.m_count = GCCompoundPacket::kEntryCapacity;
             p.m_flags = 0xFFFF;
@@ -264,7 +271,8 @@ struct ReuseRow {
 };
 
 template <class T>
-ReuseRow Reuse(std::function<void(T&)> rich, std::function<void(T&)> lean, std::function<void(const T&)> check) {
+ReuseRow Reuse(std::function<void(T&)> rich, std::function<void(T&)> lean,
+               std::function<void(const T&)> check) {
     auto maker = [](std::function<void(T&)> fill) {
         return [fill] {
             auto packet = std::make_unique<T>();
@@ -272,7 +280,8 @@ ReuseRow Reuse(std::function<void(T&)> rich, std::function<void(T&)> lean, std::
             return std::unique_ptr<Packet>(std::move(packet));
         };
     };
-    return {T::kPacketID, maker(rich), maker(lean), [check](const Packet& p) { check(static_cast<const T&>(p)); }};
+    return {T::kPacketID, maker(rich), maker(lean),
+            [check](const Packet& p) { check(static_cast<const T&>(p)); }};
 }
 
 const std::vector<ReuseRow>& ReuseRows() {

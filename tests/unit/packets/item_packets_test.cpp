@@ -29,10 +29,10 @@ std::string ListHead(int count) {
 
 TEST(ItemListTest, EachItemIsItsPlaceThenARecordSizedByItsClass) {
     const std::string goods = Le32(12000005) + U8(1) + Le64(0x11) + Le16(40);
-    const std::string stone = Le32(13000002) + U8(0) + Le64(0x12) + Le64(0x5151) + U8(1) + U8(2) + Le32(4) +
-                              Le32(350);
-    const std::string equip = Le32(10020003) + U8(1) + Le64(0x13) + Le64(0x77) + U8(1) + U8(0) + Le32(5) +
-                              Le32(6) + Le32(700);
+    const std::string stone =
+        Le32(13000002) + U8(0) + Le64(0x12) + Le64(0x5151) + U8(1) + U8(2) + Le32(4) + Le32(350);
+    const std::string equip =
+        Le32(10020003) + U8(1) + Le64(0x13) + Le64(0x77) + U8(1) + U8(0) + Le32(5) + Le32(6) + Le32(700);
     const std::string other = Le32(14000009) + U8(0) + Le64(0x14) + Le16(65535);
     ASSERT_EQ(goods.size(), 15u);
     ASSERT_EQ(stone.size(), 31u);
@@ -174,8 +174,8 @@ TEST(ItemUseTest, TheRequestListsItemsThenTheHero) {
 }
 
 TEST(ItemUseTest, AwardsAreThirteenBytesEach) {
-    const std::string body = Le32(2) + U8(3) + Le32(-1) + Le32(12000001) + Le32(9) + U8(5) + Le32(2) +
-                             Le32(10000001) + Le32(0);
+    const std::string body =
+        Le32(2) + U8(3) + Le32(-1) + Le32(12000001) + Le32(9) + U8(5) + Le32(2) + Le32(10000001) + Le32(0);
     bool ok = false;
     auto packet = ReadAs<GCItemListNotifyPacket>(body, &ok);
     ASSERT_TRUE(ok);

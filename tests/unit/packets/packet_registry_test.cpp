@@ -134,11 +134,8 @@ const ProtocolRow kProtocol[] = {
 };
 
 // The ids registered so far; each body issue adds its own, until all of kProtocol are.
-const int kRegistered[] = {
-    2, 5, 41, 44, 46, 341, 448,
-    // heroes, player record, chat, equipment manufacture and items
-    21, 23, 24, 25, 27, 29, 31, 61, 65, 71, 81, 82, 83, 84, 87, 92, 441, 443,
-};
+const int kRegistered[] = {2,  5,  41, 44, 46, 341, 448, 21, 23, 24, 25,  27, 29,
+                           31, 61, 65, 71, 81, 82,  83,  84, 87, 92, 441, 443};
 
 const ProtocolRow* FindRow(int id) {
     for (const ProtocolRow& row : kProtocol) {

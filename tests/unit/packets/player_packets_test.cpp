@@ -138,7 +138,8 @@ TEST(HumanDetailTest, AnEmptyMaskIsSixteenBytesAndChangesNothing) {
 
 TEST(HumanDetailTest, TheBitsThatNameNothingCarryNothing) {
     std::uint32_t words[2] = {0, 0};
-    for (int bit : {2, 4, 11, 12, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 35, 36, 37, 38, 39, 40, 42, 61, 62, 63}) {
+    for (int bit :
+         {2, 4, 11, 12, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 35, 36, 37, 38, 39, 40, 42, 61, 62, 63}) {
         words[bit / 32] |= 1u << (bit % 32);
     }
     bool ok = false;
@@ -228,7 +229,8 @@ TEST(ChatTest, ARequestCarriesItsTextWithItsLength) {
         packet.SetText(c.text.c_str());
         EXPECT_EQ(packet.Text().size(), static_cast<size_t>(c.kept));
         nettest::Codec codec;
-        const std::string expected = Le32(1) + U8(c.kept) + c.text.substr(0, static_cast<size_t>(c.kept)) + Le64(0xC0);
+        const std::string expected =
+            Le32(1) + U8(c.kept) + c.text.substr(0, static_cast<size_t>(c.kept)) + Le64(0xC0);
         EXPECT_EQ(codec.Body(packet), expected) << c.kept;
 
         auto read = std::make_unique<CGChatPacket>();
@@ -244,12 +246,14 @@ TEST(ChatTest, ARequestCarriesItsTextWithItsLength) {
 // One message as the server writes it; the wire order puts the VIP level last.
 std::string Message(int channel, const std::string& text, const std::string& name) {
     return Le32(channel) + U8(1) + TextField(text, 256) + Le16(-7) + Le32(50070) /* portrait */ +
-           Le64(0xCAFE) + Le32(8) /* label */ + Le32(2030) /* time */ + TextField(name, 32) + Le32(6) /* vip */;
+           Le64(0xCAFE) + Le32(8) /* label */ + Le32(2030) /* time */ + TextField(name, 32) +
+           Le32(6) /* vip */;
 }
 
 TEST(ChatTest, MessagesAreReadFieldByFieldWithBoundedTexts) {
     const std::string full = std::string(256, 'T');
-    const std::string body = Le32(2) + Message(1, "hi there", "Brann") + Message(3, full, std::string(32, 'n'));
+    const std::string body =
+        Le32(2) + Message(1, "hi there", "Brann") + Message(3, full, std::string(32, 'n'));
     ASSERT_EQ(body.size(), 4u + 2 * 319u);
     bool ok = false;
     auto packet = ReadAs<GCChatPacket>(body, &ok);

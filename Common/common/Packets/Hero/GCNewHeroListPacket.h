@@ -45,10 +45,10 @@ public:
     std::uint8_t m_containerType = 0xFF;  // 0 is the main container
     std::int32_t m_containerSize = 0;
     std::int32_t m_heroCount = 0;
-    std::int32_t m_clear = 0;          // non-zero empties the main container first
-    std::uint8_t m_purpose = 0xFF;     // 0..7: where the heroes go (own, a friend's, another team)
+    std::int32_t m_clear = 0;       // non-zero empties the main container first
+    std::uint8_t m_purpose = 0xFF;  // 0..7: where the heroes go (own, a friend's, another team)
     HeroListEntry m_heroes[kHeroCapacity];
-    FixedText<32> m_ownerName;         // the team owner's name, for other players' teams
-    std::int64_t m_teamPower = 0;      // the team's combat power, for other players' teams
-    std::int32_t m_ownerValue = 0;     // a value of the team's owner, for other players' teams
+    FixedText<32> m_ownerName;      // the team owner's name, for other players' teams
+    std::int64_t m_teamPower = 0;   // the team's combat power, for other players' teams
+    std::int32_t m_ownerValue = 0;  // a value of the team's owner, for other players' teams
 };

@@ -67,11 +67,11 @@ public:
     std::int32_t m_tableId = -1;
     std::int16_t m_place = -1;
     std::uint8_t m_bind = 0;
-    X_GUID m_owner;              // the hero that wears the piece or the stone
-    std::uint8_t m_flagA = 0;    // equipped; a stone in use
-    std::uint8_t m_flagB = 0;    // the second flag byte
-    std::int32_t m_stars = 0;    // equipment only
-    std::int32_t m_level = 0;    // equipment: completion level; stones: level
-    std::int32_t m_exp = 0;      // equipment: completion experience; stones: experience
-    std::uint16_t m_count = 0;   // counted goods
+    X_GUID m_owner;             // the hero that wears the piece or the stone
+    std::uint8_t m_flagA = 0;   // equipped; a stone in use
+    std::uint8_t m_flagB = 0;   // the second flag byte
+    std::int32_t m_stars = 0;   // equipment only
+    std::int32_t m_level = 0;   // equipment: completion level; stones: level
+    std::int32_t m_exp = 0;     // equipment: completion experience; stones: experience
+    std::uint16_t m_count = 0;  // counted goods
 };

@@ -91,7 +91,7 @@ public:
     std::int32_t m_actionPoints = 0;
     std::int32_t m_actionPointCountdown = 0;  // seconds
     std::int32_t m_adventureTimes = 0;
-    std::int32_t m_rockTimeLeft = 0;  // seconds
+    std::int32_t m_rockTimeLeft = 0;   // seconds
     std::int32_t m_rechargeState = 0;  // bit 1 first recharge done, bit 2 its reward taken
     std::int32_t m_value26 = 0;
     X_GUID m_mainLineUp[kLineUpSize];
