@@ -401,39 +401,39 @@ TEST(HeroRequestTest, TrainingCountsItsEquipmentAheadOfTheHero) {
 }
 
 TEST(HeroRequestTest, EvolveAndAdvanceCarryTheirMaterialsBeforeTheOperation) {
-    CGUpGrowRateHeroPacket evolve;
-    evolve.m_value = 8;
-    evolve.m_hero = X_GUID(0x81);
-    evolve.m_operation = CGUpGrowRateHeroPacket::OPERATION_REVERT;
+    auto evolve = std::make_unique<CGUpGrowRateHeroPacket>();
+    evolve->m_value = 8;
+    evolve->m_hero = X_GUID(0x81);
+    evolve->m_operation = CGUpGrowRateHeroPacket::OPERATION_REVERT;
     nettest::Codec codec;
-    EXPECT_EQ(codec.Body(evolve), Le32(8) + Le64(0x81) + Le32(0) + Le32(0) + Le32(1));
+    EXPECT_EQ(codec.Body(*evolve), Le32(8) + Le64(0x81) + Le32(0) + Le32(0) + Le32(1));
 
-    CGUpGrowRateHeroPacket advance;
-    advance.m_value = 2;
-    advance.m_hero = X_GUID(0x81);
-    advance.m_materialKind = CGUpGrowRateHeroPacket::kMaterialItems;
-    advance.m_materialCount = 2;
-    advance.m_materials[0] = {5, X_GUID(0x91), CGUpGrowRateHeroPacket::kEntryItem};
-    advance.m_materials[1] = {6, X_GUID(0x92), CGUpGrowRateHeroPacket::kEntryItem};
-    EXPECT_EQ(codec.Body(advance), Le32(2) + Le64(0x81) + Le32(2) + Le32(1) + Le32(5) + Le64(0x91) + Le32(1) +
-                                       Le32(6) + Le64(0x92) + Le32(1) + Le32(0));
+    auto advance = std::make_unique<CGUpGrowRateHeroPacket>();
+    advance->m_value = 2;
+    advance->m_hero = X_GUID(0x81);
+    advance->m_materialKind = CGUpGrowRateHeroPacket::kMaterialItems;
+    advance->m_materialCount = 2;
+    advance->m_materials[0] = {5, X_GUID(0x91), CGUpGrowRateHeroPacket::kEntryItem};
+    advance->m_materials[1] = {6, X_GUID(0x92), CGUpGrowRateHeroPacket::kEntryItem};
+    EXPECT_EQ(codec.Body(*advance), Le32(2) + Le64(0x81) + Le32(2) + Le32(1) + Le32(5) + Le64(0x91) +
+                                        Le32(1) + Le32(6) + Le64(0x92) + Le32(1) + Le32(0));
 
-    CGUpGrowRateHeroPacket heroes;
-    heroes.m_materialCount = 1;
-    heroes.m_materials[0].m_position = 4;
-    heroes.m_materials[0].m_guid = X_GUID(0xA1);
-    EXPECT_EQ(codec.Body(heroes),
+    auto heroes = std::make_unique<CGUpGrowRateHeroPacket>();
+    heroes->m_materialCount = 1;
+    heroes->m_materials[0].m_position = 4;
+    heroes->m_materials[0].m_guid = X_GUID(0xA1);
+    EXPECT_EQ(codec.Body(*heroes),
               kMinus1 + kNone + Le32(1) + Le32(0) + Le32(4) + Le64(0xA1) + kMinus1 + Le32(0))
         << "a hero material keeps the kind -1";
 }
 
 TEST(HeroRequestTest, DecompositionListsHeroesAndAnswersWithGoldAndItems) {
-    CGDecomposeHeroPacket request;
-    request.m_count = 2;
-    request.m_heroes[0] = {1, X_GUID(0xB1)};
-    request.m_heroes[1] = {9, X_GUID(0xB2)};
+    auto request = std::make_unique<CGDecomposeHeroPacket>();
+    request->m_count = 2;
+    request->m_heroes[0] = {1, X_GUID(0xB1)};
+    request->m_heroes[1] = {9, X_GUID(0xB2)};
     nettest::Codec codec;
-    EXPECT_EQ(codec.Body(request), Le32(2) + Le32(1) + Le64(0xB1) + Le32(9) + Le64(0xB2));
+    EXPECT_EQ(codec.Body(*request), Le32(2) + Le32(1) + Le64(0xB1) + Le32(9) + Le64(0xB2));
 
     const std::string body = Le32(1500) + Le32(2) + Le32(12000001) + Le32(3) + Le32(12000002) + Le32(1);
     bool ok = false;

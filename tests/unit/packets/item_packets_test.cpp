@@ -158,19 +158,19 @@ TEST(ItemDeleteTest, OneContainerThenPlaceAndGuidPerItem) {
 }
 
 TEST(ItemUseTest, TheRequestListsItemsThenTheHero) {
-    CGUseItemPacket packet;
-    packet.m_container = 0;
-    packet.m_count = 2;
-    packet.m_items[0] = {3, X_GUID(0xB3), 1};
-    packet.m_items[1] = {4, X_GUID(0xB4), 10};
-    packet.m_hero = X_GUID(0xC1);
+    auto packet = std::make_unique<CGUseItemPacket>();
+    packet->m_container = 0;
+    packet->m_count = 2;
+    packet->m_items[0] = {3, X_GUID(0xB3), 1};
+    packet->m_items[1] = {4, X_GUID(0xB4), 10};
+    packet->m_hero = X_GUID(0xC1);
     nettest::Codec codec;
-    EXPECT_EQ(codec.Body(packet), U8(0) + Le32(2) + Le32(3) + Le64(0xB3) + Le32(1) + Le32(4) + Le64(0xB4) +
-                                      Le32(10) + Le64(0xC1));
-    CGUseItemPacket empty;
-    empty.m_container = 1;
-    empty.m_hero = X_GUID(0xC1);
-    EXPECT_EQ(codec.Body(empty), U8(1) + Le32(0) + Le64(0xC1));
+    EXPECT_EQ(codec.Body(*packet), U8(0) + Le32(2) + Le32(3) + Le64(0xB3) + Le32(1) + Le32(4) + Le64(0xB4) +
+                                       Le32(10) + Le64(0xC1));
+    auto empty = std::make_unique<CGUseItemPacket>();
+    empty->m_container = 1;
+    empty->m_hero = X_GUID(0xC1);
+    EXPECT_EQ(codec.Body(*empty), U8(1) + Le32(0) + Le64(0xC1));
 }
 
 TEST(ItemUseTest, AwardsAreThirteenBytesEach) {
@@ -217,14 +217,14 @@ TEST(EquipStrenTest, EachStepsThreeValuesAreInterleaved) {
 }
 
 TEST(CompoundTest, TheRequestListsItsMaterials) {
-    CGCompoundPacket packet;
-    packet.m_kind = 1;
-    packet.m_value = 7;
-    packet.m_count = 2;
-    packet.m_materials[0] = {2, X_GUID(0xE2)};
-    packet.m_materials[1] = {5, X_GUID(0xE5)};
+    auto packet = std::make_unique<CGCompoundPacket>();
+    packet->m_kind = 1;
+    packet->m_value = 7;
+    packet->m_count = 2;
+    packet->m_materials[0] = {2, X_GUID(0xE2)};
+    packet->m_materials[1] = {5, X_GUID(0xE5)};
     nettest::Codec codec;
-    EXPECT_EQ(codec.Body(packet),
+    EXPECT_EQ(codec.Body(*packet),
               Le32(1) + Le32(7) + Le32(0) + Le32(2) + Le32(2) + Le64(0xE2) + Le32(5) + Le64(0xE5));
 }
 
