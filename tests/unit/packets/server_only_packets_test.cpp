@@ -15,6 +15,7 @@
 #include "Announcement/CGRequestAnnounSystemPacket.h"
 #include "Charge/CGAskChargePacket.h"
 #include "Charge/CGStoneBuyExpPacket.h"
+#include "Chat/CGChatPacket.h"
 #include "Friend/CGAskAddFriendPacket.h"
 #include "Friend/CGAskDeleteFriendPacket.h"
 #include "Friend/CGAskFriendDetailPacket.h"
@@ -38,6 +39,25 @@
 #include "Guild/CGQuitFactionPacket.h"
 #include "Guild/CGTakeFactionAugurPacket.h"
 #include "Guild/CGTransferFactionHeadPacket.h"
+#include "Hero/CGAskHeroListPacket.h"
+#include "Hero/CGDecomposeHeroPacket.h"
+#include "Hero/CGHeroAwakePacket.h"
+#include "Hero/CGInheritanceHeroPacket.h"
+#include "Hero/CGRecruitHeroNewPacket.h"
+#include "Hero/CGRecruitHeroPacket.h"
+#include "Hero/CGTrainHeroPacket.h"
+#include "Hero/CGUpGrowRateHeroPacket.h"
+#include "Hero/CGUpgrateHeroPacket.h"
+#include "Item/CGAskItemListPacket.h"
+#include "Item/CGBoxItemOpenPacket.h"
+#include "Item/CGCompoundPacket.h"
+#include "Item/CGDropItemPacket.h"
+#include "Item/CGEquipRefinePacket.h"
+#include "Item/CGEquipStrenPacket.h"
+#include "Item/CGMoveItemPacket.h"
+#include "Item/CGUseItemPacket.h"
+#include "LineUp/CGReplaceFightHeroPacket.h"
+#include "LineUp/CGSetMatrixObjectPacket.h"
 #include "Login/CGAskClosePacket.h"
 #include "Login/CGAskEnterScenePacket.h"
 #include "Login/CGAskRolelistPacket.h"
@@ -57,9 +77,14 @@
 #include "Mail/CGMailReadPacket.h"
 #include "Mail/CGMailWritePacket.h"
 #include "Mail/CGSubmitMissionPacket.h"
+#include "Manufacture/CGEquipManufactureBuyPacket.h"
+#include "Manufacture/CGEquipManufacturePacket.h"
 #include "Master/CGActivityDesirePacket.h"
 #include "NetTestKit.h"
 #include "PacketClientFactoryManager.h"
+#include "Player/CGAskChargeName.h"
+#include "Player/CGAskHumanDetailAttrPacket.h"
+#include "Player/CGAskSetPhotoPacket.h"
 #include "Rank/CGAskRankingListPacket.h"
 #include "ReceivedPacketList.h"
 #include "Rune/CGAskBuyRuneLootTimesPacket.h"
@@ -121,6 +146,7 @@ const int kClientIds[] = {
     CGRequestAnnounSystemPacket::kPacketID,
     CGAskChargePacket::kPacketID,
     CGStoneBuyExpPacket::kPacketID,
+    CGChatPacket::kPacketID,
     CGAskAddFriendPacket::kPacketID,
     CGAskDeleteFriendPacket::kPacketID,
     CGAskFriendDetailPacket::kPacketID,
@@ -144,6 +170,25 @@ const int kClientIds[] = {
     CGQuitFactionPacket::kPacketID,
     CGTakeFactionAugurPacket::kPacketID,
     CGTransferFactionHeadPacket::kPacketID,
+    CGAskHeroListPacket::kPacketID,
+    CGDecomposeHeroPacket::kPacketID,
+    CGHeroAwakePacket::kPacketID,
+    CGInheritanceHeroPacket::kPacketID,
+    CGRecruitHeroNewPacket::kPacketID,
+    CGRecruitHeroPacket::kPacketID,
+    CGTrainHeroPacket::kPacketID,
+    CGUpGrowRateHeroPacket::kPacketID,
+    CGUpgrateHeroPacket::kPacketID,
+    CGAskItemListPacket::kPacketID,
+    CGBoxItemOpenPacket::kPacketID,
+    CGCompoundPacket::kPacketID,
+    CGDropItemPacket::kPacketID,
+    CGEquipRefinePacket::kPacketID,
+    CGEquipStrenPacket::kPacketID,
+    CGMoveItemPacket::kPacketID,
+    CGUseItemPacket::kPacketID,
+    CGReplaceFightHeroPacket::kPacketID,
+    CGSetMatrixObjectPacket::kPacketID,
     CGAskClosePacket::kPacketID,
     CGAskEnterScenePacket::kPacketID,
     CGAskRolelistPacket::kPacketID,
@@ -163,7 +208,12 @@ const int kClientIds[] = {
     CGMailReadPacket::kPacketID,
     CGMailWritePacket::kPacketID,
     CGSubmitMissionPacket::kPacketID,
+    CGEquipManufactureBuyPacket::kPacketID,
+    CGEquipManufacturePacket::kPacketID,
     CGActivityDesirePacket::kPacketID,
+    CGAskChargeName::kPacketID,
+    CGAskHumanDetailAttrPacket::kPacketID,
+    CGAskSetPhotoPacket::kPacketID,
     CGAskRankingListPacket::kPacketID,
     CGAskBuyRuneLootTimesPacket::kPacketID,
     CGAskRuneLootListPacket::kPacketID,
