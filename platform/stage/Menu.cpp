@@ -98,6 +98,7 @@ bool MenuButton::Activate() {
     if (!m_enabled || !m_handler) return false;
     Ptr<Node> keep(this);  // the handler may take the button out of the tree
     Handler handler = m_handler;
+    ++m_activations;
     handler(this);
     return true;
 }

@@ -52,6 +52,8 @@ public:
 
     // Runs the handler when the button is enabled; true when a handler ran.
     bool Activate();
+    // How often a handler ran.
+    unsigned Activations() const { return m_activations; }
 
 protected:
     std::string Describe() const override;
@@ -66,6 +68,7 @@ private:
     bool m_isSelected = false;
     Handler m_handler;
     std::string m_selectorName;
+    unsigned m_activations = 0;
 };
 
 // Holds buttons only. Registered as a swallowing targeted handler at kDefaultPriority (the

@@ -226,13 +226,15 @@ void TouchRouter::Deliver(TouchPhase phase, int id, Down& down, Point location) 
     if (m_dispatching == 0) Compact();
 }
 
+void TouchRouter::Cancel(int id) {
+    auto it = m_touches.find(id);
+    if (it != m_touches.end()) Dispatch(TouchPhase::Cancelled, id, it->second.last);
+}
+
 void TouchRouter::CancelAll() {
     std::vector<int> ids;
     for (const auto& [id, down] : m_touches) ids.push_back(id);
-    for (int id : ids) {
-        auto it = m_touches.find(id);
-        if (it != m_touches.end()) Dispatch(TouchPhase::Cancelled, id, it->second.last);
-    }
+    for (int id : ids) Cancel(id);
 }
 
 std::vector<const Node*> TouchRouter::Claimants(int id) const {

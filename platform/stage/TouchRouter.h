@@ -85,6 +85,8 @@ public:
     // One touch event in world space. A Began for a finger that is already down cancels the
     // earlier touch first; other phases for a finger that is not down are ignored (console line).
     void Dispatch(TouchPhase phase, int id, Point location);
+    // Cancels the finger's touch where the finger last was; nothing when it is not down.
+    void Cancel(int id);
     // Cancels every finger that is down (the app went to the background, say).
     void CancelAll();
     bool IsTouchDown(int id) const { return m_touches.count(id) != 0; }
