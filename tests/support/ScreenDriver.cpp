@@ -56,6 +56,7 @@ Scene* ScreenDriver::EnsureScene() {
 }
 
 void ScreenDriver::Show(Node* view, int z) {
+    const Ptr<Node> keep(view);  // a view fresh from the release pool must outlive the first step
     if (Scene* scene = EnsureScene()) scene->AddChild(view, z);
 }
 
