@@ -81,6 +81,7 @@ public:
     void SetTableListener(TableListener* listener);
     TableListener* GetTableListener() const { return m_tableListener; }
     FillOrder GetFillOrder() const { return m_fillOrder; }
+    // Takes effect at the next reload.
     void SetFillOrder(FillOrder order) { m_fillOrder = order; }
 
     // Asks the source again for everything: all cells go to the reuse queue, then the rows in view

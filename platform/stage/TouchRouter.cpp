@@ -129,10 +129,7 @@ TouchRouter::Filter TouchRouter::FrontNodeFilter(int passTag) {
     };
 }
 
-void TouchRouter::SetFrontNode(Node* node) {
-    // A node off stage would never be cleared by its exit; it cannot be the front node.
-    m_front = (node && node->IsRunning()) ? node : nullptr;
-}
+void TouchRouter::SetFrontNode(Node* node) { m_front = node; }
 
 void TouchRouter::NodeLeaving(const Node& node) {
     if (m_front == &node) m_front = nullptr;

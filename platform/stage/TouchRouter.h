@@ -75,7 +75,8 @@ public:
     // its ancestors (the front node itself does not pass).
     static Filter FrontNodeFilter(int passTag);
 
-    // Weak: cleared when the node leaves the stage or goes away.
+    // Weak: cleared when the node leaves the stage or is destroyed. A node not on stage yet may be
+    // the front node (a view added to the scene that is about to replace the running one).
     void SetFrontNode(Node* node);
     Node* FrontNode() const { return m_front; }
     // Called by every node as it leaves the stage and as it is destroyed.

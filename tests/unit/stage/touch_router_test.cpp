@@ -363,9 +363,24 @@ TEST_F(FrontNodeTest, TheFrontNodeIsForgottenWhenItLeavesTheStage) {
     screenB->RemoveFromParent();
     EXPECT_EQ(Router().FrontNode(), nullptr);
     EXPECT_EQ(Receivers(), (Lines{"loading began", "a1 began", "screenA began"}));
-    const stage::Ptr<stage::Node> offStage(stage::Node::Create());
-    Router().SetFrontNode(offStage.Get());
-    EXPECT_EQ(Router().FrontNode(), nullptr) << "a node off stage cannot be the front node";
+
+    // A view put into the scene that replaces the running one at the next step.
+    stage::Scene* next = stage::Scene::Create();
+    stage::Ptr<stage::Node> view(stage::Layer::Create());
+    next->AddChild(view.Get());
+    Director().ReplaceScene(next);
+    Router().SetFrontNode(view.Get());
+    m_driver.Step();
+    EXPECT_EQ(Router().FrontNode(), view.Get()) << "a front node may be set before its scene runs";
+    EXPECT_EQ(Receivers(), (Lines{"loading began"}));
+    view->RemoveFromParent();
+    EXPECT_EQ(Router().FrontNode(), nullptr);
+
+    stage::Ptr<stage::Node> never(stage::Node::Create());
+    Router().SetFrontNode(never.Get());
+    never.Reset();
+    m_driver.Step();
+    EXPECT_EQ(Router().FrontNode(), nullptr) << "a front node that never ran is forgotten when it goes";
 }
 
 TEST_F(FrontNodeTest, AClaimantThatNoLongerPassesHearsTheTouchCancelledOnce) {
