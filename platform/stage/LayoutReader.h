@@ -76,7 +76,7 @@ public:
     static constexpr int kMaxDepth = 64;
     static constexpr int kMaxSubDepth = 8;
     static constexpr std::size_t kMaxFileBytes = 1 << 20;
-    static constexpr std::size_t kMaxNodes = 50000;
+    static constexpr std::size_t kMaxNodes = 10000;
 
     LayoutReader();
     ~LayoutReader();

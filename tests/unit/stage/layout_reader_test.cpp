@@ -366,6 +366,20 @@ TEST_F(LayoutReaderTest, TooManyNodesInOneReadGiveNothing) {
     EXPECT_NE(m_reader.ReadText(text, "big.lay"), nullptr) << "exactly the limit is fine";
 }
 
+TEST_F(LayoutReaderTest, TheNodeLimitCountsTheSubLayoutsOfARead) {
+    // Each file is within the limit; the screen built from them is not.
+    std::string many = "root\n";
+    for (std::size_t i = 0; i < LayoutReader::kMaxNodes / 2 + 10; ++i) many += "  node\n";
+    m_dir.Write("Many.lay", many);
+    m_dir.Write("Twice.lay", "root class=DemoView\n  sub file=Many.ccbi name=mStatus\n  sub file=Many.ccbi\n");
+    sys::FileUtils::Shared().SetSearchPaths({m_dir.Path()});
+    EXPECT_NE(m_reader.Read("Many.ccbi"), nullptr);
+    EXPECT_EQ(m_reader.Read("Twice.ccbi"), nullptr);
+    ASSERT_EQ(m_reader.Problems().size(), 1u);
+    EXPECT_NE(m_reader.Problems()[0].find("in one read"), std::string::npos) << m_reader.Problems()[0];
+    EXPECT_EQ(g_log, (Lines{"DemoView bind mStatus"})) << "nothing is loaded";
+}
+
 TEST_F(LayoutReaderTest, LayoutNamesMapToOurFiles) {
     struct Case {
         const char* name;
