@@ -111,8 +111,13 @@ std::string LayoutText(int nodes) {
             continue;
         }
         switch (i % 3) {
-            case 0: text += "    label name=l" + std::to_string(i) + " text=\"Lv 12\" font=\"Microsoft YaHei\" fontsize=20\n"; break;
-            case 1: text += "    sprite name=s" + std::to_string(i) + " file=btn.png pos=5,5 scale=0.7\n"; break;
+            case 0:
+                text += "    label name=l" + std::to_string(i) +
+                        " text=\"Lv 12\" font=\"Microsoft YaHei\" fontsize=20\n";
+                break;
+            case 1:
+                text += "    sprite name=s" + std::to_string(i) + " file=btn.png pos=5,5 scale=0.7\n";
+                break;
             default: text += "    node name=n" + std::to_string(i) + " size=100,40 anchor=0.5,0.5\n"; break;
         }
     }

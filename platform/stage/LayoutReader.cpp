@@ -1,15 +1,13 @@
-// Layout files: parsing the lines, building the nodes, binding through the file's root.
+// Layout files: building the nodes of their lines, binding them through each file's root.
 #include "LayoutReader.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
-#include <cmath>
-#include <cstdlib>
 #include <set>
 #include <string_view>
 
 #include "GlyphLabel.h"
+#include "LayoutText.h"
 #include "NineSlice.h"
 #include "Sprite.h"
 #include "Stage.h"
@@ -18,99 +16,18 @@
 #include "system/FileUtils.h"
 
 namespace stage {
-namespace {
 
-const std::set<std::string, std::less<>>& Kinds() {
-    static const std::set<std::string, std::less<>> kinds = {"root",  "node",       "layer", "colorlayer",
-                                                             "sprite", "nine",      "label", "glyphlabel",
-                                                             "menu",  "button",     "sub"};
-    return kinds;
-}
-
-bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
-
-// A name from the file, safe to put in one console line.
-std::string Quote(const std::string& value) {
-    constexpr std::size_t kShown = 80;
-    std::string out = "\"";
-    for (std::size_t i = 0; i < value.size() && i < kShown; ++i) {
-        const unsigned char c = static_cast<unsigned char>(value[i]);
-        out += (c < 0x20 || c == 0x7f) ? '?' : static_cast<char>(c);
-    }
-    if (value.size() > kShown) out += "...";
-    return out + "\"";
-}
-
-std::vector<std::string> SplitCommas(const std::string& value) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = value.find(',', start);
-        parts.push_back(value.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    return parts;
-}
-
-bool ParseFloat(const std::string& text, float& out) {
-    if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
-    errno = 0;
-    char* end = nullptr;
-    const float value = std::strtof(text.c_str(), &end);
-    if (errno != 0 || *end != '\0' || !std::isfinite(value)) return false;
-    out = value;
-    return true;
-}
-
-bool ParseInt(const std::string& text, long low, long high, long& out) {
-    if (text.empty() || text.find_first_not_of("0123456789+-") != std::string::npos) return false;
-    errno = 0;
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || value < low || value > high) return false;
-    out = value;
-    return true;
-}
-
-// `count` comma-separated floats (or any count in [low, high]).
-bool ParseFloats(const std::string& text, std::size_t low, std::size_t high, std::vector<float>& out) {
-    const std::vector<std::string> parts = SplitCommas(text);
-    if (parts.size() < low || parts.size() > high) return false;
-    out.clear();
-    for (const std::string& part : parts) {
-        float value;
-        if (!ParseFloat(part, value)) return false;
-        out.push_back(value);
-    }
-    return true;
-}
-
-bool ParseBool(const std::string& text, bool& out) {
-    if (text != "true" && text != "false") return false;
-    out = text == "true";
-    return true;
-}
-
-}  // namespace
+using layout::Line;
+using layout::ParseBool;
+using layout::ParseFloat;
+using layout::ParseFloats;
+using layout::ParseInt;
+using layout::Quote;
+using layout::SplitCommas;
 
 MenuButton::Handler LayoutBinder::ResolveSelector(const std::string&) { return MenuButton::Handler(); }
 bool LayoutBinder::BindMember(const std::string&, Node*) { return false; }
 void LayoutBinder::LayoutLoaded() {}
-
-struct LayoutReader::Line {
-    int number = 0;
-    int depth = 0;
-    std::string kind;
-    std::vector<std::pair<std::string, std::string>> attributes;
-
-    const std::string* Get(const std::string& key) const {
-        for (const auto& [k, v] : attributes) {
-            if (k == key) return &v;
-        }
-        return nullptr;
-    }
-};
 
 struct LayoutReader::File {
     std::string label;
@@ -136,13 +53,15 @@ std::string LayoutReader::LayoutFileFor(const std::string& name) {
     std::size_t start = 0;
     while (start <= name.size()) {
         const std::size_t slash = name.find('/', start);
-        const std::string part = name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string part =
+            name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (part == "..") return std::string();
         if (slash == std::string::npos) break;
         start = slash + 1;
     }
     auto endsWith = [&name](std::string_view suffix) {
-        return name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+        return name.size() >= suffix.size() &&
+               name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
     };
     if (endsWith(".ccbi")) return name.substr(0, name.size() - 5) + ".lay";
     if (endsWith(".lay")) return name;
@@ -209,95 +128,10 @@ bool LayoutReader::Parse(const std::string& text, File& file) {
         Problem(file, 0, "refused, larger than " + std::to_string(kMaxFileBytes) + " bytes");
         return false;
     }
-    auto fail = [&](int number, const std::string& why) {
-        Problem(file, number, why + "; the file is not used");
-        return false;
-    };
-    std::size_t pos = 0;
-    int number = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        std::string_view raw(text.data() + pos, end - pos);
-        pos = end + 1;
-        ++number;
-        if (number == 1 && raw.substr(0, 3) == "\xEF\xBB\xBF") raw.remove_prefix(3);
-        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-        std::size_t spaces = 0;
-        while (spaces < raw.size() && raw[spaces] == ' ') ++spaces;
-        if (spaces < raw.size() && raw[spaces] == '\t') return fail(number, "tab in the indentation");
-        const std::string_view rest = raw.substr(spaces);
-        if (rest.empty() || rest.front() == '#') continue;
-        if (spaces % 2 != 0) return fail(number, "indentation is not a multiple of two spaces");
-
-        Line line;
-        line.number = number;
-        line.depth = static_cast<int>(std::min<std::size_t>(spaces / 2, INT_MAX));
-        std::size_t i = 0;
-        while (i < rest.size() && IsLower(rest[i])) ++i;
-        line.kind = std::string(rest.substr(0, i));
-        if (Kinds().count(line.kind) == 0) {
-            return fail(number, "unknown kind " + Quote(std::string(rest.substr(0, rest.find(' ')))));
-        }
-        while (i < rest.size()) {
-            if (rest[i] != ' ') return fail(number, "attributes must be separated by spaces");
-            while (i < rest.size() && rest[i] == ' ') ++i;
-            if (i == rest.size() || rest[i] == '#') break;
-            std::size_t k = i;
-            while (k < rest.size() && IsLower(rest[k])) ++k;
-            if (k == i || k >= rest.size() || rest[k] != '=') return fail(number, "an attribute is not key=value");
-            std::string key(rest.substr(i, k - i));
-            std::string value;
-            i = k + 1;
-            if (i < rest.size() && rest[i] == '"') {
-                ++i;
-                bool closed = false;
-                while (i < rest.size()) {
-                    const char c = rest[i++];
-                    if (c == '"') {
-                        closed = true;
-                        break;
-                    }
-                    if (c != '\\') {
-                        value += c;
-                        continue;
-                    }
-                    if (i >= rest.size()) break;
-                    const char escaped = rest[i++];
-                    if (escaped == '"' || escaped == '\\') {
-                        value += escaped;
-                    } else if (escaped == 'n') {
-                        value += '\n';
-                    } else {
-                        return fail(number, "unknown escape in a quoted value");
-                    }
-                }
-                if (!closed) return fail(number, "a quoted value does not end");
-            } else {
-                while (i < rest.size() && rest[i] != ' ') {
-                    if (rest[i] == '"') return fail(number, "a quote inside a bare value");
-                    value += rest[i++];
-                }
-            }
-            if (line.Get(key)) return fail(number, "attribute " + key + " given twice");
-            line.attributes.emplace_back(std::move(key), std::move(value));
-        }
-
-        if (line.depth > kMaxDepth) return fail(number, "nested deeper than " + std::to_string(kMaxDepth) + " levels");
-        if (file.lines.empty()) {
-            if (line.depth != 0 || line.kind != "root") return fail(number, "the first node must be the root");
-        } else {
-            const Line& previous = file.lines.back();
-            if (line.depth == 0) return fail(number, "a second node without indentation");
-            if (line.kind == "root") return fail(number, "root below the root");
-            if (line.depth > previous.depth + 1) return fail(number, "indented more than one level below its parent");
-            if (previous.kind == "sub" && line.depth > previous.depth) return fail(number, "a sub takes no children");
-        }
-        file.lines.push_back(std::move(line));
-        if (file.lines.size() > kMaxNodes) return fail(number, "more than " + std::to_string(kMaxNodes) + " nodes");
-    }
-    if (file.lines.empty()) return fail(0, "no root");
-    return true;
+    layout::Failure failure;
+    if (layout::ParseLines(text, kMaxDepth, kMaxNodes, file.lines, failure)) return true;
+    Problem(file, failure.line, failure.reason + "; the file is not used");
+    return false;
 }
 
 // --- Building ---------------------------------------------------------------------------------
@@ -307,7 +141,8 @@ Node* LayoutReader::BuildNode(File& file, std::size_t& index) {
     if (m_overBudget) return nullptr;
     if (++m_nodes > kMaxNodes) {
         m_overBudget = true;
-        Problem(file, line.number, "more than " + std::to_string(kMaxNodes) + " nodes in one read; nothing is used");
+        Problem(file, line.number,
+                "more than " + std::to_string(kMaxNodes) + " nodes in one read; nothing is used");
         return nullptr;
     }
     const Ptr<Node> node(MakeNode(file, line));
@@ -323,7 +158,8 @@ Node* LayoutReader::BuildNode(File& file, std::size_t& index) {
         Node* child = BuildNode(file, index);
         if (m_overBudget) return nullptr;
         if (child && !node->AddChild(child)) {
-            Problem(file, childLine, std::string("a ") + node->ClassName() + " does not take a " + child->ClassName());
+            Problem(file, childLine,
+                    std::string("a ") + node->ClassName() + " does not take a " + child->ClassName());
         }
     }
     if (!isRoot) Bind(file, line, *node);
@@ -335,15 +171,18 @@ Node* LayoutReader::MakeNode(File& file, const Line& line) {
     if (const std::string* className = line.Get("class")) {
         auto it = m_factories.find(*className);
         if (it == m_factories.end()) {
-            Problem(file, line.number, "no class " + Quote(*className) + "; a plain " + line.kind + " stands in");
+            Problem(file, line.number,
+                    "no class " + Quote(*className) + "; a plain " + line.kind + " stands in");
         } else if (Node* made = it->second()) {
             return made;
         } else {
-            Problem(file, line.number, "class " + Quote(*className) + " made nothing; a plain " + line.kind +
-                                           " stands in");
+            Problem(file, line.number,
+                    "class " + Quote(*className) + " made nothing; a plain " + line.kind + " stands in");
         }
     }
-    auto consume = [&file, &line](const char* key) { file.consumed.insert(std::to_string(line.number) + ":" + key); };
+    auto consume = [&file, &line](const char* key) {
+        file.consumed.insert(std::to_string(line.number) + ":" + key);
+    };
     const std::string* frame = line.Get("frame");
     const std::string* image = line.Get("file");
     const std::string& kind = line.kind;
@@ -359,7 +198,8 @@ Node* LayoutReader::MakeNode(File& file, const Line& line) {
         if (frame) sprite = Sprite::CreateFromFrameName(*frame);
         if (!sprite && image) sprite = Sprite::CreateFromFile(*image);
         if (!sprite && (frame || image)) {
-            Problem(file, line.number, "no picture " + Quote(frame ? *frame : *image) + "; the sprite stays empty");
+            Problem(file, line.number,
+                    "no picture " + Quote(frame ? *frame : *image) + "; the sprite stays empty");
         }
         return sprite ? sprite : Sprite::Create();
     }
@@ -370,16 +210,20 @@ Node* LayoutReader::MakeNode(File& file, const Line& line) {
         if (frame) nine = NineSlice::CreateFromFrameName(*frame);
         if (!nine && image) nine = NineSlice::CreateFromFile(*image);
         if (nine) return nine;
-        Problem(file, line.number, "no picture " + Quote(frame ? *frame : image ? *image : std::string()) +
-                                       " for a nine; a plain node stands in");
+        Problem(file, line.number,
+                "no picture " +
+                    Quote(frame   ? *frame
+                          : image ? *image
+                                  : std::string()) +
+                    " for a nine; a plain node stands in");
         return Node::Create();
     }
     if (kind == "glyphlabel") {
         consume("font");
         const std::string* font = line.Get("font");
         if (GlyphLabel* label = GlyphLabel::Create("", font ? *font : std::string())) return label;
-        Problem(file, line.number, "no bitmap font " + Quote(font ? *font : std::string()) +
-                                       "; a plain node stands in");
+        Problem(file, line.number,
+                "no bitmap font " + Quote(font ? *font : std::string()) + "; a plain node stands in");
         return Node::Create();
     }
     if (kind == "button") {
@@ -415,15 +259,18 @@ Node* LayoutReader::MakeSub(File& file, const Line& line) {
     }
     const std::string layFile = LayoutFileFor(*name);
     if (layFile.empty()) {
-        Problem(file, line.number, "sub-layout " + Quote(*name) + " refused, it must stay inside the search folders");
+        Problem(file, line.number,
+                "sub-layout " + Quote(*name) + " refused, it must stay inside the search folders");
         return standIn();
     }
     if (std::find(m_open.begin(), m_open.end(), layFile) != m_open.end()) {
-        Problem(file, line.number, "sub-layout " + Quote(layFile) + " would include itself; a plain node stands in");
+        Problem(file, line.number,
+                "sub-layout " + Quote(layFile) + " would include itself; a plain node stands in");
         return standIn();
     }
     if (m_open.size() > static_cast<std::size_t>(kMaxSubDepth)) {
-        Problem(file, line.number, "sub-layouts nested deeper than " + std::to_string(kMaxSubDepth) + " files");
+        Problem(file, line.number,
+                "sub-layouts nested deeper than " + std::to_string(kMaxSubDepth) + " files");
         return standIn();
     }
     Node* sub = ReadFile(layFile, layFile);
@@ -459,13 +306,25 @@ void LayoutReader::Apply(File& file, const Line& line, Node& node) {
         } else if (key == "selector") {
             if (!button) noUse();
         } else if (key == "tag") {
-            if (ParseInt(value, INT_MIN, INT_MAX, integer)) node.SetTag(static_cast<int>(integer)); else bad();
+            if (ParseInt(value, INT_MIN, INT_MAX, integer))
+                node.SetTag(static_cast<int>(integer));
+            else
+                bad();
         } else if (key == "z") {
-            if (ParseInt(value, INT_MIN, INT_MAX, integer)) node.SetLocalZ(static_cast<int>(integer)); else bad();
+            if (ParseInt(value, INT_MIN, INT_MAX, integer))
+                node.SetLocalZ(static_cast<int>(integer));
+            else
+                bad();
         } else if (key == "pos") {
-            if (ParseFloats(value, 2, 2, numbers)) node.SetPosition(numbers[0], numbers[1]); else bad();
+            if (ParseFloats(value, 2, 2, numbers))
+                node.SetPosition(numbers[0], numbers[1]);
+            else
+                bad();
         } else if (key == "anchor") {
-            if (ParseFloats(value, 2, 2, numbers)) node.SetAnchor(Point{numbers[0], numbers[1]}); else bad();
+            if (ParseFloats(value, 2, 2, numbers))
+                node.SetAnchor(Point{numbers[0], numbers[1]});
+            else
+                bad();
         } else if (key == "scale") {
             if (!ParseFloats(value, 1, 2, numbers)) {
                 bad();
@@ -483,7 +342,10 @@ void LayoutReader::Apply(File& file, const Line& line, Node& node) {
                 node.SetContentSize(Size{numbers[0], numbers[1]});
             }
         } else if (key == "visible") {
-            if (ParseBool(value, flag)) node.SetVisible(flag); else bad();
+            if (ParseBool(value, flag))
+                node.SetVisible(flag);
+            else
+                bad();
         } else if (key == "enabled") {
             if (!ParseBool(value, flag)) {
                 bad();
@@ -503,21 +365,31 @@ void LayoutReader::Apply(File& file, const Line& line, Node& node) {
             if ((parts.size() != 3 && parts.size() != 4) || channels.size() != parts.size()) {
                 bad();
             } else {
-                node.SetColor(Color3{static_cast<std::uint8_t>(channels[0]), static_cast<std::uint8_t>(channels[1]),
+                node.SetColor(Color3{static_cast<std::uint8_t>(channels[0]),
+                                     static_cast<std::uint8_t>(channels[1]),
                                      static_cast<std::uint8_t>(channels[2])});
                 if (channels.size() == 4) node.SetOpacity(static_cast<std::uint8_t>(channels[3]));
             }
         } else if (key == "text") {
-            if (label) label->SetText(value);
-            else if (glyphs) glyphs->SetText(value);
-            else noUse();
+            if (label)
+                label->SetText(value);
+            else if (glyphs)
+                glyphs->SetText(value);
+            else
+                noUse();
         } else if (key == "font") {
-            if (label) label->SetFontName(value); else noUse();
+            if (label)
+                label->SetFontName(value);
+            else
+                noUse();
         } else if (key == "fontsize") {
             float size = 0.0f;
-            if (!ParseFloat(value, size) || size < 0.0f) bad();
-            else if (label) label->SetFontSize(size);
-            else noUse();
+            if (!ParseFloat(value, size) || size < 0.0f)
+                bad();
+            else if (label)
+                label->SetFontSize(size);
+            else
+                noUse();
         } else if (key == "frame" || key == "file") {
             // Only a node a factory made gets here: built-in nodes were made from these.
             const std::vector<std::string> names = SplitCommas(value);
@@ -525,11 +397,11 @@ void LayoutReader::Apply(File& file, const Line& line, Node& node) {
                 const bool ok = key == "frame" ? sprite->SetFrameByName(value) : sprite->SetFile(value);
                 if (!ok) Problem(file, line.number, "no picture " + Quote(value));
             } else if (button && names.size() <= 3) {
-                MenuButton* made = key == "frame"
-                                       ? MenuButton::CreateFromFrames(names[0], names.size() > 1 ? names[1] : "",
-                                                                      names.size() > 2 ? names[2] : "")
-                                       : MenuButton::CreateFromFiles(names[0], names.size() > 1 ? names[1] : "",
-                                                                     names.size() > 2 ? names[2] : "");
+                MenuButton* made =
+                    key == "frame" ? MenuButton::CreateFromFrames(names[0], names.size() > 1 ? names[1] : "",
+                                                                  names.size() > 2 ? names[2] : "")
+                                   : MenuButton::CreateFromFiles(names[0], names.size() > 1 ? names[1] : "",
+                                                                 names.size() > 2 ? names[2] : "");
                 if (!made) {
                     Problem(file, line.number, "no picture " + Quote(names[0]));
                 } else {
@@ -558,13 +430,15 @@ void LayoutReader::Bind(File& file, const Line& line, Node& node) {
             if (handler) {
                 button->SetHandler(std::move(handler));
             } else {
-                Problem(file, line.number, std::string(file.root->ClassName()) + " has no selector " + Quote(*selector));
+                Problem(file, line.number,
+                        std::string(file.root->ClassName()) + " has no selector " + Quote(*selector));
             }
         }
     }
     if (const std::string* name = line.Get("name")) {
         if (file.binder && !file.binder->BindMember(*name, &node)) {
-            Problem(file, line.number, std::string(file.root->ClassName()) + " has no member " + Quote(*name));
+            Problem(file, line.number,
+                    std::string(file.root->ClassName()) + " has no member " + Quote(*name));
         }
     }
 }

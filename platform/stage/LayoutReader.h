@@ -54,6 +54,10 @@
 
 namespace stage {
 
+namespace layout {
+struct Line;
+}  // namespace layout
+
 // Implemented by the root of a layout file (a screen's view) to take the file's nodes.
 class LayoutBinder {
 public:
@@ -101,7 +105,7 @@ public:
     static std::string LayoutFileFor(const std::string& name);
 
 private:
-    struct Line;
+    using Line = layout::Line;
     struct File;
 
     Node* ReadFile(const std::string& layFile, const std::string& label);

@@ -142,7 +142,8 @@ MenuButton* Menu::ButtonAt(Point world) const {
     const auto& children = Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         auto* button = dynamic_cast<MenuButton*>(it->Get());
-        if (button && button->IsVisible() && button->IsEnabled() && button->ContainsWorldPoint(world)) return button;
+        if (button && button->IsVisible() && button->IsEnabled() && button->ContainsWorldPoint(world))
+            return button;
     }
     return nullptr;
 }

@@ -23,7 +23,8 @@ public:
     // Pictures from cached sprite frames, or from image files. Null when the normal picture cannot
     // be made; a selected or disabled name that cannot be made is left out (console line). Empty
     // names mean no picture.
-    static MenuButton* CreateFromFrames(const std::string& normal, const std::string& selected = std::string(),
+    static MenuButton* CreateFromFrames(const std::string& normal,
+                                        const std::string& selected = std::string(),
                                         const std::string& disabled = std::string());
     static MenuButton* CreateFromFiles(const std::string& normal, const std::string& selected = std::string(),
                                        const std::string& disabled = std::string());

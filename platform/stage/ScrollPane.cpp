@@ -164,7 +164,8 @@ void ScrollPane::LeavingStage() {
 std::string ScrollPane::Describe() const {
     char text[96];
     const Point offset = Offset();
-    std::snprintf(text, sizeof text, "offset=(%g,%g)", static_cast<double>(offset.x), static_cast<double>(offset.y));
+    std::snprintf(text, sizeof text, "offset=(%g,%g)", static_cast<double>(offset.x),
+                  static_cast<double>(offset.y));
     const std::string touch = Layer::Describe();
     return touch.empty() ? std::string(text) : touch + " " + text;
 }

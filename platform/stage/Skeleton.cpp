@@ -89,7 +89,8 @@ void Skeleton::Advance(float dt) {
         if (!Tell(MovementEvent::Start)) return;
     }
     m_elapsed += static_cast<double>(dt);
-    const double duration = m_movements[m_current].frames / static_cast<double>(SkeletonCatalog::kFramesPerSecond);
+    const double duration =
+        m_movements[m_current].frames / static_cast<double>(SkeletonCatalog::kFramesPerSecond);
     if (m_elapsed + kTimeEpsilon < duration) return;
     if (m_looping) {
         // A long frame may pass several ends; it reports one and keeps the place in the cycle.

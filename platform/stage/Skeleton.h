@@ -21,7 +21,8 @@ enum class MovementEvent { Start, Complete, LoopComplete };
 // reaches its end (the skeleton then stops).
 class Skeleton : public Node {
 public:
-    using EventHandler = std::function<void(Skeleton& skeleton, MovementEvent event, const std::string& movement)>;
+    using EventHandler =
+        std::function<void(Skeleton& skeleton, MovementEvent event, const std::string& movement)>;
     // Loop setting for Play: as the movement was authored, never, always.
     enum class Loop { AsAuthored, Once, Repeat };
 

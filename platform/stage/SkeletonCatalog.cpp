@@ -80,7 +80,8 @@ bool SkeletonCatalog::AddFile(const std::string& file) {
     const std::string description = DescriptionFor(file);
     std::string text;
     if (!sys::FileUtils::Shared().ReadWhole(description, text)) {
-        sys::ConsoleLog("stage: armature \"%s\" has no description \"%s\"", armature.c_str(), description.c_str());
+        sys::ConsoleLog("stage: armature \"%s\" has no description \"%s\"", armature.c_str(),
+                        description.c_str());
         return Find(armature) != nullptr;
     }
     std::vector<Movement> movements;
@@ -104,7 +105,8 @@ void SkeletonCatalog::AddFileAsync(const std::string& file, std::function<void(c
 bool SkeletonCatalog::Define(const std::string& armature, std::vector<Movement> movements) {
     for (const Movement& movement : movements) {
         if (movement.name.empty() || movement.frames < 1) {
-            sys::ConsoleLog("stage: armature \"%s\": a movement needs a name and at least one frame", armature.c_str());
+            sys::ConsoleLog("stage: armature \"%s\": a movement needs a name and at least one frame",
+                            armature.c_str());
             return false;
         }
     }

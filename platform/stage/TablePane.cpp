@@ -78,7 +78,8 @@ void TablePane::RangeInView(std::size_t& first, std::size_t& last) const {
     // Rows with start < to and end > from.
     const auto begin = m_starts.begin();
     first = static_cast<std::size_t>(std::upper_bound(begin + 1, m_starts.end(), from) - (begin + 1));
-    last = static_cast<std::size_t>(std::lower_bound(begin, begin + static_cast<std::ptrdiff_t>(m_count), to) - begin);
+    last = static_cast<std::size_t>(
+        std::lower_bound(begin, begin + static_cast<std::ptrdiff_t>(m_count), to) - begin);
     if (last < first) last = first;
 }
 
@@ -213,7 +214,8 @@ bool TablePane::OnTouch(const TouchEvent& touch) {
 }
 
 std::string TablePane::Describe() const {
-    return ScrollPane::Describe() + " rows=" + std::to_string(m_count) + " live=" + std::to_string(m_live.size());
+    return ScrollPane::Describe() + " rows=" + std::to_string(m_count) +
+           " live=" + std::to_string(m_live.size());
 }
 
 }  // namespace stage

@@ -118,8 +118,8 @@ private:
     void Build(std::size_t index);
     void Refresh();
 
-    TableSource* m_source;                      // not owned
-    TableListener* m_tableListener = nullptr;   // not owned
+    TableSource* m_source;                     // not owned
+    TableListener* m_tableListener = nullptr;  // not owned
     FillOrder m_fillOrder = FillOrder::TopDown;
     std::size_t m_count = 0;
     std::vector<float> m_starts;  // distance of each row's start from the table's start; one more than rows

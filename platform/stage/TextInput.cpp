@@ -39,7 +39,9 @@ std::string TextInput::FirstCharacters(const std::string& text, std::size_t char
     return text;
 }
 
-TextInput* TextInput::Create(Size size, NineSlice* background) { return stage::Create<TextInput>(size, background); }
+TextInput* TextInput::Create(Size size, NineSlice* background) {
+    return stage::Create<TextInput>(size, background);
+}
 
 TextInput::TextInput(Size size, NineSlice* background) {
     TrackAs("TextInput");
@@ -167,7 +169,8 @@ void TextInput::EndEditing() {
 bool TextInput::OnTouch(const TouchEvent& touch) {
     switch (touch.phase) {
         case TouchPhase::Began:
-            if (m_pressed || !m_enabled || !isVisibleTransfer(false) || !ContainsWorldPoint(touch.location)) return false;
+            if (m_pressed || !m_enabled || !isVisibleTransfer(false) || !ContainsWorldPoint(touch.location))
+                return false;
             m_pressed = true;
             m_pressedId = touch.id;
             return true;

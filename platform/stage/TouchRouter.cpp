@@ -115,8 +115,9 @@ std::size_t TouchRouter::HandlerCount() const {
 }
 
 void TouchRouter::Compact() {
-    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(), [](const auto& e) { return e->removed; }),
-                    m_entries.end());
+    m_entries.erase(
+        std::remove_if(m_entries.begin(), m_entries.end(), [](const auto& e) { return e->removed; }),
+        m_entries.end());
 }
 
 // --- Filtering --------------------------------------------------------------------------------

@@ -75,9 +75,13 @@ void ScreenDriver::RunFor(float seconds) {
 
 // --- Touches ----------------------------------------------------------------------------------
 
-void ScreenDriver::Press(Point at, int finger) { Stage::Shared().Touches().Dispatch(TouchPhase::Began, finger, at); }
+void ScreenDriver::Press(Point at, int finger) {
+    Stage::Shared().Touches().Dispatch(TouchPhase::Began, finger, at);
+}
 
-void ScreenDriver::Move(Point to, int finger) { Stage::Shared().Touches().Dispatch(TouchPhase::Moved, finger, to); }
+void ScreenDriver::Move(Point to, int finger) {
+    Stage::Shared().Touches().Dispatch(TouchPhase::Moved, finger, to);
+}
 
 void ScreenDriver::Release(Point at, int finger) {
     Stage::Shared().Touches().Dispatch(TouchPhase::Ended, finger, at);
@@ -137,7 +141,8 @@ void ScreenDriver::Drag(Point from, Point to, int steps) {
 
 ::testing::AssertionResult ScreenDriver::Type(const std::string& inputName, const std::string& text) {
     auto* input = FindAs<TextInput>(inputName);
-    if (!input) return ::testing::AssertionFailure() << "no text input named \"" << inputName << "\" on stage";
+    if (!input)
+        return ::testing::AssertionFailure() << "no text input named \"" << inputName << "\" on stage";
     return Type(input, text);
 }
 
@@ -145,8 +150,8 @@ void ScreenDriver::Drag(Point from, Point to, int steps) {
     if (!input) return ::testing::AssertionFailure() << "no text input";
     if (!input->IsEditing()) Tap(CentreOf(*input));
     if (!input->IsEditing()) {
-        return ::testing::AssertionFailure() << "the keyboard of " << Describe(*input)
-                                             << " did not open (hidden, disabled or covered)";
+        return ::testing::AssertionFailure()
+               << "the keyboard of " << Describe(*input) << " did not open (hidden, disabled or covered)";
     }
     input->Type(text);
     return ::testing::AssertionSuccess();
@@ -154,12 +159,14 @@ void ScreenDriver::Drag(Point from, Point to, int steps) {
 
 ::testing::AssertionResult ScreenDriver::PressReturn(const std::string& inputName) {
     auto* input = FindAs<TextInput>(inputName);
-    if (!input) return ::testing::AssertionFailure() << "no text input named \"" << inputName << "\" on stage";
+    if (!input)
+        return ::testing::AssertionFailure() << "no text input named \"" << inputName << "\" on stage";
     return PressReturn(input);
 }
 
 ::testing::AssertionResult ScreenDriver::PressReturn(TextInput* input) {
-    if (!input || !input->PressReturn()) return ::testing::AssertionFailure() << "no keyboard is open for that input";
+    if (!input || !input->PressReturn())
+        return ::testing::AssertionFailure() << "no keyboard is open for that input";
     return ::testing::AssertionSuccess();
 }
 

@@ -120,8 +120,8 @@ TEST_F(LayoutReaderTest, AScreenWithASubLayoutIsBoundInTheDocumentedOrder) {
     EXPECT_EQ(g_log, (Lines{"StatusView bind GoldNum", "StatusView select onAdd", "StatusView loaded",
                             "DemoView bind mStatus", "DemoView bind mTitle", "DemoView bind mIcon",
                             "DemoView bind mPanel", "DemoView select onButtonGood", "DemoView bind btnGood",
-                            "DemoView select onButtonPeifang", "DemoView bind btnPeifang", "DemoView bind mMenu",
-                            "DemoView loaded"}));
+                            "DemoView select onButtonPeifang", "DemoView bind btnPeifang",
+                            "DemoView bind mMenu", "DemoView loaded"}));
     g_log.clear();
 
     ASSERT_NE(view->status, nullptr);
@@ -169,8 +169,9 @@ TEST_F(LayoutReaderTest, AMisspeltNameIsAConsoleLineAndLeavesTheMemberEmpty) {
     auto* view = dynamic_cast<DemoView*>(m_reader.Read("Misspelt.ccbi"));
     ASSERT_NE(view, nullptr) << "a misspelt name is no reason to lose the screen";
     EXPECT_EQ(view->title, nullptr);
-    EXPECT_EQ(m_reader.Problems(), (Lines{"layout Misspelt.lay:2: DemoView has no member \"mTitel\"",
-                                          "layout Misspelt.lay:4: DemoView has no selector \"onButtonGod\""}));
+    EXPECT_EQ(m_reader.Problems(),
+              (Lines{"layout Misspelt.lay:2: DemoView has no member \"mTitel\"",
+                     "layout Misspelt.lay:4: DemoView has no selector \"onButtonGod\""}));
     EXPECT_EQ(console.Count("layout Misspelt.lay"), 2) << "screen tests catch it by the console line";
     // The button is still there, named by its selector, but fires nothing.
     m_driver.Show(view);
@@ -222,17 +223,21 @@ TEST_F(LayoutReaderTest, ABrokenFileGivesNoTreeAtAll) {
         {"quote inside a bare value", "root\n  label text=a\"b\n", "quote inside"},
         {"attribute given twice", "root\n  node tag=1 tag=2\n", "given twice"},
         {"a sub with children", "root\n  sub file=StatusBar.ccbi\n    node\n", "a sub takes no children"},
-        {"too deep", [] {
+        {"too deep",
+         [] {
              std::string text = "root\n";
-             for (int depth = 1; depth <= LayoutReader::kMaxDepth + 1; ++depth) text += std::string(depth * 2, ' ') + "node\n";
+             for (int depth = 1; depth <= LayoutReader::kMaxDepth + 1; ++depth)
+                 text += std::string(depth * 2, ' ') + "node\n";
              return text;
-         }(), "nested deeper"},
+         }(),
+         "nested deeper"},
     };
     sys::ConsoleCapture console;
     for (const Case& c : cases) {
         EXPECT_EQ(m_reader.ReadText(c.text, "broken.lay"), nullptr) << c.title;
         ASSERT_EQ(m_reader.Problems().size(), 1u) << c.title;
-        EXPECT_NE(m_reader.Problems()[0].find(c.problem), std::string::npos) << c.title << ": " << m_reader.Problems()[0];
+        EXPECT_NE(m_reader.Problems()[0].find(c.problem), std::string::npos)
+            << c.title << ": " << m_reader.Problems()[0];
         EXPECT_NE(m_reader.Problems()[0].find("the file is not used"), std::string::npos) << c.title;
     }
     EXPECT_TRUE(g_log.empty()) << "nothing of a broken file reaches a binder";
@@ -249,10 +254,13 @@ TEST_F(LayoutReaderTest, UnknownNamesAndBadValuesAreSkipped) {
         {"unknown attribute", "node name=a colour=1,2,3 tag=4", "unknown attribute \"colour\"",
          [](Node& n) { EXPECT_EQ(n.Tag(), 4); }},
         {"bad number", "node name=a pos=1,x tag=5", "bad value \"1,x\" for pos",
-         [](Node& n) { EXPECT_EQ(n.Position(), (Point{0, 0})); }},
+         [](Node& n) {
+             EXPECT_EQ(n.Position(), (Point{0, 0}));
+         }},
         {"too few numbers", "node name=a anchor=0.5", "bad value \"0.5\" for anchor", [](Node&) {}},
         {"not finite", "node name=a scale=inf", "bad value", [](Node& n) { EXPECT_EQ(n.ScaleX(), 1.0f); }},
-        {"tag out of range", "node name=a tag=99999999999", "bad value", [](Node& n) { EXPECT_EQ(n.Tag(), -1); }},
+        {"tag out of range", "node name=a tag=99999999999", "bad value",
+         [](Node& n) { EXPECT_EQ(n.Tag(), -1); }},
         {"colour channel out of range", "node name=a color=1,2,300", "bad value", [](Node&) {}},
         {"negative size", "node name=a size=-1,5", "bad value", [](Node&) {}},
         {"not a boolean", "node name=a visible=no", "bad value", [](Node& n) { EXPECT_TRUE(n.IsVisible()); }},
@@ -261,19 +269,23 @@ TEST_F(LayoutReaderTest, UnknownNamesAndBadValuesAreSkipped) {
         {"missing frame leaves an empty sprite", "sprite name=a frame=gone.png", "no picture \"gone.png\"",
          [](Node& n) { EXPECT_NE(dynamic_cast<stage::Sprite*>(&n), nullptr); }},
         {"missing nine picture: a plain node", "nine name=a file=gone.png size=10,10", "no picture",
-         [](Node& n) { EXPECT_EQ(n.ContentSize(), (stage::Size{10, 10})); }},
+         [](Node& n) {
+             EXPECT_EQ(n.ContentSize(), (stage::Size{10, 10}));
+         }},
         {"attribute for another kind", "node name=a text=hi", "attribute text does not apply", [](Node&) {}},
-        {"selector on a label", "label name=a selector=onX", "attribute selector does not apply", [](Node&) {}},
+        {"selector on a label", "label name=a selector=onX", "attribute selector does not apply",
+         [](Node&) {}},
         {"a sub without a file", "sub name=a", "a sub without a file", [](Node&) {}},
         {"a sub-layout that is missing", "sub name=a file=Absent.ccbi", "could not be read", [](Node&) {}},
-        {"control characters stay out of the console line", "label name=a class=\"x\\ny\"", "no class \"x?y\"",
-         [](Node&) {}},
+        {"control characters stay out of the console line", "label name=a class=\"x\\ny\"",
+         "no class \"x?y\"", [](Node&) {}},
     };
     for (const Case& c : cases) {
         Node* root = m_reader.ReadText("root\n  " + c.line + "\n", "soft.lay");
         ASSERT_NE(root, nullptr) << c.title;
         bool found = false;
-        for (const std::string& problem : m_reader.Problems()) found = found || problem.find(c.problem) != std::string::npos;
+        for (const std::string& problem : m_reader.Problems())
+            found = found || problem.find(c.problem) != std::string::npos;
         EXPECT_TRUE(found) << c.title << ": " << ::testing::PrintToString(m_reader.Problems());
         Node* node = root->FindByName("a");
         ASSERT_NE(node, nullptr) << c.title;
@@ -371,7 +383,8 @@ TEST_F(LayoutReaderTest, TheNodeLimitCountsTheSubLayoutsOfARead) {
     std::string many = "root\n";
     for (std::size_t i = 0; i < LayoutReader::kMaxNodes / 2 + 10; ++i) many += "  node\n";
     m_dir.Write("Many.lay", many);
-    m_dir.Write("Twice.lay", "root class=DemoView\n  sub file=Many.ccbi name=mStatus\n  sub file=Many.ccbi\n");
+    m_dir.Write("Twice.lay",
+                "root class=DemoView\n  sub file=Many.ccbi name=mStatus\n  sub file=Many.ccbi\n");
     sys::FileUtils::Shared().SetSearchPaths({m_dir.Path()});
     EXPECT_NE(m_reader.Read("Many.ccbi"), nullptr);
     EXPECT_EQ(m_reader.Read("Twice.ccbi"), nullptr);

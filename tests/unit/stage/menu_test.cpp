@@ -180,7 +180,10 @@ TEST_F(MenuTest, ButtonsShowThePictureOfTheirState) {
     };
     for (const Case& c : cases) {
         c.button->SetEnabled(c.enabled);
-        if (c.selected) c.button->Select(); else c.button->Unselect();
+        if (c.selected)
+            c.button->Select();
+        else
+            c.button->Unselect();
         EXPECT_EQ(m_driver.FrameName(c.button->Name()), c.frame) << c.title;
         EXPECT_EQ(m_driver.IsEnabled(c.button->Name()), c.enabled) << c.title;
     }
@@ -189,7 +192,8 @@ TEST_F(MenuTest, ButtonsShowThePictureOfTheirState) {
 
     sys::ConsoleCapture console;
     EXPECT_EQ(MenuButton::CreateFromFiles("nope.png"), nullptr);
-    EXPECT_NE(MenuButton::CreateFromFiles("btn.png", "nope_sel.png"), nullptr) << "a missing pressed picture is left out";
+    EXPECT_NE(MenuButton::CreateFromFiles("btn.png", "nope_sel.png"), nullptr)
+        << "a missing pressed picture is left out";
     EXPECT_EQ(console.Count("button picture"), 2);
 }
 

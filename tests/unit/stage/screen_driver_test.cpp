@@ -33,7 +33,8 @@ TEST_F(ScreenDriverTest, RunForStepsWholeFramesAtFortyFivePerSecond) {
         std::uint64_t frames;
     };
     m_driver.EnsureScene();
-    for (const Case& c : {Case{1.0f, 45}, Case{0.5f, 23}, Case{1.0f / 45.0f, 1}, Case{0.0f, 0}, Case{-1.0f, 0}}) {
+    for (const Case& c :
+         {Case{1.0f, 45}, Case{0.5f, 23}, Case{1.0f / 45.0f, 1}, Case{0.0f, 0}, Case{-1.0f, 0}}) {
         const std::uint64_t before = stage::Stage::Shared().Frames();
         m_driver.RunFor(c.seconds);
         EXPECT_EQ(stage::Stage::Shared().Frames() - before, c.frames) << c.seconds;
@@ -42,10 +43,13 @@ TEST_F(ScreenDriverTest, RunForStepsWholeFramesAtFortyFivePerSecond) {
     float seen = 0;
     stage::Node* ticker = stage::Node::Create();
     m_driver.Show(ticker);
-    ticker->Schedule("tick", [&](float dt) {
-        ++calls;
-        seen = dt;
-    }, 0.0f);
+    ticker->Schedule(
+        "tick",
+        [&](float dt) {
+            ++calls;
+            seen = dt;
+        },
+        0.0f);
     m_driver.Step(3);
     EXPECT_EQ(calls, 3);
     EXPECT_FLOAT_EQ(seen, ScreenDriver::kFrameSeconds);
@@ -116,7 +120,8 @@ TEST_F(ScreenDriverTest, FailuresSayWhy) {
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(c.result) << c.title;
-        EXPECT_NE(std::string(c.result.message()).find(c.says), std::string::npos) << c.title << ": " << c.result.message();
+        EXPECT_NE(std::string(c.result.message()).find(c.says), std::string::npos)
+            << c.title << ": " << c.result.message();
     }
     button->SetEnabled(true);
     EXPECT_TRUE(m_driver.Activate("onClose"));

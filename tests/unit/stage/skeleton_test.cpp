@@ -85,7 +85,8 @@ TEST_F(SkeletonTest, AMovementCompletesAfterItsDurationFasterUnderTheTimeScale) 
         ASSERT_TRUE(skeleton->Play(c.movement));
         EXPECT_TRUE(Take().empty()) << "events come from the scheduler, not from Play";
         Frames(c.completeFrame - 1);
-        EXPECT_EQ(Take(), Lines{"1 " + std::string(c.movement) + " start"}) << c.movement << " x" << c.timeScale;
+        EXPECT_EQ(Take(), Lines{"1 " + std::string(c.movement) + " start"})
+            << c.movement << " x" << c.timeScale;
         EXPECT_TRUE(skeleton->IsPlaying());
         Frames(1);
         EXPECT_EQ(Take(), Lines{std::to_string(c.completeFrame) + " " + c.movement + " complete"})
@@ -126,8 +127,10 @@ TEST_F(SkeletonTest, TheHandlerMayPlayTheNextMovementOrRemoveTheSkeleton) {
     skeleton->SetEventHandler([this](Skeleton& self, MovementEvent event, const std::string& movement) {
         m_log.push_back(std::to_string(m_frame) + " " + movement + " " + EventWord(event));
         if (event != MovementEvent::Complete) return;
-        if (movement == "attack") self.Play("die");
-        else self.RemoveFromParent();  // the evolve screen drops its animation when it completes
+        if (movement == "attack")
+            self.Play("die");
+        else
+            self.RemoveFromParent();  // the evolve screen drops its animation when it completes
     });
     m_frame = 0;
     skeleton->Play("attack");

@@ -26,7 +26,9 @@ public:
         lines.push_back(input.Name() + " changed " + text);
     }
     void InputEnded(TextInput& input) override { lines.push_back(input.Name() + " ended"); }
-    void InputReturned(TextInput& input) override { lines.push_back(input.Name() + " returned " + input.Text()); }
+    void InputReturned(TextInput& input) override {
+        lines.push_back(input.Name() + " returned " + input.Text());
+    }
 
     Lines Take() {
         Lines taken;
@@ -48,7 +50,8 @@ protected:
 
     // A 400 x 50 box centred at `at`.
     TextInput* Input(const std::string& name, stage::Point at = stage::Point{320, 100}) {
-        TextInput* input = TextInput::Create(stage::Size{400, 50}, stage::NineSlice::CreateFromFile("ZV_chatedit_bg.png"));
+        TextInput* input =
+            TextInput::Create(stage::Size{400, 50}, stage::NineSlice::CreateFromFile("ZV_chatedit_bg.png"));
         input->SetName(name);
         input->SetPosition(at);
         input->SetListener(&m_recorder);
@@ -69,10 +72,15 @@ TEST_F(TextInputTest, TypingStopsAtTheLimitInWholeCharacters) {
     };
     const std::vector<Case> cases = {
         {"ASCII cut at the limit", 5, "abc", "defg", "abcde"},
-        {"a three-byte character counts once", 3, "", "a\xE5\x85\xB3" "b\xE5\x85\xB3", "a\xE5\x85\xB3" "b"},
+        {"a three-byte character counts once", 3, "",
+         "a\xE5\x85\xB3"
+         "b\xE5\x85\xB3",
+         "a\xE5\x85\xB3"
+         "b"},
         {"two characters of six bytes fit a limit of two", 2, "", "\xE5\x85\xB3\xE5\x85\xB3\xE5\x85\xB3",
          "\xE5\x85\xB3\xE5\x85\xB3"},
-        {"a four-byte character is never split", 2, "x", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80", "x\xF0\x9F\x98\x80"},
+        {"a four-byte character is never split", 2, "x", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80",
+         "x\xF0\x9F\x98\x80"},
         {"no limit", 0, "", std::string(300, 'z'), std::string(300, 'z')},
         {"a text set beyond the limit takes no more", 2, "abcd", "e", "abcd"},
         {"exactly at the limit", 3, "ab", "c", "abc"},
@@ -86,10 +94,14 @@ TEST_F(TextInputTest, TypingStopsAtTheLimitInWholeCharacters) {
         EXPECT_EQ(input->Text(), c.after) << c.title;
         EXPECT_EQ(changed, c.before != c.after) << c.title;
         const Lines heard = m_recorder.Take();
-        EXPECT_EQ(std::count(heard.begin(), heard.end(), "box changed " + c.after), changed ? 1 : 0) << c.title;
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), "box changed " + c.after), changed ? 1 : 0)
+            << c.title;
         input->RemoveFromParent();
     }
-    EXPECT_EQ(TextInput::CountCharacters("\xE5\x85\xB3\xFF" "a"), 3u) << "a stray byte counts one";
+    EXPECT_EQ(TextInput::CountCharacters("\xE5\x85\xB3\xFF"
+                                         "a"),
+              3u)
+        << "a stray byte counts one";
 }
 
 TEST_F(TextInputTest, TheListenerHearsBeganChangedEndedReturned) {
@@ -99,8 +111,8 @@ TEST_F(TextInputTest, TheListenerHearsBeganChangedEndedReturned) {
     ASSERT_TRUE(m_driver.Type("chat", "!"));
     EXPECT_TRUE(input->EraseLast());
     ASSERT_TRUE(m_driver.PressReturn("chat"));
-    EXPECT_EQ(m_recorder.Take(), (Lines{"chat began", "chat changed hi", "chat changed hi!", "chat changed hi",
-                                        "chat ended", "chat returned hi"}));
+    EXPECT_EQ(m_recorder.Take(), (Lines{"chat began", "chat changed hi", "chat changed hi!",
+                                        "chat changed hi", "chat ended", "chat returned hi"}));
     EXPECT_FALSE(input->IsEditing());
     EXPECT_EQ(TextInput::Editing(), nullptr);
     EXPECT_EQ(input->KeyboardOpenings(), 1);

@@ -115,33 +115,50 @@ TEST_F(TouchRouterTest, PrioritySwallowAndClaimDecideWhoHearsEachPhase) {
     const std::vector<OrderCase> cases = {
         {"lower priority first",
          {{"a", false, 0, false, true}, {"b", false, -10, false, true}},
-         {"b began", "a began"}, {"b moved", "a moved"}, {"b ended", "a ended"}},
+         {"b began", "a began"},
+         {"b moved", "a moved"},
+         {"b ended", "a ended"}},
         {"equal priorities: newest first",
          {{"a", false, 5, false, true}, {"b", false, 5, false, true}, {"c", false, 5, false, true}},
-         {"c began", "b began", "a began"}, {"c moved", "b moved", "a moved"}, {"c ended", "b ended", "a ended"}},
+         {"c began", "b began", "a began"},
+         {"c moved", "b moved", "a moved"},
+         {"c ended", "b ended", "a ended"}},
         {"a swallowing claimant ends the asking",
          {{"a", false, -5, true, true}, {"b", false, 0, false, true}, {"s", true, 0, false, false}},
-         {"a began"}, {"a moved"}, {"a ended"}},
+         {"a began"},
+         {"a moved"},
+         {"a ended"}},
         {"a swallowing handler that declines swallows nothing",
          {{"a", false, -5, true, false}, {"b", false, 0, false, true}, {"s", true, 0, false, false}},
-         {"a began", "b began", "s began"}, {"b moved", "s moved"}, {"b ended", "s ended"}},
+         {"a began", "b began", "s began"},
+         {"b moved", "s moved"},
+         {"b ended", "s ended"}},
         {"only claimants hear the later phases",
          {{"a", false, -5, false, false}, {"b", false, 0, false, true}},
-         {"a began", "b began"}, {"b moved"}, {"b ended"}},
+         {"a began", "b began"},
+         {"b moved"},
+         {"b ended"}},
         {"standard handlers hear what nobody swallowed, by priority",
          {{"s1", true, 3, false, false}, {"a", false, 0, false, true}, {"s2", true, -1, false, false}},
-         {"a began", "s2 began", "s1 began"}, {"a moved", "s2 moved", "s1 moved"}, {"a ended", "s2 ended", "s1 ended"}},
+         {"a began", "s2 began", "s1 began"},
+         {"a moved", "s2 moved", "s1 moved"},
+         {"a ended", "s2 ended", "s1 ended"}},
         {"a swallowing claimant after a plain one holds the touch from the standard handlers",
          {{"a", false, -5, false, true}, {"b", false, 0, true, true}, {"s", true, 0, false, false}},
-         {"a began", "b began"}, {"a moved", "b moved"}, {"a ended", "b ended"}},
+         {"a began", "b began"},
+         {"a moved", "b moved"},
+         {"a ended", "b ended"}},
         {"no targeted handler: the standard ones hear everything",
          {{"s", true, 0, false, false}},
-         {"s began"}, {"s moved"}, {"s ended"}},
+         {"s began"},
+         {"s moved"},
+         {"s ended"}},
     };
     for (const OrderCase& c : cases) {
         std::vector<stage::Ptr<stage::Node>> nodes;
         for (const Registration& r : c.handlers) {
-            nodes.emplace_back(r.standard ? Standard(r.name, r.priority) : Targeted(r.name, r.priority, r.swallow, r.claims));
+            nodes.emplace_back(r.standard ? Standard(r.name, r.priority)
+                                          : Targeted(r.name, r.priority, r.swallow, r.claims));
         }
         m_driver.Press(Point{50, 50});
         EXPECT_EQ(Take(), c.began) << c.title;
@@ -189,7 +206,8 @@ TEST_F(TouchRouterTest, ChangesDuringADispatchTakeEffectAfterThePhase) {
         << "the phase goes to the handlers as they stood when it began";
     first->onTouch = nullptr;
     m_driver.Release(Point{5, 5});
-    EXPECT_EQ(Take(), (Lines{"first ended"})) << "the removed handler's claim went with it; the new one claimed nothing";
+    EXPECT_EQ(Take(), (Lines{"first ended"}))
+        << "the removed handler's claim went with it; the new one claimed nothing";
     m_driver.Tap(Point{5, 5});
     EXPECT_EQ(Take(), (Lines{"late began", "first began", "late ended", "first ended"}));
 }
@@ -221,7 +239,8 @@ TEST_F(TouchRouterTest, AnyNodeCanBeAHandler) {
     layer->SetTouchMode(stage::TouchMode::Targeted);
     m_scene->AddChild(layer);
     m_driver.Tap(Point{10, 10});
-    EXPECT_EQ(Take(), (Lines{"sprite began", "sprite ended"})) << "the newer layer declined, the sprite swallowed";
+    EXPECT_EQ(Take(), (Lines{"sprite began", "sprite ended"}))
+        << "the newer layer declined, the sprite swallowed";
     EXPECT_TRUE(Router().IsRegistered(*button));
     EXPECT_TRUE(Router().IsRegistered(*layer));
 }
@@ -319,10 +338,12 @@ TEST_F(FrontNodeTest, TheFilterLimitsTargetedTouchesToTheFrontNode) {
         Lines receivers;
     };
     const std::vector<Case> cases = {
-        {"no front node: every handler visible in the tree", [] {},
+        {"no front node: every handler visible in the tree",
+         [] {},
          {"loading began", "b1 began", "a1 began", "screenB began", "screenA began"}},
         {"front node B: its descendants and the loading overlay, not B itself",
-         [&] { Router().SetFrontNode(screenB); }, {"loading began", "b1 began"}},
+         [&] { Router().SetFrontNode(screenB); },
+         {"loading began", "b1 began"}},
         {"front node A", [&] { Router().SetFrontNode(screenA); }, {"loading began", "a1 began"}},
         {"a hidden handler stays out",
          [&] {
@@ -336,7 +357,8 @@ TEST_F(FrontNodeTest, TheFilterLimitsTargetedTouchesToTheFrontNode) {
              hidingParent->SetVisible(true);
          },
          {"loading began", "hidden began", "b1 began"}},
-        {"the overlay passes by its tag even when hidden", [&] { loading->SetVisible(false); },
+        {"the overlay passes by its tag even when hidden",
+         [&] { loading->SetVisible(false); },
          {"loading began", "hidden began", "b1 began"}},
         {"without the filter only the router's own rules apply",
          [&] { Router().SetFilter(nullptr); },
@@ -390,7 +412,8 @@ TEST_F(FrontNodeTest, AClaimantThatNoLongerPassesHearsTheTouchCancelledOnce) {
     EXPECT_EQ(Take(), (Lines{"claimer began", "loading began", "b1 began"}));
     claimer->SetVisible(false);
     m_driver.Move(Point{55, 55});
-    EXPECT_EQ(Take(), (Lines{"claimer cancelled"})) << "no handler is left waiting for an end it will not hear";
+    EXPECT_EQ(Take(), (Lines{"claimer cancelled"}))
+        << "no handler is left waiting for an end it will not hear";
     claimer->SetVisible(true);
     m_driver.Release(Point{55, 55});
     EXPECT_TRUE(Take().empty()) << "the claim is gone";
