@@ -5,6 +5,8 @@
 #include "DataBaseSystem.h"
 #include "Game.h"
 #include "GameLog.h"
+#include "MainGame.h"
+#include "NetworkSystem.h"
 #include "SoundSystem.h"
 #include "SystemTimer.h"
 #include "host/HostCalls.h"
@@ -20,6 +22,10 @@ namespace testenv {
 void ResetProcessState() {
     Game::ReleaseSingleton();
     DataBaseSystem::ReleaseSingleton();
+    NetworkSystem::ReleaseSingleton();
+    NetworkSystem::SetConnectFunction(nullptr);
+    NetworkSystem::SetPacketDispatch(nullptr);
+    MainGame::ReleaseSingleton();
     Game::SetStepObserver(nullptr);
     Game::sm_sdardPath.clear();
     Game::sm_SelectServer = -1;
