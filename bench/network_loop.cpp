@@ -1,6 +1,7 @@
 // Figures of the network tick, each beside its floor: a small packet's whole cost in the packet loop
 // (peek, registry, pool, reset, decode, handler, return) against copying its bytes, and receiving a
 // 2 MB stream from loopback TCP into the input ring against a plain recv loop on the same socket.
+#include <benchmark/benchmark.h>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -12,8 +13,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 #include "GameLog.h"
 #include "PacketClientFactoryManager.h"
@@ -85,7 +84,8 @@ void BM_MemcpySmallPacket(benchmark::State& state) {
         state.PauseTiming();
         state.ResumeTiming();
         for (int i = 0; i < kPacketsPerRun; ++i) {
-            std::memcpy(target.data(), batch.data() + static_cast<std::size_t>(i) * frame.size(), frame.size());
+            std::memcpy(target.data(), batch.data() + static_cast<std::size_t>(i) * frame.size(),
+                        frame.size());
             benchmark::ClobberMemory();
         }
     }
@@ -211,9 +211,9 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            m_ns[run.benchmark_name()] =
-                run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-                benchmark::GetTimeUnitMultiplier(run.time_unit);
+            m_ns[run.benchmark_name()] = run.GetAdjustedRealTime() *
+                                         benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+                                         benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -238,8 +238,9 @@ int main(int argc, char** argv) {
     const double copy = reporter.Ns("BM_MemcpySmallPacket") / kPacketsPerRun;
     const double ring = reporter.Ns("BM_ReceiveIntoInputRing");
     const double plain = reporter.Ns("BM_ReceivePlainRecv");
-    std::printf("\nsmall packet (67 bytes), per packet: packet loop %.1f ns, memcpy %.1f ns (loop = %.1f x memcpy)\n",
-                loop, copy, copy > 0 ? loop / copy : 0.0);
+    std::printf(
+        "\nsmall packet (67 bytes), per packet: packet loop %.1f ns, memcpy %.1f ns (loop = %.1f x memcpy)\n",
+        loop, copy, copy > 0 ? loop / copy : 0.0);
     std::printf("2 MB loopback stream: into the input ring %.3f ms, plain recv loop %.3f ms (ratio %.2f)\n",
                 ring / 1e6, plain / 1e6, plain > 0 ? ring / plain : 0.0);
     benchmark::Shutdown();

@@ -80,12 +80,15 @@ struct NetworkSystem::ConnectAttempt {
     ConnectAttempt(const char* host, int port, ConnectFunction function)
         : socket(std::make_unique<SocketClient>()), port(port), connect(std::move(function)) {
         XStdio::Strcpy_s(address, host, sizeof address);
-        g_liveAttempts.fetch_add(1, std::memory_order_relaxed);
     }
-    ~ConnectAttempt() { g_liveAttempts.fetch_sub(1, std::memory_order_release); }
     ConnectAttempt(const ConnectAttempt&) = delete;
     ConnectAttempt& operator=(const ConnectAttempt&) = delete;
 
+    // Counts the record from before its first member until after its last one is gone.
+    struct LiveCount {
+        LiveCount() { g_liveAttempts.fetch_add(1, std::memory_order_relaxed); }
+        ~LiveCount() { g_liveAttempts.fetch_sub(1, std::memory_order_release); }
+    } live;
     std::atomic<int> outcome{kPending};
     // The attempt's own socket: the thread's until an outcome is published, then the main thread's.
     std::unique_ptr<SocketClient> socket;
@@ -122,7 +125,8 @@ bool NetworkSystem::Initial() {
     PacketExecute::Initial();
     auto socket = std::make_unique<SocketClient>();
     auto stream = std::make_unique<SocketStream>();
-    if (!stream->Init(socket.get(), SOCKET_INPUT_SIZE, SOCKET_INPUT_MAX, SOCKET_OUTPUT_SIZE, SOCKET_OUTPUT_MAX)) {
+    if (!stream->Init(socket.get(), SOCKET_INPUT_SIZE, SOCKET_INPUT_MAX, SOCKET_OUTPUT_SIZE,
+                      SOCKET_OUTPUT_MAX)) {
         GAME_LOG(0, "NetworkSystem::Initial socket stream failed");
         registry->Release();
         return false;
@@ -178,8 +182,8 @@ void NetworkSystem::AbandonAttempt() {
     m_threadStarted = false;
     if (!attempt) return;
     int expected = ConnectAttempt::kPending;
-    if (!attempt->outcome.compare_exchange_strong(expected, ConnectAttempt::kAbandoned, std::memory_order_acq_rel,
-                                                  std::memory_order_acquire)) {
+    if (!attempt->outcome.compare_exchange_strong(expected, ConnectAttempt::kAbandoned,
+                                                  std::memory_order_acq_rel, std::memory_order_acquire)) {
         // The thread had published and is done with the socket: it is ours to close.
         if (attempt->socket) attempt->socket->SocketClose();
     }
@@ -234,7 +238,8 @@ void NetworkSystem::ConnectServer(const char* address, int port) {
 
     const ConnectFunction& seam = ConnectSeam();
     auto attempt = std::make_shared<ConnectAttempt>(
-        m_address, port, seam ? seam : ConnectFunction([](SocketClient& socket) { return socket.Connect(); }));
+        m_address, port,
+        seam ? seam : ConnectFunction([](SocketClient& socket) { return socket.Connect(); }));
     if (!attempt->socket->Create(m_address, port)) attempt->socket->Create(m_address, port);
     try {
         std::thread(&NetworkSystem::RunConnectAttempt, attempt).detach();
@@ -272,13 +277,14 @@ void NetworkSystem::ProcessConnecting() {
         const std::uint64_t elapsed = now >= m_connectStartTime ? now - m_connectStartTime : 0;
         if (elapsed < MAX_TIME_OUT) return;
         int expected = ConnectAttempt::kPending;
-        if (!m_attempt || m_attempt->outcome.compare_exchange_strong(expected, ConnectAttempt::kAbandoned,
-                                                                     std::memory_order_acq_rel,
-                                                                     std::memory_order_acquire)) {
+        if (!m_attempt ||
+            m_attempt->outcome.compare_exchange_strong(
+                expected, ConnectAttempt::kAbandoned, std::memory_order_acq_rel, std::memory_order_acquire)) {
             GAME_LOG(2, "Network connection timeout");
             if (m_threadStarted) {
                 sys::ConsoleLog(
-                    "NetworkSystem::_ProcessNetConnecting(nNowTime - m_nConnectStartTime >= MAX_TIME_OUT) isSuccess");
+                    "NetworkSystem::_ProcessNetConnecting(nNowTime - m_nConnectStartTime >= MAX_TIME_OUT) "
+                    "isSuccess");
             }
             // The thread, if it ever finishes, closes its own socket; ours is left untouched.
             m_attempt.reset();

@@ -76,14 +76,16 @@ PacketLoop::Result PacketLoop::Run(SocketStream& stream, PacketClientFactoryMana
         if (!m_frameAnnounced) {
             // Any answer but the clock takes the waiting indicator down, once per frame.
             if (id != GCTimePacket::kPacketID) {
-                if (EventSystem* events = EventSystem::GetSingletonPtr()) events->PushEvent(GAME_EVENT_DYNAMIC_LOAD_CLOSE);
+                if (EventSystem* events = EventSystem::GetSingletonPtr())
+                    events->PushEvent(GAME_EVENT_DYNAMIC_LOAD_CLOSE);
             }
             GAME_LOG(1, "reveive data PacketID = %d", id);
             m_frameAnnounced = true;
         }
 
         if (!CanEverBeHeld(*input, length)) {
-            GAME_LOG(0, "nPacketID=%d read network data error (nPacketLength:%d can never be held)", id, length);
+            GAME_LOG(0, "nPacketID=%d read network data error (nPacketLength:%d can never be held)", id,
+                     length);
             sys::ConsoleLog("---------------------------NetworkSystem::_ProcessPacketData()  length error");
             return Result::NetError;
         }
@@ -102,10 +104,11 @@ PacketLoop::Result PacketLoop::Run(SocketStream& stream, PacketClientFactoryMana
 
         if (!registry.AcceptsBodyLength(id, length)) {
             char text[100];
-            std::snprintf(text, sizeof text,
-                          "sizeof (guid ) = %lu ,packet id == %d, nPacketLength ==%d , GetPacketMaxSize() == %d",
-                          static_cast<unsigned long>(sizeof(std::uint64_t)), id, length,
-                          static_cast<int>(registry.GetPacketMaxSize(id)));
+            std::snprintf(
+                text, sizeof text,
+                "sizeof (guid ) = %lu ,packet id == %d, nPacketLength ==%d , GetPacketMaxSize() == %d",
+                static_cast<unsigned long>(sizeof(std::uint64_t)), id, length,
+                static_cast<int>(registry.GetPacketMaxSize(id)));
             sys::ConsoleLog("%s", text);
             GAME_LOG(0, "nPacketID=%d read network data error (%s)", id, text);
             sys::ConsoleLog("---------------------------NetworkSystem::_ProcessPacketData()  size error");
@@ -141,7 +144,8 @@ PacketLoop::Result PacketLoop::Run(SocketStream& stream, PacketClientFactoryMana
         if (consumed < frameBytes) input->Skip(static_cast<int>(frameBytes - consumed));
         if (!read || packet->GetSize() != length) {
             ReadError(id, length, *packet,
-                      !read ? "m_pSocketStream->ReadPacket( pPacket ) == X_NULL" : "pPacket->GetSize() != nPacketLength");
+                      !read ? "m_pSocketStream->ReadPacket( pPacket ) == X_NULL"
+                            : "pPacket->GetSize() != nPacketLength");
             registry.RemovePacket(packet);
             return Result::Dropped;
         }

@@ -42,7 +42,7 @@ private:
     void Discard(InputStream& input, std::int64_t frameBytes);
 
     std::int64_t m_discardLeft = 0;
-    int m_unknownInRow = 0;     // reset by every registered id
+    int m_unknownInRow = 0;         // reset by every registered id
     bool m_frameAnnounced = false;  // the frame at the front was seen (event and log) while incomplete
     bool m_waitLogged = false;      // its incompleteness was logged
 };

@@ -50,7 +50,8 @@ NetworkSystem::ConnectFunction ConnectGate::Function() const {
 
 bool ConnectGate::WaitEntered(int timeoutMs) const {
     std::unique_lock<std::mutex> lock(m_state->mutex);
-    return m_state->changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_state->entered; });
+    return m_state->changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                     [&] { return m_state->entered; });
 }
 
 void ConnectGate::Open(bool connect) {
@@ -150,7 +151,8 @@ bool ConnectedClientTest::DeliverLarge(const std::string& bytes, int timeoutMs) 
             return false;
         }
         // Taken by the client's socket, then read by the client: delivered.
-        if (m_server.Unwritten() == 0 && m_server.Unacknowledged() == 0 && client->Available() == 0) return true;
+        if (m_server.Unwritten() == 0 && m_server.Unacknowledged() == 0 && client->Available() == 0)
+            return true;
         if (MillisLeft(deadline) == 0) return false;
         pollfd watch{client->GetSocket(), POLLIN, 0};
         ::poll(&watch, 1, std::min(MillisLeft(deadline), 20));

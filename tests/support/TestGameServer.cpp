@@ -75,7 +75,8 @@ int TestGameServer::Pump() {
     while (input.Peek(header, PACKET_HEADER_SIZE)) {
         const std::int32_t length = Int32At(header + PACKET_HEADER_LENGTH_OFFSET);
         if (length < 0 || input.Length() - PACKET_HEADER_SIZE < length) break;
-        std::string frame(static_cast<std::size_t>(PACKET_HEADER_SIZE) + static_cast<std::size_t>(length), '\0');
+        std::string frame(static_cast<std::size_t>(PACKET_HEADER_SIZE) + static_cast<std::size_t>(length),
+                          '\0');
         input.Read(frame.data(), static_cast<int>(frame.size()));
         m_received += frame;
         ClientFrame read;

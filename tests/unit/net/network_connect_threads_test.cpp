@@ -1,10 +1,10 @@
 // Connect attempts over real loopback TCP, each on its own thread: the hand-over of the outcome, the
 // 3 s time-out on the frame clock, late outcomes of abandoned attempts, and releases while a thread runs.
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <string>
 #include <thread>
-
-#include <gtest/gtest.h>
 
 #include "ConnectedClient.h"
 #include "Game.h"

@@ -1,13 +1,13 @@
 // Sending requests over real loopback TCP: refusals outside a working connection, the once-per-second
 // throttle of fights and arena challenges, bodies that cannot be framed, and the waiting indicator
 // raised by requests and taken down by answers.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "ConnectedClient.h"
 #include "EventSystem.h"
@@ -36,7 +36,8 @@ public:
 // A request whose body writes four bytes and then fails, or claims a size it did not write.
 class BrokenRequest final : public Packet {
 public:
-    BrokenRequest(int id, bool fails, int claimedSize) : m_id(id), m_fails(fails), m_claimedSize(claimedSize) {}
+    BrokenRequest(int id, bool fails, int claimedSize)
+        : m_id(id), m_fails(fails), m_claimedSize(claimedSize) {}
     int GetPacketID() const override { return m_id; }
     int Execute(Player*) override { return 0; }
     bool Fill(SocketStream& stream, EM_TYPE_MSG_MODE mode) override {
@@ -65,8 +66,8 @@ protected:
         sys::SetWallSource([this] { return m_wall; });
         SystemTimer::GetSingleton()->SetServerTime(1700000000);
         for (int id : {GAME_EVENT_DYNAMIC_LOAD_SHOW, GAME_EVENT_DYNAMIC_LOAD_CLOSE}) {
-            EventSystem::GetSingleton()->RegisterEventFunctionHandle(id, RecordEvent,
-                                                                     reinterpret_cast<std::uint64_t>(&m_events));
+            EventSystem::GetSingleton()->RegisterEventFunctionHandle(
+                id, RecordEvent, reinterpret_cast<std::uint64_t>(&m_events));
         }
         Tick();  // events of the connect itself are not this test's
         m_events.clear();
@@ -91,8 +92,8 @@ TEST_F(NetworkSendTest, ARequestArrivesByteForByte) {
     using nettest::Le16;
     using nettest::Le32;
     using nettest::Zeros;
-    const std::string expected = Le16(40) + std::string(1, '\0') + Le32(132) + "u-10086" + Zeros(33) + Le32(0) +
-                                 Le32(3) + Zeros(16) + "1.11.0" + Zeros(58) + Le32(97);
+    const std::string expected = Le16(40) + std::string(1, '\0') + Le32(132) + "u-10086" + Zeros(33) +
+                                 Le32(0) + Le32(3) + Zeros(16) + "1.11.0" + Zeros(58) + Le32(97);
     EXPECT_EQ(Server().Received(), expected);
 }
 
@@ -110,7 +111,8 @@ TEST_F(NotConnectedSendTest, RequestsOutsideAWorkingConnectionAreRefusedWithNoth
     const std::vector<Case> cases = {
         {"state 0 after Initial", [] {}},
         {"state 1, connecting", [this] { Network().ConnectServer(Server().Host(), Server().Port()); }},
-        {"state 4 set without a connection", [this] { Network().SetNetworkState(NetworkSystem::NET_DATA_WORKING); }},
+        {"state 4 set without a connection",
+         [this] { Network().SetNetworkState(NetworkSystem::NET_DATA_WORKING); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -146,8 +148,9 @@ TEST_F(NetworkSendTest, ABodyThatCannotBeFramedIsTakenBackOutOfTheRing) {
         bool fails;
         int claimedSize;
     };
-    for (const Case& c : {Case{"body fails to write", true, 4}, Case{"size differs from the bytes written", false, 8},
-                          Case{"size claims nothing was written", false, 0}}) {
+    for (const Case& c :
+         {Case{"body fails to write", true, 4}, Case{"size differs from the bytes written", false, 8},
+          Case{"size claims nothing was written", false, 0}}) {
         SCOPED_TRACE(c.name);
         CGAskEnterScenePacket before;
         before.m_value = 1;
@@ -191,7 +194,7 @@ TEST_F(NetworkSendTest, FightsAndArenaChallengesGoOncePerServerSecond) {
         m_wall += 10;  // clear of the previous case's records
         for (const Step& step : c.steps) {
             m_wall += step.moveSeconds;
-            Packet* packet = step.id == 101 ? static_cast<Packet*>(&fight)
+            Packet* packet = step.id == 101   ? static_cast<Packet*>(&fight)
                              : step.id == 155 ? static_cast<Packet*>(&challenge)
                              : step.id == 40  ? static_cast<Packet*>(&other)
                                               : static_cast<Packet*>(&brokenFight);
@@ -222,8 +225,9 @@ TEST_F(NetworkSendTest, RequestsRaiseTheWaitingIndicatorExceptHeartBeatMailTutor
     CGAskEnterScenePacket enterScene;
     const std::vector<int> raised = {GAME_EVENT_DYNAMIC_LOAD_CLOSE, GAME_EVENT_DYNAMIC_LOAD_SHOW};
     const std::vector<Case> cases = {
-        {"heart beat", &heartBeat, {}},   {"mail read", &mailRead, {}}, {"tutorial step", &freshGuide, {}},
-        {"leave game", &askClose, {}},    {"role list", &roleList, raised}, {"enter scene", &enterScene, raised},
+        {"heart beat", &heartBeat, {}},     {"mail read", &mailRead, {}},
+        {"tutorial step", &freshGuide, {}}, {"leave game", &askClose, {}},
+        {"role list", &roleList, raised},   {"enter scene", &enterScene, raised},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,11 +1,11 @@
 // The working connection's tick over real loopback TCP: framing across writes and ticks, refused and
 // broken frames, and the ways a working connection ends in exactly one log-off.
+#include <gtest/gtest.h>
+
 #include <climits>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "Announcement/GCGameAnnouncementPacket.h"
 #include "ConnectedClient.h"
@@ -40,7 +40,8 @@ protected:
     void SetUp() override {
         ConnectedClientTest::SetUp();
         OnHandled([this](short id, Packet* packet) {
-            if (id == GCGameResultPacket::kPacketID) m_values.push_back(static_cast<GCGameResultPacket*>(packet)->m_value);
+            if (id == GCGameResultPacket::kPacketID)
+                m_values.push_back(static_cast<GCGameResultPacket*>(packet)->m_value);
         });
     }
 
@@ -146,7 +147,9 @@ TEST_F(NetworkTickTest, LengthsAboveTheMaximumAreSkippedAndImpossibleOnesEndTheC
         bool logOff;
     };
     const std::vector<Case> cases = {
-        {"id 5 one byte above its 60", {TestGameServer::RawFrame(5, std::string(61, 'a')) + ResultFrame(1)}, false},
+        {"id 5 one byte above its 60",
+         {TestGameServer::RawFrame(5, std::string(61, 'a')) + ResultFrame(1)},
+         false},
         {"id 44 with length 1", {TestGameServer::RawFrame(44, "z") + ResultFrame(1)}, false},
         {"id 44 with length 1, body in the next write",
          {TestGameServer::RawFrame(44, 1, ""), "z" + ResultFrame(1)},
@@ -211,10 +214,8 @@ TEST_F(NetworkTickTest, BodiesShorterOrLongerThanTheirLayoutAreDroppedAndDecodin
     const char* kReadFailed = "(m_pSocketStream->ReadPacket( pPacket ) == X_NULL)";
     const char* kSizeDiffers = "(pPacket->GetSize() != nPacketLength)";
     const std::vector<Case> cases = {
-        {"result one byte short", 5, 59, kReadFailed},
-        {"result empty", 5, 0, kReadFailed},
-        {"enter scene one byte short", 46, 11, kReadFailed},
-        {"time four bytes long", 2, 12, kSizeDiffers},
+        {"result one byte short", 5, 59, kReadFailed},          {"result empty", 5, 0, kReadFailed},
+        {"enter scene one byte short", 46, 11, kReadFailed},    {"time four bytes long", 2, 12, kSizeDiffers},
         {"enter scene eight bytes long", 46, 20, kSizeDiffers},
     };
     for (const Case& c : cases) {
@@ -222,8 +223,9 @@ TEST_F(NetworkTickTest, BodiesShorterOrLongerThanTheirLayoutAreDroppedAndDecodin
         m_values.clear();
         const std::size_t handledBefore = Handled().size();
         const int linesBefore = GameLogCount(c.line);
-        ASSERT_TRUE(Deliver(TestGameServer::RawFrame(c.id, std::string(static_cast<std::size_t>(c.bodyBytes), '\1')) +
-                            ResultFrame(3)));
+        ASSERT_TRUE(
+            Deliver(TestGameServer::RawFrame(c.id, std::string(static_cast<std::size_t>(c.bodyBytes), '\1')) +
+                    ResultFrame(3)));
         Tick(22);
         EXPECT_EQ(Handled().size(), handledBefore) << "no handler for a broken body; the rest waits a tick";
         Tick(22);
@@ -316,7 +318,8 @@ TEST_F(NetworkTickTest, AHandlerWhoseSendFailsLogsOffOnceAfterItsPacketWentBack)
     int pooledAtLogOff = -1;
     OnLogOff([&] {
         // The reaction runs before the network is released: its registry is still there to look at.
-        pooledAtLogOff = Network().GetFactoryManager()->GetFactory(GCGameResultPacket::kPacketID)->PooledCount();
+        pooledAtLogOff =
+            Network().GetFactoryManager()->GetFactory(GCGameResultPacket::kPacketID)->PooledCount();
     });
     int sends = 0;
     OnHandled([&](short id, Packet*) {
