@@ -10,6 +10,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -205,15 +206,21 @@ void BM_ReceivePlainRecv(benchmark::State& state) {
 }
 BENCHMARK(BM_ReceivePlainRecv)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration, in nanoseconds, for the side-by-side lines.
+// Keeps each benchmark's time per iteration, in nanoseconds, for the side-by-side lines: the median
+// when the run is repeated, else the last repetition.
 class SideBySideReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            m_ns[run.benchmark_name()] = run.GetAdjustedRealTime() *
-                                         benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-                                         benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (run.error_occurred) continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type != Run::RT_Iteration && !median) continue;
+            const std::string name = run.run_name.str();
+            if (!median && m_fromMedian.count(name)) continue;
+            if (median) m_fromMedian.insert(name);
+            m_ns[name] = run.GetAdjustedRealTime() *
+                         benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+                         benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -224,6 +231,7 @@ public:
 
 private:
     std::map<std::string, double> m_ns;
+    std::set<std::string> m_fromMedian;
 };
 
 }  // namespace
