@@ -5,6 +5,7 @@
 
 #include "Announcement/GCGameAnnouncementPacket.h"
 #include "Charge/GCRetChargePacket.h"
+#include "Fight/FightReceived.h"
 #include "Login/GCRetEnterScenePacket.h"
 #include "Login/GCRetRolelistPacket.h"
 #include "Login/GCRetUserDataReadyPacket.h"
@@ -24,6 +25,7 @@
     X(46, GCRetEnterScenePacket, GCRetEnterScenePacketFactory, 24) \
     X(341, GCRetChargePacket, GCRetChargePacketFactory, 64) \
     X(448, GCGameAnnouncementPacket, GCGameAnnouncementPacketFactory, 124) \
+    GAME_RECEIVED_FIGHT_PACKETS(X) \
     /* end of the received packets */
 // clang-format on
 
