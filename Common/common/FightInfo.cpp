@@ -1,26 +1,7 @@
-// The blob form of the fight record: byte moves over a buffer and Serialize on every record.
+// The blob form of the fight record: Serialize on every record.
 #include "FightInfo.h"
 
-#include <cstring>
-
 #include "system/Console.h"
-
-bool FightBlobReader::MoveBytes(char* data, int length) {
-    if (!m_buffer || m_pos < 0 || length > m_size - m_pos) return false;
-    std::memcpy(data, m_buffer + m_pos, static_cast<size_t>(length));
-    m_pos += length;
-    return true;
-}
-
-bool FightBlobWriter::MoveBytes(char* data, int length) {
-    if (m_pos < 0) return false;
-    if (m_buffer) {
-        if (length > m_size - m_pos) return false;
-        std::memcpy(m_buffer + m_pos, data, static_cast<size_t>(length));
-    }
-    m_pos += length;
-    return true;
-}
 
 namespace {
 

@@ -2,7 +2,9 @@
 // their effects), moved through a packet body (stream form) or a byte buffer (blob form).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <type_traits>
 
@@ -22,7 +24,12 @@ constexpr int FightBlobHeld(std::int32_t length) {
 class FightBlobReader final : public FieldCoder<FightBlobReader, true> {
 public:
     FightBlobReader(const char* buffer, int size, int& pos) : m_buffer(buffer), m_size(size), m_pos(pos) {}
-    bool MoveBytes(char* data, int length);
+    bool MoveBytes(char* data, int length) {
+        if (!m_buffer || m_pos < 0 || length > m_size - m_pos) return false;
+        std::memcpy(data, m_buffer + m_pos, static_cast<size_t>(length));
+        m_pos += length;
+        return true;
+    }
 
 private:
     const char* m_buffer;
@@ -35,7 +42,15 @@ private:
 class FightBlobWriter final : public FieldCoder<FightBlobWriter, false> {
 public:
     FightBlobWriter(char* buffer, int size, int& pos) : m_buffer(buffer), m_size(size), m_pos(pos) {}
-    bool MoveBytes(char* data, int length);
+    bool MoveBytes(char* data, int length) {
+        if (m_pos < 0) return false;
+        if (m_buffer) {
+            if (length > m_size - m_pos) return false;
+            std::memcpy(m_buffer + m_pos, data, static_cast<size_t>(length));
+        }
+        m_pos += length;
+        return true;
+    }
 
 private:
     char* m_buffer;
