@@ -1,12 +1,12 @@
 // Figures of large packet bodies: decoding a 1 MiB blob packet and a full fight record from the input
 // ring (also with the frame wrapped around the ring's end), each beside a memcpy of the same bytes.
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 #include "Arena/GCArenaChallengePrizePacket.h"
 #include "Fight/GCFightInfoPacket.h"
@@ -89,7 +89,12 @@ void BM_DecodeBlobPacket(benchmark::State& state) {
     const std::string frame = Frame(*packet);
     DecodeFrame(state, frame, *packet, state.range(0) != 0);
 }
-BENCHMARK(BM_DecodeBlobPacket)->ArgName("straddle")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodeBlobPacket)
+    ->ArgName("straddle")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_DecodeFullFightRecord(benchmark::State& state) {
     auto packet = std::make_unique<GCFightInfoPacket>();

@@ -87,8 +87,8 @@ struct cFObjectData {
     void CleanUp() { fightinfo::Clear(*this); }
     bool Serialize(char* buffer, int size, int& pos, int write);
 
-    X_GUID guid;                // the key by which rounds and attacks name the fighter
-    std::int32_t tableId = 0;   // hero table id for a player's fighter, monster id for a monster
+    X_GUID guid;               // the key by which rounds and attacks name the fighter
+    std::int32_t tableId = 0;  // hero table id for a player's fighter, monster id for a monster
     std::int32_t quality = 0;
     std::int32_t color = 0;
     std::uint8_t profession = 0;  // also the skill id of the fighter's normal attack
@@ -170,7 +170,7 @@ struct cImpactInfo {
     std::int32_t impactId = 0;
     X_GUID targets[kTargetCapacity];
     std::int32_t targetCount = 0;
-    std::int32_t extraHits = 0;  // hits after the first, 0..3
+    std::int32_t extraHits = 0;                                     // hits after the first, 0..3
     std::int64_t hpDelta[kTargetCapacity][kMaxExtraHits + 1] = {};  // per target and hit; negative heals
     std::int64_t targetValue[kTargetCapacity] = {};                 // not read by the client
     std::int32_t bigNumber[kTargetCapacity] = {};

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "Fight/GCFightInfoPacket.h"
 #include "FightInfo.h"
 #include "FightRecordKit.h"
-#include "Fight/GCFightInfoPacket.h"
 #include "NetTestKit.h"
 #include "PacketClientFactoryManager.h"
 #include "system/Console.h"
@@ -36,7 +36,8 @@ public:
         }
         Same(a.defenderKind, b.defenderKind, "defenderKind");
         Same(a.roundCount, b.roundCount, "roundCount");
-        for (int r = 0; r < cFightInfo::kRoundCapacity; ++r) Round(a.rounds[r], b.rounds[r], Part("rounds", r));
+        for (int r = 0; r < cFightInfo::kRoundCapacity; ++r)
+            Round(a.rounds[r], b.rounds[r], Part("rounds", r));
         Same(a.duration, b.duration, "duration");
         Same(a.result, b.result, "result");
     }
@@ -65,7 +66,8 @@ private:
         if (m_first.empty() && std::memcmp(&a, &b, sizeof a) != 0) Found(field, -1);
     }
     void Found(const char* field, int index) {
-        for (const Part& part : m_path) m_first += std::string(part.name) + "[" + std::to_string(part.index) + "].";
+        for (const Part& part : m_path)
+            m_first += std::string(part.name) + "[" + std::to_string(part.index) + "].";
         m_first += field;
         if (index >= 0) m_first += "[" + std::to_string(index) + "]";
     }
@@ -122,14 +124,16 @@ private:
         Same(a.target, b.target, "target");
         Same(a.param, b.param, "param");
         Same(a.impactCount, b.impactCount, "impactCount");
-        for (int i = 0; i < cSkillAttack::kImpactCapacity; ++i) Impact(a.impacts[i], b.impacts[i], Part("impacts", i));
+        for (int i = 0; i < cSkillAttack::kImpactCapacity; ++i)
+            Impact(a.impacts[i], b.impacts[i], Part("impacts", i));
     }
     void Attack(const cAttackInfo& a, const cAttackInfo& b, Part part) {
         Scope scope(*this, part);
         Same(a.attacker, b.attacker, "attacker");
         Same(a.skillOnly, b.skillOnly, "skillOnly");
         Same(a.skillCount, b.skillCount, "skillCount");
-        for (int s = 0; s < cAttackInfo::kSkillCapacity; ++s) Skill(a.skills[s], b.skills[s], Part("skills", s));
+        for (int s = 0; s < cAttackInfo::kSkillCapacity; ++s)
+            Skill(a.skills[s], b.skills[s], Part("skills", s));
         Same(a.target, b.target, "target");
         Same(a.hitLabel, b.hitLabel, "hitLabel");
         Same(a.hitDamage, b.hitDamage, "hitDamage");
@@ -147,7 +151,8 @@ private:
             Info(a.attackerInfos[i], b.attackerInfos[i], Part("attackerInfos", i));
             Info(a.defenderInfos[i], b.defenderInfos[i], Part("defenderInfos", i));
         }
-        for (int i = 0; i < cFightRoundInfo::kAttackCapacity; ++i) Attack(a.attacks[i], b.attacks[i], Part("attacks", i));
+        for (int i = 0; i < cFightRoundInfo::kAttackCapacity; ++i)
+            Attack(a.attacks[i], b.attacks[i], Part("attacks", i));
     }
 
     std::vector<Part> m_path;
@@ -285,13 +290,15 @@ struct SmallRecord {
 
     // The bytes of both forms; only the attack's target guid moves.
     static std::string Expected(bool blob) {
-        std::string fighter = Le64(0x1111) + Le32(2) + Le32(3) + Le32(4) + "\x05" + Le32(6) + Le32(7) + Le32(8);
+        std::string fighter =
+            Le64(0x1111) + Le32(2) + Le32(3) + Le32(4) + "\x05" + Le32(6) + Le32(7) + Le32(8);
         std::string info = Le64(0x2222) + Le64(100) + Le64(200) + Le32(10) + Le32(20) + Le32(30) + Le32(40) +
-                           Le32(50) + Le32(1) + Le32(60) + Le64(static_cast<unsigned long long>(-70)) + Le64(80) +
-                           Le32(1) + Le32(0);
+                           Le32(50) + Le32(1) + Le32(60) + Le64(static_cast<unsigned long long>(-70)) +
+                           Le64(80) + Le32(1) + Le32(0);
         std::string places;
         for (int t = 0; t < 6; ++t) {
-            places += t == 0 ? Le64(16) + Le64(0) + Le64(0) + Le64(17) + Le64(18) + Le32(19) : nettest::Zeros(44);
+            places +=
+                t == 0 ? Le64(16) + Le64(0) + Le64(0) + Le64(17) + Le64(18) + Le32(19) : nettest::Zeros(44);
             places += t == 5 ? Le32(20) + Le32(21) : nettest::Zeros(8);
         }
         std::string impact = Le32(14) + Le32(15) + Le32(1) + Le64(0x6666) + Le32(2) + places;

@@ -48,7 +48,8 @@ using oracle::Members;
 using oracle::Str;
 
 TEST(FightLayoutTest, CampaignAndFightRequestsEncodeTheirDefaults) {
-    oracle::ExpectClientDefaults<CGAskFightPacket>({"CGAskFightPacket", 13,
+    oracle::ExpectClientDefaults<CGAskFightPacket>({"CGAskFightPacket",
+                                                    13,
                                                     {{"target", 0, 4, Kind::Int, -1},
                                                      {"fight type", 4, 1, Kind::UInt, 0},
                                                      {"opponent", 5, 8, Kind::UInt, -1}}});
@@ -78,11 +79,10 @@ TEST(FightLayoutTest, ArenaRequestsEncodeTheirDefaults) {
 TEST(FightLayoutTest, GoldFactoryRequestsEncodeTheirDefaults) {
     oracle::ExpectClientDefaults<CGAskPlantInfoPacket>(
         {"CGAskPlantInfoPacket", 9, {{"owner", 0, 8, Kind::UInt, -1}, {"kind", 8, 1, Kind::UInt, 255}}});
-    oracle::ExpectClientDefaults<CGAskSetGuardPacket>({"CGAskSetGuardPacket",
-                                                       16,
-                                                       {{"guid", 0, 8, Kind::UInt, -1},
-                                                        {"first", 8, 4, Kind::Int, -1},
-                                                        {"second", 12, 4, Kind::Int, -1}}});
+    oracle::ExpectClientDefaults<CGAskSetGuardPacket>(
+        {"CGAskSetGuardPacket",
+         16,
+         {{"guid", 0, 8, Kind::UInt, -1}, {"first", 8, 4, Kind::Int, -1}, {"second", 12, 4, Kind::Int, -1}}});
     oracle::ExpectClientDefaults<CGAskStartPlantPacket>({"CGAskStartPlantPacket",
                                                          14,
                                                          {{"first", 0, 1, Kind::UInt, 255},
@@ -90,7 +90,8 @@ TEST(FightLayoutTest, GoldFactoryRequestsEncodeTheirDefaults) {
                                                           {"third", 5, 4, Kind::Int, -1},
                                                           {"fourth", 9, 1, Kind::UInt, 255},
                                                           {"fifth", 10, 4, Kind::Int, -1}}});
-    oracle::ExpectClientDefaults<CGAskLandLockPacket>({"CGAskLandLockPacket", 4, {{"land", 0, 4, Kind::Int, -1}}});
+    oracle::ExpectClientDefaults<CGAskLandLockPacket>(
+        {"CGAskLandLockPacket", 4, {{"land", 0, 4, Kind::Int, -1}}});
     oracle::ExpectClientDefaults<CGAskRechargePowerPacket>({"CGAskRechargePowerPacket",
                                                             13,
                                                             {{"first", 0, 4, Kind::Int, -1},
@@ -101,11 +102,10 @@ TEST(FightLayoutTest, GoldFactoryRequestsEncodeTheirDefaults) {
 TEST(FightLayoutTest, TowerAndWorldBossRequestsEncodeTheirDefaults) {
     oracle::ExpectClientDefaults<CGStairAskPacket>(
         {"CGStairAskPacket", 8, {{"kind", 0, 4, Kind::Int, 0}, {"value", 4, 4, Kind::Int, -1}}});
-    oracle::ExpectClientDefaults<CGWorldBossAskPacket>({"CGWorldBossAskPacket",
-                                                        12,
-                                                        {{"type", 0, 4, Kind::Int, -1},
-                                                         {"first", 4, 4, Kind::Int, 0},
-                                                         {"second", 8, 4, Kind::Int, 0}}});
+    oracle::ExpectClientDefaults<CGWorldBossAskPacket>(
+        {"CGWorldBossAskPacket",
+         12,
+         {{"type", 0, 4, Kind::Int, -1}, {"first", 4, 4, Kind::Int, 0}, {"second", 8, 4, Kind::Int, 0}}});
 }
 
 TEST(FightLayoutTest, FightNamesAndArenaAnswersDecodeEveryField) {
@@ -115,9 +115,10 @@ TEST(FightLayoutTest, FightNamesAndArenaAnswersDecodeEveryField) {
         return Members{{"first", Str(p.m_firstName)}, {"second", Str(p.m_secondName)}};
     });
 
-    const oracle::Layout prize = {"GCArenaPrizePacket",
-                                  8,
-                                  {{"prize", 0, 4, Kind::Int, -1}, {"next prize seconds", 4, 4, Kind::Int, -1}}};
+    const oracle::Layout prize = {
+        "GCArenaPrizePacket",
+        8,
+        {{"prize", 0, 4, Kind::Int, -1}, {"next prize seconds", 4, 4, Kind::Int, -1}}};
     oracle::ExpectServerDecodes<GCArenaPrizePacket>(prize, [](const GCArenaPrizePacket& p) {
         return Members{{"prize", Str(p.m_prize)}, {"next prize seconds", Str(p.m_nextPrizeSeconds)}};
     });
@@ -169,16 +170,15 @@ TEST(FightLayoutTest, GoldFactoryAnswersDecodeEveryField) {
                                   {"result", 56, 4, Kind::Int, 0}}};
     oracle::ExpectServerDecodes<GCPlantPIPInfoPacket>(raid, [](const GCPlantPIPInfoPacket& p) {
         const LandPIPInfo& r = p.m_raid;
-        return Members{{"value", Str(r.m_value)}, {"date", Str(r.m_date)},     {"time", Str(r.m_time)},
-                       {"raider", Str(r.m_raider)}, {"name", Str(r.m_name)},   {"land", Str(r.m_landIndex)},
+        return Members{{"value", Str(r.m_value)},   {"date", Str(r.m_date)}, {"time", Str(r.m_time)},
+                       {"raider", Str(r.m_raider)}, {"name", Str(r.m_name)}, {"land", Str(r.m_landIndex)},
                        {"result", Str(r.m_result)}};
     });
 
-    const oracle::Layout recharge = {"GCRechargePowerPacket",
-                                     6,
-                                     {{"kind", 0, 1, Kind::UInt, 255},
-                                      {"value", 1, 4, Kind::Int, -1},
-                                      {"unused", 5, 1, Kind::UInt, 255}}};
+    const oracle::Layout recharge = {
+        "GCRechargePowerPacket",
+        6,
+        {{"kind", 0, 1, Kind::UInt, 255}, {"value", 1, 4, Kind::Int, -1}, {"unused", 5, 1, Kind::UInt, 255}}};
     oracle::ExpectServerDecodes<GCRechargePowerPacket>(recharge, [](const GCRechargePowerPacket& p) {
         return Members{{"kind", Str(p.m_kind)}, {"value", Str(p.m_value)}, {"unused", Str(p.m_unused)}};
     });
@@ -197,8 +197,8 @@ TEST(FightLayoutTest, TowerAnswersDecodeEveryField) {
     oracle::ExpectClientDefaults<GCStairRetEnterPacket>(enter);
 
     const oracle::Layout randPrize = {"GCStairAskRandPrizePacket", 0, {}};
-    oracle::ExpectServerDecodes<GCStairAskRandPrizePacket>(randPrize,
-                                                           [](const GCStairAskRandPrizePacket&) { return Members{}; });
+    oracle::ExpectServerDecodes<GCStairAskRandPrizePacket>(
+        randPrize, [](const GCStairAskRandPrizePacket&) { return Members{}; });
 
     const oracle::Layout randItem = {"GCStairRandItemPacket",
                                      16,
@@ -237,9 +237,9 @@ TEST(FightLayoutTest, TowerChartsDecodeEveryEntryChartByChart) {
         int width;
         Kind kind;
     };
-    const EntryField entry[] = {{"player", 0, 8, Kind::UInt},   {"name", 8, 32, Kind::Text},
-                                {"value 0", 40, 4, Kind::Int},  {"value 1", 44, 4, Kind::Int},
-                                {"value 2", 48, 4, Kind::Int},  {"value 3", 52, 4, Kind::Int},
+    const EntryField entry[] = {{"player", 0, 8, Kind::UInt},  {"name", 8, 32, Kind::Text},
+                                {"value 0", 40, 4, Kind::Int}, {"value 1", 44, 4, Kind::Int},
+                                {"value 2", 48, 4, Kind::Int}, {"value 3", 52, 4, Kind::Int},
                                 {"last", 56, 4, Kind::Int}};
     oracle::Layout charts = {"GCStairChartsDataPacket", 2420, {}};
     std::vector<std::string> names;  // the layout keeps pointers into these
@@ -248,7 +248,8 @@ TEST(FightLayoutTest, TowerChartsDecodeEveryEntryChartByChart) {
         for (int e = 0; e < 10; ++e) {
             for (const EntryField& f : entry) {
                 names.push_back(std::to_string(c) + "/" + std::to_string(e) + " " + f.name);
-                charts.fields.push_back({names.back().c_str(), (c * 10 + e) * 60 + f.offset, f.width, f.kind, 0});
+                charts.fields.push_back(
+                    {names.back().c_str(), (c * 10 + e) * 60 + f.offset, f.width, f.kind, 0});
             }
         }
     }
@@ -301,19 +302,19 @@ TEST(FightLayoutTest, WorldBossAnswersDecodeEveryField) {
                        {"revive", Str(p.m_reviveCooldown)}};
     });
 
-    const oracle::Layout broadcast = {"GCWorldBossFightBroadcast",
-                                      48,
-                                      {{"name", 0, 32, Kind::Text, 0},
-                                       {"damage", 32, 8, Kind::Int, 0},
-                                       {"hp after", 40, 8, Kind::Int, 0}}};
+    const oracle::Layout broadcast = {
+        "GCWorldBossFightBroadcast",
+        48,
+        {{"name", 0, 32, Kind::Text, 0}, {"damage", 32, 8, Kind::Int, 0}, {"hp after", 40, 8, Kind::Int, 0}}};
     oracle::ExpectServerDecodes<GCWorldBossFightBroadcast>(broadcast, [](const GCWorldBossFightBroadcast& p) {
         return Members{
             {"name", Str(p.m_attackerName)}, {"damage", Str(p.m_damage)}, {"hp after", Str(p.m_hpAfter)}};
     });
 
-    const oracle::Layout guwu = {"GCWorldBossGuwuResult",
-                                 12,
-                                 {{"id", 0, 4, Kind::Int, -1}, {"prize", 4, 4, Kind::Int, 0}, {"total", 8, 4, Kind::Int, 0}}};
+    const oracle::Layout guwu = {
+        "GCWorldBossGuwuResult",
+        12,
+        {{"id", 0, 4, Kind::Int, -1}, {"prize", 4, 4, Kind::Int, 0}, {"total", 8, 4, Kind::Int, 0}}};
     oracle::ExpectServerDecodes<GCWorldBossGuwuResult>(guwu, [](const GCWorldBossGuwuResult& p) {
         return Members{
             {"id", Str(p.m_encourageId)}, {"prize", Str(p.m_prizeValue)}, {"total", Str(p.m_totalEncourage)}};
@@ -339,12 +340,14 @@ TEST(FightLayoutTest, WorldBossAnswersDecodeEveryField) {
     });
 
     const oracle::Layout total = {"GCWorldBossGuwuBoradcast", 4, {{"total", 0, 4, Kind::Int, 0}}};
-    oracle::ExpectServerDecodes<GCWorldBossGuwuBoradcast>(
-        total, [](const GCWorldBossGuwuBoradcast& p) { return Members{{"total", Str(p.m_totalEncourage)}}; });
+    oracle::ExpectServerDecodes<GCWorldBossGuwuBoradcast>(total, [](const GCWorldBossGuwuBoradcast& p) {
+        return Members{{"total", Str(p.m_totalEncourage)}};
+    });
 
     const oracle::Layout begin = {"GCWorldBossBegin", 4, {{"unused", 0, 4, Kind::Int, 0}}};
-    oracle::ExpectServerDecodes<GCWorldBossBegin>(
-        begin, [](const GCWorldBossBegin& p) { return Members{{"unused", Str(p.m_unused)}}; });
+    oracle::ExpectServerDecodes<GCWorldBossBegin>(begin, [](const GCWorldBossBegin& p) {
+        return Members{{"unused", Str(p.m_unused)}};
+    });
 
     const oracle::Layout end = {
         "GCWorldBossEnd", 8, {{"unused 1", 0, 4, Kind::Int, 0}, {"unused 2", 4, 4, Kind::Int, 0}}};

@@ -16,9 +16,9 @@
 #include "Copy/GCRetCopySceneListPacket.h"
 #include "Copy/GCUpdateCopyScenePacket.h"
 #include "Copy/GCWipeOutResultPacket.h"
-#include "FightRecordKit.h"
 #include "Fight/GCBothFightName.h"
 #include "Fight/GCFightInfoPacket.h"
+#include "FightRecordKit.h"
 #include "GoldFactory/GCLandInfoPacket.h"
 #include "GoldFactory/GCPlantInfoPacket.h"
 #include "NetTestKit.h"
@@ -62,9 +62,9 @@ std::string Name(const std::string& text) {
 // --- campaign ---
 
 TEST(CampaignPacketsTest, StageUpdateSendsItsItemCountBeforeTheFurtherAmountAndItsItemsAfter) {
-    const std::string body = Le32(7) + Le32(3) + Byte(2) + Byte(3) + Byte(1) + Le32(100) + Le32(5) + Le32(60) +
-                             Le32(2) + Le32(9) + Le32(12010001) + Le32(4) + Le32(14020002) + Le32(1) + Le32(1) +
-                             Le32(6) + Le32(8);
+    const std::string body = Le32(7) + Le32(3) + Byte(2) + Byte(3) + Byte(1) + Le32(100) + Le32(5) +
+                             Le32(60) + Le32(2) + Le32(9) + Le32(12010001) + Le32(4) + Le32(14020002) +
+                             Le32(1) + Le32(1) + Le32(6) + Le32(8);
     auto p = Decode<GCUpdateCopyScenePacket>(body);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->m_levelId, 7);
@@ -85,8 +85,8 @@ TEST(CampaignPacketsTest, StageUpdateSendsItsItemCountBeforeTheFurtherAmountAndI
     EXPECT_EQ(Encode(*p), body);
 
     auto empty = std::make_unique<GCUpdateCopyScenePacket>();
-    EXPECT_EQ(Encode(*empty), Le32(-1) + Le32(-1) + "\xff\xff\xff" + Le32(-1) + Le32(-1) + Le32(-1) + Le32(0) +
-                                  Le32(-1) + Le32(-1) + Le32(-1) + Le32(-1));
+    EXPECT_EQ(Encode(*empty), Le32(-1) + Le32(-1) + "\xff\xff\xff" + Le32(-1) + Le32(-1) + Le32(-1) +
+                                  Le32(0) + Le32(-1) + Le32(-1) + Le32(-1) + Le32(-1));
 }
 
 TEST(CampaignPacketsTest, ChapterListCarriesBothTablesWholeAndCountsOnlyItsLevels) {
@@ -109,7 +109,8 @@ TEST(CampaignPacketsTest, ChapterListCarriesBothTablesWholeAndCountsOnlyItsLevel
 }
 
 TEST(CampaignPacketsTest, SweepResultsCarryTheLevelIdsOnlyForTheLevelKind) {
-    const std::string award = Le32(2) + Le32(77) + Le32(2) + Le32(12000001) + Le32(3) + Le32(13000002) + Le32(1);
+    const std::string award =
+        Le32(2) + Le32(77) + Le32(2) + Le32(12000001) + Le32(3) + Le32(13000002) + Le32(1);
     const struct {
         const char* name;
         std::string body;
@@ -117,7 +118,8 @@ TEST(CampaignPacketsTest, SweepResultsCarryTheLevelIdsOnlyForTheLevelKind) {
         int groupId;
         int countValue;
     } cases[] = {
-        {"kind 0, a campaign level", Byte(0) + Le32(40001) + Le32(4) + Le32(5) + Le32(1) + award, 40001, 4, 5},
+        {"kind 0, a campaign level", Byte(0) + Le32(40001) + Le32(4) + Le32(5) + Le32(1) + award, 40001, 4,
+         5},
         {"kind 1, rounds: nine bytes before the results", Byte(1) + Le32(3) + Le32(1) + award, -1, -1, 3},
         {"another kind lays out like kind 1", Byte(7) + Le32(3) + Le32(1) + award, -1, -1, 3},
     };
@@ -140,8 +142,9 @@ TEST(CampaignPacketsTest, SweepResultsCarryTheLevelIdsOnlyForTheLevelKind) {
         EXPECT_EQ(Encode(*p), c.body);
     }
     // An award of six items fails the packet.
-    EXPECT_EQ(Decode<GCWipeOutResultPacket>(Byte(1) + Le32(1) + Le32(1) + Le32(1) + Le32(0) + Le32(6) + Zeros(48)),
-              nullptr);
+    EXPECT_EQ(
+        Decode<GCWipeOutResultPacket>(Byte(1) + Le32(1) + Le32(1) + Le32(1) + Le32(0) + Le32(6) + Zeros(48)),
+        nullptr);
 }
 
 // --- fight names and arena ---
@@ -166,8 +169,8 @@ TEST(ArenaPacketsTest, NamesThatFillTheirArraysReadBoundedAndAReportWithoutGuidI
 TEST(ArenaPacketsTest, LadderStateCarriesTwoCountedListsOfMembers) {
     const std::string member = Le32(0) + Le64(0x1234) + Name("first") + Le32(5) + Le32(42) + Le64(987654321) +
                                Le32(11) + Le32(10001);
-    const std::string body = Le32(3) + Le32(50) + Le32(600) + Le32(10) + Le32(4) + Le32(1) + member + Le32(0) +
-                             Le32(7200);
+    const std::string body =
+        Le32(3) + Le32(50) + Le32(600) + Le32(10) + Le32(4) + Le32(1) + member + Le32(0) + Le32(7200);
     auto p = Decode<GCArenaAskEnterRetPacket>(body);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->m_challengesUsed, 4);
@@ -316,7 +319,8 @@ TEST(ArenaPacketsTest, AChallengeResultCarriesARecordThatReadsBackFromItsBlob) {
 // --- gold factory ---
 
 std::string Land(int index, int state) {
-    return Le32(index) + Le32(1) + Le32(2) + Le32(30) + Le32(60) + Le32(15) + Le32(500) + Le32(state) + Le32(120000);
+    return Le32(index) + Le32(1) + Le32(2) + Le32(30) + Le32(60) + Le32(15) + Le32(500) + Le32(state) +
+           Le32(120000);
 }
 std::string Raid(int land) {
     return Le32(9) + Le32(240101) + Le32(101112) + Le64(0x99) + Name("raider") + Le32(land) + Le32(1);
@@ -333,8 +337,8 @@ TEST(GoldFactoryPacketsTest, PlantInfoCountsItsLandsUnderOneBitAndCarriesThemUnd
     } cases[] = {
         {"mask 0: the owner part only", Le16(0) + owner + Byte(0), 0, 0, 0},
         {"count without the lands", Le16(0x4) + owner + Byte(1) + Le32(3), 3, 0, 0},
-        {"lands without a count in this packet: none, then the value",
-         Le16(0x8) + owner + Byte(0) + Le32(77), 0, 0, 77},
+        {"lands without a count in this packet: none, then the value", Le16(0x8) + owner + Byte(0) + Le32(77),
+         0, 0, 77},
         {"count and lands", Le16(0xC) + owner + Byte(0) + Le32(2) + Land(0, 2) + Land(1, 3) + Le32(88), 2, 2,
          88},
     };
@@ -356,8 +360,8 @@ TEST(GoldFactoryPacketsTest, PlantInfoCountsItsLandsUnderOneBitAndCarriesThemUnd
 
 TEST(GoldFactoryPacketsTest, PlantInfoWithEveryPartKeepsTheirOrder) {
     const std::string body = Le16(0x3FF) + Le64(0x4242) + Byte(1) + Le64(0x5151) + Le32(4) + Le32(1) +
-                             Land(0, 2) + Le32(66) + Le32(1) + Raid(3) + Le32(8) + Name("factory") + Le32(90) +
-                             Le32(2) + Le32(25);
+                             Land(0, 2) + Le32(66) + Le32(1) + Raid(3) + Le32(8) + Name("factory") +
+                             Le32(90) + Le32(2) + Le32(25);
     auto p = Decode<GCPlantInfoPacket>(body);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->m_otherPlayer, 1);
@@ -391,8 +395,8 @@ TEST(GoldFactoryPacketsTest, APooledPlantInfoReusedWithFewerBitsKeepsNothingOfIt
     nettest::Codec codec;
     auto* first = static_cast<GCPlantInfoPacket*>(registry.CreatePacket(474));
     ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(codec.Read(*first, Le16(0x5C) + Le64(1) + Byte(0) + Le32(2) + Land(0, 2) + Land(1, 3) + Le32(5) +
-                                       Le32(1) + Raid(0) + Name("old name")));
+    ASSERT_TRUE(codec.Read(*first, Le16(0x5C) + Le64(1) + Byte(0) + Le32(2) + Land(0, 2) + Land(1, 3) +
+                                       Le32(5) + Le32(1) + Raid(0) + Name("old name")));
     ASSERT_EQ(first->m_lands[1].m_landState, 3);
     ASSERT_TRUE(registry.RemovePacket(first));
 
@@ -445,8 +449,8 @@ TEST(GoldFactoryPacketsTest, LandDeltaSendsItsPartsOutOfBitOrder) {
 // --- tower ---
 
 TEST(TowerPacketsTest, PrizeKeepsTheSecondCopyOfItsDoubledValue) {
-    const std::string body = Le32(12) + Le32(1) + Le32(2) + Le32(3) + Le32(4) + Le32(2) + Le32(501) + Le32(502) +
-                             Byte(1) + Le32(7) + Le32(8) + Le32(91) + Le32(92) + Le32(93);
+    const std::string body = Le32(12) + Le32(1) + Le32(2) + Le32(3) + Le32(4) + Le32(2) + Le32(501) +
+                             Le32(502) + Byte(1) + Le32(7) + Le32(8) + Le32(91) + Le32(92) + Le32(93);
     auto p = Decode<GCStairPrizePacket>(body);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->m_prizeValue0, 12);
@@ -478,7 +482,8 @@ TEST(TowerPacketsTest, PrizeKeepsItsItemCountAsReceivedAndCarriesAtMostSixItems)
     } cases[] = {{9, 6, 69}, {6, 6, 69}, {1, 1, 49}, {0, 0, 45}, {-4, 0, 45}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
-        const std::string body = head + Le32(c.count) + six.substr(0, static_cast<size_t>(4 * c.carried)) + tail;
+        const std::string body =
+            head + Le32(c.count) + six.substr(0, static_cast<size_t>(4 * c.carried)) + tail;
         ASSERT_EQ(static_cast<int>(body.size()), c.size);
         auto p = Decode<GCStairPrizePacket>(body);
         ASSERT_NE(p, nullptr);
@@ -496,8 +501,8 @@ std::string Rank(int value, const std::string& name, unsigned long long damage) 
 }
 
 TEST(WorldBossPacketsTest, ReportCarriesItsRankingAndThenThePlayersOwnEntry) {
-    const std::string body = Le32(2) + Le32(1830) + Le32(2) + Rank(1, "best", 900000) + Rank(2, "second", 500) +
-                             Rank(7, "me", 1234);
+    const std::string body = Le32(2) + Le32(1830) + Le32(2) + Rank(1, "best", 900000) +
+                             Rank(2, "second", 500) + Rank(7, "me", 1234);
     auto p = Decode<GCWorldBossReport>(body);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->m_bossId, 2);
@@ -638,7 +643,8 @@ TEST(FightCapacityTest, CountedFieldsTakeTheirCapacityAndRefuseOneMoreInBothDire
         bool ok = false;
         const std::string body = Encode(*full, &ok);
         ASSERT_TRUE(ok);
-        ASSERT_EQ(body.substr(static_cast<size_t>(c.countOffset), 4), Le32(c.capacity)) << "where the count sits";
+        ASSERT_EQ(body.substr(static_cast<size_t>(c.countOffset), 4), Le32(c.capacity))
+            << "where the count sits";
         nettest::Codec codec;
         auto read = c.empty();
         EXPECT_TRUE(codec.Read(*read, body));

@@ -134,12 +134,14 @@ const ProtocolRow kProtocol[] = {
 };
 
 // The ids registered so far; each body issue adds its own, until all of kProtocol are.
+// clang-format off
 const int kRegistered[] = {
     2, 5, 41, 44, 46, 341, 448,
     // campaign, fights, arena, gold factory, tower, world boss
     100, 103, 104, 110, 111, 153, 156, 157, 158, 159, 361, 362, 363, 364, 365, 367, 474, 475, 477, 482,
     521, 524, 525, 526, 527, 528, 529, 530, 531,
 };
+// clang-format on
 
 const ProtocolRow* FindRow(int id) {
     for (const ProtocolRow& row : kProtocol) {

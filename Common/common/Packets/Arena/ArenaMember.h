@@ -21,7 +21,7 @@ struct ArenaMember {
 
     std::int32_t m_rank = -1;  // counted from 0
     X_GUID m_guid;
-    FixedText<32> m_name;          // may fill all 32 bytes
+    FixedText<32> m_name;           // may fill all 32 bytes
     std::int32_t m_badgeRank = -1;  // key of table index 60
     std::int32_t m_level = 0;
     std::int64_t m_shownValue = 0;  // shown on the ladder list with its own label

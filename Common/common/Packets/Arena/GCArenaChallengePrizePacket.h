@@ -30,7 +30,7 @@ public:
 
     std::int32_t m_length = -1;
     char m_buffer[FIGHT_BLOB_BUFFER_SIZE] = {};  // the fight record in blob form
-    std::int32_t m_gain = -1;     // shown by the fight result screen
-    std::int32_t m_newRank = -1;  // the store keeps the rank before beside it
-    std::int32_t m_third = 0;     // kept by the store
+    std::int32_t m_gain = -1;                    // shown by the fight result screen
+    std::int32_t m_newRank = -1;                 // the store keeps the rank before beside it
+    std::int32_t m_third = 0;                    // kept by the store
 };

@@ -33,14 +33,14 @@ public:
     bool IsDuelReport() const { return m_other.IsNone(); }
 
     std::int32_t m_reportType = -1;
-    X_GUID m_other;               // the other player
-    std::int32_t m_saveId = -1;   // the key of the replay
-    std::int32_t m_robot = 0;     // 1 when the other side is a robot
-    std::int64_t m_time = 0;      // seconds
+    X_GUID m_other;              // the other player
+    std::int32_t m_saveId = -1;  // the key of the replay
+    std::int32_t m_robot = 0;    // 1 when the other side is a robot
+    std::int64_t m_time = 0;     // seconds
     std::int32_t m_rankBefore = -1;
     std::int32_t m_rankAfter = -1;
     std::int32_t m_badge = 0;
-    std::int32_t m_challenger = 0;  // 1 when the player was the challenger
+    std::int32_t m_challenger = 0;   // 1 when the player was the challenger
     FixedText<32> m_challengerName;  // may fill all 32 bytes
     FixedText<32> m_otherName;
     std::int32_t m_won = 0;  // 1 when the player won

@@ -16,7 +16,7 @@ public:
         io.Guid(m_opponent);
     }
 
-    std::int32_t m_target = -1;     // the level or target id
-    std::uint8_t m_fightType = 0;   // EM_LOGIC_FIGHT_TYPE
+    std::int32_t m_target = -1;    // the level or target id
+    std::uint8_t m_fightType = 0;  // EM_LOGIC_FIGHT_TYPE
     X_GUID m_opponent;
 };

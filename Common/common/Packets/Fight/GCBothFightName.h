@@ -14,6 +14,6 @@ public:
         io.Text(m_secondName);
     }
 
-    FixedText<32> m_firstName;   // may fill all 32 bytes: read through View() or c_str()
+    FixedText<32> m_firstName;  // may fill all 32 bytes: read through View() or c_str()
     FixedText<32> m_secondName;
 };

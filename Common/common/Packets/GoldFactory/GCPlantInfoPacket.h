@@ -63,7 +63,7 @@ public:
     std::int32_t m_raidCount = 0;
     LandPIPInfo m_raids[kRaidCapacity];
     std::int32_t m_rechargeCount = 0;
-    FixedText<32> m_name;  // the factory's name; may fill all 32 bytes
+    FixedText<32> m_name;             // the factory's name; may fill all 32 bytes
     std::int32_t m_mergeSeconds = 0;  // the store keeps milliseconds
     std::int32_t m_mergeCount = 0;
     std::int32_t m_gainBonus = 0;

@@ -33,8 +33,8 @@ public:
         io.Array(m_closingValues);
     }
 
-    std::int32_t m_prizeValue0 = 0;   // also value 0 of the enter record
-    std::int32_t m_prizeValue1 = 0;   // also value 1 of the enter record
+    std::int32_t m_prizeValue0 = 0;  // also value 0 of the enter record
+    std::int32_t m_prizeValue1 = 0;  // also value 1 of the enter record
     std::int32_t m_prizeValue2 = 0;
     std::int32_t m_prizeValue3 = -1;  // also value 3 of the enter record
     std::int32_t m_itemCount = -1;    // as received; use ItemCount()
