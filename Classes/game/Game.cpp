@@ -231,14 +231,58 @@ void Game::ReInitialWithNewRes() {
     ReadSelectedServer();
 }
 
-std::string Game::getPlacardUrl() {
-    // The server list is not kept yet, so no server is known.
-    return "";
+namespace {
+
+ServerListData* ServerList() {
+    DataPool* pool = DataPool::GetSingletonPtr();
+    return pool ? pool->getServerListData() : nullptr;
 }
 
-std::string Game::getUpdateUrl(int) {
-    sys::ConsoleLog("--------------getUpdateUrl url ERROR--------------------------%d-------", sm_SelectServer);
-    return "";
+// The server that hosts the chosen one now; null when the chosen server is not in the list.
+ServerData* ChosenHost() {
+    ServerListData* list = ServerList();
+    return list ? list->getCombineServerData(Game::sm_SelectServer) : nullptr;
+}
+
+}  // namespace
+
+std::string Game::getSelectServerName() {
+    ServerListData* list = ServerList();
+    ServerData* server = list ? list->getServerData(sm_SelectServer) : nullptr;
+    return server ? server->getName() : std::string();
+}
+
+int Game::getValidMaxServerID(int id) {
+    constexpr int kServerTable = 32;
+    DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
+    const DataBase* table = tables ? tables->GetDataBase(kServerTable) : nullptr;
+    if (!table) return -1;
+    if (table->GetRecordByIndexKey(id)) return id;
+    return table->GetRecordByLineNum(table->GetRecordsNum() - 1).GetInt(stDBC_FILE_SELECT_SERVER::ID, -1);
+}
+
+std::string Game::getPlacardUrl() {
+    ServerData* host = ChosenHost();
+    if (!host) return "";
+    const std::string url =
+        host->getUpdateIp() + "/farnock/android/res/server" + std::to_string(host->getId()) + "/placardData.xml";
+    sys::ConsoleLog("----------------------------------getPlacardUrl url=%s-------------------------------------------",
+                    url.c_str());
+    return url;
+}
+
+std::string Game::getUpdateUrl(int kind) {
+    ServerData* host = ChosenHost();
+    if (!host) {
+        sys::ConsoleLog("--------------getUpdateUrl url ERROR--------------------------%d-------", sm_SelectServer);
+        return "";
+    }
+    const std::string url = kind == 1
+                                ? host->getUpdateIp() + "/farnock/android/pkg/platform" +
+                                      std::to_string(GAME_CHANNEL_NUMBER) + "/"
+                                : host->getUpdateIp() + "/farnock/android/res/server" + std::to_string(host->getId()) + "/";
+    sys::ConsoleLog("getUpdateUrl url=%s", url.c_str());
+    return url;
 }
 
 void Game::CheckUpData() {

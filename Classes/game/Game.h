@@ -38,7 +38,16 @@ public:
     // Reloads the tables and the model after new resources were installed.
     void ReInitialWithNewRes();
 
+    // The chosen server's name (looked up by its own id), "" when the list does not have it.
+    std::string getSelectServerName();
+    // `id` when the packaged server table has that key, else the id on its last line; -1 when the
+    // table is empty or missing.
+    int getValidMaxServerID(int id);
+
+    // Update-host addresses of the chosen server, through the server now hosting it; "" when the
+    // chosen server is not in the list.
     std::string getPlacardUrl();
+    // Kind 1: the application packages of the channel; any other kind: the server's resources.
     std::string getUpdateUrl(int kind);
     void CheckUpData();
     void CheckBinUpData();

@@ -6,12 +6,16 @@
 #include "Announcement/GCGameAnnouncementPacket.h"
 #include "Charge/GCRetChargePacket.h"
 #include "Fight/FightReceived.h"
+#include "Friend/FriendReceived.h"
+#include "Guild/GuildReceived.h"
 #include "Login/GCRetEnterScenePacket.h"
 #include "Login/GCRetRolelistPacket.h"
 #include "Login/GCRetUserDataReadyPacket.h"
 #include "Login/GCTimePacket.h"
+#include "Mail/MailReceived.h"
 #include "PacketDefine.h"
 #include "Result/GCGameResultPacket.h"
+#include "Service/ServiceReceived.h"
 #include "SocketStream.h"
 
 // X(id, class, factory, largest body). Rows in id order; every row ends with its backslash, so a
@@ -25,6 +29,10 @@
     X(46, GCRetEnterScenePacket, GCRetEnterScenePacketFactory, 24) \
     X(341, GCRetChargePacket, GCRetChargePacketFactory, 64) \
     X(448, GCGameAnnouncementPacket, GCGameAnnouncementPacketFactory, 124) \
+    GAME_RECEIVED_FRIEND_PACKETS(X) \
+    GAME_RECEIVED_GUILD_PACKETS(X) \
+    GAME_RECEIVED_MAIL_PACKETS(X) \
+    GAME_RECEIVED_SERVICE_PACKETS(X) \
     GAME_RECEIVED_FIGHT_PACKETS(X) \
     /* end of the received packets */
 // clang-format on

@@ -3,6 +3,7 @@
 
 
 #include "DataBaseSystem.h"
+#include "DataPool.h"
 #include "Game.h"
 #include "GameLog.h"
 #include "SoundSystem.h"
@@ -13,12 +14,14 @@
 #include "system/Clock.h"
 #include "system/Console.h"
 #include "system/FileUtils.h"
+#include "system/HttpClient.h"
 #include "system/KeyValueStore.h"
 
 namespace testenv {
 
 void ResetProcessState() {
     Game::ReleaseSingleton();
+    DataPool::ReleaseSingleton();  // a pool used without the root object
     DataBaseSystem::ReleaseSingleton();
     Game::SetStepObserver(nullptr);
     Game::sm_sdardPath.clear();
@@ -26,6 +29,7 @@ void ResetProcessState() {
     GameLog::deleteGameLog();
     SystemTimer::ReleaseSingleton();
     SoundSystem::ReleaseSingleton();
+    sys::HttpClient::ResetShared();  // unschedules from the stage, so before it
     stage::Stage::ResetShared();
     sys::KeyValueStore::ResetShared();
     sys::KeyValueStore::SetBeforeRenameHook(nullptr);

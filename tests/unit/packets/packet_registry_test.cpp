@@ -134,14 +134,11 @@ const ProtocolRow kProtocol[] = {
 };
 
 // The ids registered so far; each body issue adds its own, until all of kProtocol are.
-// clang-format off
-const int kRegistered[] = {
-    2, 5, 41, 44, 46, 341, 448,
-    // campaign, fights, arena, gold factory, tower, world boss
-    100, 103, 104, 110, 111, 153, 156, 157, 158, 159, 361, 362, 363, 364, 365, 367, 474, 475, 477, 482,
-    521, 524, 525, 526, 527, 528, 529, 530, 531,
-};
-// clang-format on
+const int kRegistered[] = {2,   5,   41,  44,  46,  68,  100, 103, 104, 110, 111, 120, 122, 153, 156,
+                           157, 158, 159, 182, 234, 251, 252, 253, 341, 361, 362, 363, 364, 365, 367,
+                           448, 452, 454, 463, 465, 467, 472, 474, 475, 477, 482, 484, 485, 487, 488,
+                           490, 521, 524, 525, 526, 527, 528, 529, 530, 531, 687, 693, 694, 695, 696,
+                           700, 701, 702, 706, 707, 708, 709, 711, 713, 715, 717, 718, 721, 722, 724};
 
 const ProtocolRow* FindRow(int id) {
     for (const ProtocolRow& row : kProtocol) {

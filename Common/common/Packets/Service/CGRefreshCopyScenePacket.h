@@ -1,0 +1,16 @@
+// CGRefreshCopyScenePacket (231): a request the client never sends.
+#pragma once
+
+#include <cstdint>
+
+#include "Packet.h"
+
+class CGRefreshCopyScenePacket final : public RequestPacketOf<CGRefreshCopyScenePacket, 231> {
+public:
+    template <class IO>
+    void Transfer(IO& io) {
+        io.Int(m_value);
+    }
+
+    std::int32_t m_value = -1;
+};
