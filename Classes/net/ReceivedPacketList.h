@@ -8,6 +8,7 @@
 #include "Fight/FightReceived.h"
 #include "Friend/FriendReceived.h"
 #include "Guild/GuildReceived.h"
+#include "HeroItem/HeroItemReceived.h"
 #include "Login/GCRetEnterScenePacket.h"
 #include "Login/GCRetRolelistPacket.h"
 #include "Login/GCRetUserDataReadyPacket.h"
@@ -33,6 +34,7 @@
     GAME_RECEIVED_GUILD_PACKETS(X) \
     GAME_RECEIVED_MAIL_PACKETS(X) \
     GAME_RECEIVED_SERVICE_PACKETS(X) \
+    GAME_RECEIVED_HEROITEM_PACKETS(X) \
     GAME_RECEIVED_FIGHT_PACKETS(X) \
     /* end of the received packets */
 // clang-format on
