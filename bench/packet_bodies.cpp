@@ -1,5 +1,6 @@
-// Figures of large packet bodies: decoding a 1 MiB blob packet and a full fight record from the input
-// ring (also with the frame wrapped around the ring's end), each beside a memcpy of the same bytes.
+// Figures of large packet bodies: decoding a hero list of 256 heroes, a 1 MiB blob packet and a full
+// fight record from the input ring (also with the frame wrapped around the ring's end), and encoding
+// a request of 512 entries, each beside a memcpy of the same bytes.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,6 +12,8 @@
 #include "Arena/GCArenaChallengePrizePacket.h"
 #include "Fight/GCFightInfoPacket.h"
 #include "FightRecordKit.h"
+#include "Hero/GCNewHeroListPacket.h"
+#include "Item/CGUseItemPacket.h"
 #include "SocketClient.h"
 #include "SocketStream.h"
 
@@ -82,6 +85,35 @@ void DecodeFrame(benchmark::State& state, const std::string& frame, Packet& pack
     Report(state, frame.size(), seconds);
 }
 
+void BM_DecodeHeroList(benchmark::State& state) {
+    auto packet = std::make_unique<GCNewHeroListPacket>();
+    packet->m_owner = X_GUID(0x1000);
+    packet->m_containerType = 0;
+    packet->m_containerSize = GCNewHeroListPacket::kHeroCapacity;
+    packet->m_heroCount = GCNewHeroListPacket::kHeroCapacity;
+    packet->m_purpose = 0;
+    for (int i = 0; i < GCNewHeroListPacket::kHeroCapacity; ++i) {
+        HeroListEntry& hero = packet->m_heroes[i];
+        hero.m_attr.m_guid = X_GUID(0x2000 + static_cast<unsigned>(i));
+        hero.m_attr.m_tableId = 10001 + i;
+        hero.m_attr.m_level = i % 90 + 1;
+        hero.m_attr.m_hp = 100000 + i;
+        hero.m_attr.m_skillCount = HeroAttrData::kSkillCapacity;
+        hero.m_attr.m_skills[0] = 2000 + i;
+        hero.m_attr.m_skills[1] = 3000 + i;
+        hero.m_attr.m_fightValue = 5000000 + i;
+        hero.m_position = static_cast<std::int16_t>(i);
+    }
+    const std::string frame = Frame(*packet);
+    DecodeFrame(state, frame, *packet, state.range(0) != 0);
+}
+BENCHMARK(BM_DecodeHeroList)
+    ->ArgName("straddle")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
 void BM_DecodeBlobPacket(benchmark::State& state) {
     auto packet = std::make_unique<GCArenaChallengePrizePacket>();
     packet->m_length = FIGHT_BLOB_BUFFER_SIZE;
@@ -131,5 +163,37 @@ void BM_ReadFullFightRecordBlob(benchmark::State& state) {
     Report(state, static_cast<size_t>(length), seconds);
 }
 BENCHMARK(BM_ReadFullFightRecordBlob)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Header, 512 entries and the length patch into the output ring, as a request is sent.
+void BM_EncodeUseItemRequest(benchmark::State& state) {
+    auto packet = std::make_unique<CGUseItemPacket>();
+    packet->m_container = 1;
+    packet->m_count = CGUseItemPacket::kItemCapacity;
+    for (int i = 0; i < CGUseItemPacket::kItemCapacity; ++i) {
+        packet->m_items[i].m_place = i;
+        packet->m_items[i].m_item = X_GUID(0x9000 + static_cast<unsigned>(i));
+        packet->m_items[i].m_useCount = 1 + i % 10;
+    }
+    packet->m_hero = X_GUID(0x77);
+    const size_t frameBytes = Frame(*packet).size();
+    SocketClient socket;
+    SocketStream stream;
+    stream.Init(&socket, 64, 64, 2 * static_cast<int>(frameBytes), 4 * static_cast<int>(frameBytes));
+    OutputStream& out = *stream.GetOutputStream();
+    double seconds = 0;
+    for (auto _ : state) {
+        out.CleanUp();
+        const auto start = Clock::now();
+        const bool ok = stream.WritePacket(packet.get());
+        const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        benchmark::DoNotOptimize(ok);
+        if (!ok || static_cast<size_t>(out.Length()) != frameBytes)
+            state.SkipWithError("the request was not framed");
+        seconds += elapsed;
+        state.SetIterationTime(elapsed);
+    }
+    Report(state, frameBytes, seconds);
+}
+BENCHMARK(BM_EncodeUseItemRequest)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
