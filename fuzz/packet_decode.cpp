@@ -1,5 +1,6 @@
 // Decodes arbitrary bytes as the body of a received packet: the frame is always consumed whole, and a
-// body read whole writes back to the very same bytes.
+// body read whole writes back to the very same bytes (or, for a body carrying a value twice, to a
+// body that itself writes back unchanged).
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,11 @@ const ReceivedPacketRow& RowFor(unsigned id) {
         if (static_cast<unsigned>(row.id) == id) return row;
     }
     return kReceivedPackets[id % std::size(kReceivedPackets)];
+}
+
+// The tower prize sends one of its values twice; a reader keeps the second copy.
+bool KeepsOneOfTwoCopies(int id) {
+    return id == 362;
 }
 
 std::string Header(int id, std::size_t length) {
@@ -58,7 +64,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!stream.WritePacket(packet)) std::abort();
         std::string written(static_cast<std::size_t>(out->Length()), '\0');
         out->Peek(written.data(), out->Length());
-        if (written != frame) std::abort();
+        if (written != frame) {
+            // Only a body that carries one value twice may come back changed (the copy kept wins);
+            // what it writes then reads and writes back to itself.
+            if (!KeepsOneOfTwoCopies(row.id)) std::abort();
+            out->CleanUp();
+            stream.GetInputStream()->Feed(written.data(), static_cast<int>(written.size()));
+            Packet* again = registry->CreatePacket(static_cast<short>(row.id));
+            if (!again || !stream.ReadPacket(again) || !stream.WritePacket(again)) std::abort();
+            std::string rewritten(static_cast<std::size_t>(out->Length()), '\0');
+            out->Peek(rewritten.data(), out->Length());
+            if (rewritten != written) std::abort();
+            if (!registry->RemovePacket(again)) std::abort();
+        }
     }
     if (!registry->RemovePacket(packet)) std::abort();
     return 0;

@@ -1,4 +1,5 @@
-// The game's run states. (Foundation placeholder: stores the state and raises the logo event.)
+// The game's run states. (Foundation placeholder: stores the state, raises the logo event and hands a
+// connect outcome to the network state.)
 #pragma once
 
 #include "Singleton.h"
@@ -12,7 +13,9 @@ public:
     void Tick(unsigned) {}
     void SetGameMainProState(int state);
     int GetGameMainProState() const { return m_state; }
-    void ConnectServerDone(int) {}
+    // The end of a connect attempt: a working connection, or network state 0 with the socket closed
+    // and the run state value 0 (the role-list request and the error dialog come with the run states).
+    void ConnectServerDone(int connected);
 
 private:
     int m_state = -1;

@@ -6,6 +6,7 @@
 #include "Activity/ActivityReceived.h"
 #include "Announcement/GCGameAnnouncementPacket.h"
 #include "Charge/GCRetChargePacket.h"
+#include "Fight/FightReceived.h"
 #include "Friend/FriendReceived.h"
 #include "Guild/GuildReceived.h"
 #include "HeroItem/HeroItemReceived.h"
@@ -35,6 +36,7 @@
     GAME_RECEIVED_MAIL_PACKETS(X) \
     GAME_RECEIVED_SERVICE_PACKETS(X) \
     GAME_RECEIVED_HEROITEM_PACKETS(X) \
+    GAME_RECEIVED_FIGHT_PACKETS(X) \
     GAME_RECEIVED_ACTIVITY_PACKETS(X) \
     /* end of the received packets */
 // clang-format on

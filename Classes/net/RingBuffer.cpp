@@ -73,7 +73,7 @@ bool RingBuffer::Append(const char* source, int n) {
 
 void RingBuffer::CopyOut(int offset, char* destination, int n) const {
     if (n <= 0) return;
-    int start = static_cast<int>((static_cast<long long>(m_head) + offset) % m_size);
+    int start = Wrap(m_head, offset);
     int first = std::min(n, m_size - start);
     std::memcpy(destination, m_buffer.get() + start, static_cast<size_t>(first));
     if (first < n) std::memcpy(destination + first, m_buffer.get(), static_cast<size_t>(n - first));
@@ -81,7 +81,7 @@ void RingBuffer::CopyOut(int offset, char* destination, int n) const {
 
 void RingBuffer::Overwrite(int offset, const char* source, int n) {
     if (n <= 0) return;
-    int start = static_cast<int>((static_cast<long long>(m_head) + offset) % m_size);
+    int start = Wrap(m_head, offset);
     int first = std::min(n, m_size - start);
     std::memcpy(m_buffer.get() + start, source, static_cast<size_t>(first));
     if (first < n) std::memcpy(m_buffer.get(), source + first, static_cast<size_t>(n - first));

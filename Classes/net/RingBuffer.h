@@ -36,7 +36,13 @@ protected:
     void CopyOut(int offset, char* destination, int n) const;
     // Overwrites n held bytes at `offset` past head (wrapping).
     void Overwrite(int offset, const char* source, int n);
-    void Advance(int n) { m_head = static_cast<int>((static_cast<long long>(m_head) + n) % m_size); }
+    void Advance(int n) { m_head = Wrap(m_head, n); }
+    // index + n within the ring; n is never more than the ring's size, so one subtraction does (the
+    // packet loop moves a few bytes at a time, and a division per move showed in its cost).
+    int Wrap(int index, int n) const {
+        const long long at = static_cast<long long>(index) + n;
+        return static_cast<int>(at >= m_size ? at - m_size : at);
+    }
 
     std::unique_ptr<char[]> m_buffer;
     int m_size = 0;

@@ -43,6 +43,13 @@ public:
     int Send();
     void CleanUp();
 
+    // Points the stream at another socket (the connection takes over the socket of a finished
+    // connect attempt); a null socket is refused. The rings are left as they are.
+    bool SetSocket(Socket* socket) {
+        if (!socket) return false;
+        m_socket = socket;
+        return true;
+    }
     Socket* GetSocket() const { return m_socket; }
     InputStream* GetInputStream() const { return m_input.get(); }
     OutputStream* GetOutputStream() const { return m_output.get(); }

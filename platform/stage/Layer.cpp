@@ -2,7 +2,7 @@
 #include "Layer.h"
 
 #include "Stage.h"
-#include "TouchSink.h"
+#include "TouchRouter.h"
 
 namespace stage {
 
@@ -18,19 +18,24 @@ Layer::~Layer() { Unregister(); }
 void Layer::SetTouchMode(TouchMode mode) {
     if (mode == m_touchMode) return;
     m_touchMode = mode;
-    Reregister();
+    if (!m_registered) {
+        if (IsRunning()) Register();
+        return;
+    }
+    Unregister();
+    Register();
 }
 
 void Layer::SetTouchPriority(int priority) {
     if (priority == m_touchPriority) return;
     m_touchPriority = priority;
-    Reregister();
+    if (m_registered) Stage::Shared().Touches().SetPriority(*this, priority);
 }
 
 void Layer::SetSwallowTouches(bool swallow) {
     if (swallow == m_swallow) return;
     m_swallow = swallow;
-    Reregister();
+    if (m_registered) Stage::Shared().Touches().SetSwallow(*this, swallow);
 }
 
 void Layer::EnteringStage() { Register(); }
@@ -40,21 +45,18 @@ void Layer::LeavingStage() { Unregister(); }
 void Layer::Register() {
     if (m_registered || m_touchMode == TouchMode::None) return;
     m_registered = true;
-    if (TouchSink* sink = Stage::Shared().GetTouchSink()) sink->AddLayer(*this);
+    TouchRouter& router = Stage::Shared().Touches();
+    if (m_touchMode == TouchMode::Targeted) {
+        router.AddTargeted(*this, m_touchPriority, m_swallow);
+    } else {
+        router.AddStandard(*this, m_touchPriority);
+    }
 }
 
 void Layer::Unregister() {
     if (!m_registered) return;
     m_registered = false;
-    if (Stage* stage = Stage::Existing()) {
-        if (TouchSink* sink = stage->GetTouchSink()) sink->RemoveLayer(*this);
-    }
-}
-
-void Layer::Reregister() {
-    if (!IsRunning()) return;
-    Unregister();
-    Register();
+    if (Stage* stage = Stage::Existing()) stage->Touches().Remove(*this);
 }
 
 std::string Layer::Describe() const {

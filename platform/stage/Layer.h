@@ -12,8 +12,9 @@ enum class TouchMode {
 };
 
 // Covers the window (content size = window size at creation, anchor at the lower left corner).
-// A layer with a touch mode registers with the stage's touch sink when it enters and leaves it
-// when it exits; changing the settings while registered registers it again.
+// A layer with a touch mode registers with the stage's touch router when it enters and leaves it
+// when it exits; settings changed while registered take effect at once (a new priority keeps the
+// layer's age among handlers of equal priority). Subclasses take touches by overriding OnTouch.
 class Layer : public Node {
 public:
     static Layer* Create();
@@ -40,7 +41,6 @@ protected:
 private:
     void Register();
     void Unregister();
-    void Reregister();
 
     TouchMode m_touchMode = TouchMode::None;
     int m_touchPriority = 0;

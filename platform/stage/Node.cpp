@@ -7,6 +7,7 @@
 #include "ActionManager.h"
 #include "Notifier.h"
 #include "Stage.h"
+#include "TouchRouter.h"
 #include "system/Console.h"
 
 namespace stage {
@@ -36,6 +37,8 @@ Node::~Node() {
         stage->GetScheduler().UnscheduleAll(this);
         stage->Actions().RemoveAllFromTarget(this);
         stage->Notifications().RemoveAll(this);
+        stage->Touches().Remove(*this);
+        stage->Touches().NodeLeaving(*this);
     }
     --g_liveNodes;
 }
@@ -199,7 +202,10 @@ void Node::RunExit() {
     if (m_phase == Phase::Off) return;
     Ptr<Node> self(this);
     m_phase = Phase::Off;
-    if (Stage* stage = Stage::Existing()) stage->GetScheduler().PauseTarget(this);
+    if (Stage* stage = Stage::Existing()) {
+        stage->GetScheduler().PauseTarget(this);
+        stage->Touches().NodeLeaving(*this);
+    }
     OnExit();
     LeavingStage();
     const std::vector<Ptr<Node>> children = m_children;
@@ -219,6 +225,8 @@ void Node::Cleanup() {
     const std::vector<Ptr<Node>> children = m_children;
     for (const Ptr<Node>& child : children) child->Cleanup();
 }
+
+bool Node::OnTouch(const TouchEvent&) { return false; }
 
 // --- Actions ----------------------------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 namespace stage {
 
 class Action;
+struct TouchEvent;
 
 // Lifecycle, written down once. A subtree that joins a running tree (AddChild to a running
 // parent, a scene taking the stage, the notification node being set) goes through two passes,
@@ -124,6 +125,12 @@ public:
     Rect BoundingBox() const;
     // Whether a world point lies on the content rectangle (edges included).
     bool ContainsWorldPoint(Point world) const;
+
+    // --- Touches ----------------------------------------------------------------------------
+    // Called by the touch router while the node is registered there (see TouchRouter). For a
+    // Began, true claims the touch; the answer to other phases is not used. Public, so an overlay
+    // can hand a touch on to a menu it holds. The base takes nothing.
+    virtual bool OnTouch(const TouchEvent& touch);
 
     // --- Lifecycle --------------------------------------------------------------------------
     bool IsRunning() const { return m_phase != Phase::Off; }

@@ -53,6 +53,7 @@ void Stage::Shutdown() {
         running->Cleanup();
     }
     SetNotificationNode(nullptr);
+    m_touches.Clear();
     m_actions.Clear();
     m_notifier.Clear();
     m_frames.Clear();

@@ -14,14 +14,15 @@
 #include "Notifier.h"
 #include "Object.h"
 #include "Scheduler.h"
+#include "SkeletonCatalog.h"
 #include "Texture.h"
+#include "TouchRouter.h"
 
 namespace stage {
 
 class Application;
 class Node;
 class Scene;
-class TouchSink;
 
 // How the design area is fitted into the frame.
 enum class ResolutionPolicy {
@@ -45,6 +46,8 @@ public:
     TextureRegistry& Textures() { return m_textures; }
     FrameCache& SpriteFrames() { return m_frames; }
     Notifier& Notifications() { return m_notifier; }
+    TouchRouter& Touches() { return m_touches; }
+    SkeletonCatalog& Skeletons() { return m_skeletons; }
 
     // --- Surface ----------------------------------------------------------------------------
     // The surface in pixels: set once by the renderer start-up; HasView tells whether that happened.
@@ -85,10 +88,6 @@ public:
     void SetNotificationNode(Node* node);
     Node* NotificationNode() const { return m_notification.Get(); }
 
-    // Not owned: the touch router installs itself and removes itself before it goes.
-    void SetTouchSink(TouchSink* sink) { m_touchSink = sink; }
-    TouchSink* GetTouchSink() const { return m_touchSink; }
-
     // --- Frame ------------------------------------------------------------------------------
     // A paused stage runs no actions, updates or timers; a stopped animation steps nothing at all.
     void Pause() { m_paused = true; }
@@ -128,7 +127,9 @@ private:
     TextureRegistry m_textures;
     FrameCache m_frames;
     Notifier m_notifier;
+    SkeletonCatalog m_skeletons;
     ActionManager m_actions;
+    TouchRouter m_touches;
 
     Size m_frameSize;
     float m_contentScale = 1.0f;
@@ -144,7 +145,6 @@ private:
     bool m_ending = false;
     bool m_inStep = false;
     Ptr<Node> m_notification;
-    TouchSink* m_touchSink = nullptr;
 
     bool m_paused = false;
     bool m_animating = true;

@@ -6,6 +6,8 @@
 #include "DataPool.h"
 #include "Game.h"
 #include "GameLog.h"
+#include "MainGame.h"
+#include "NetworkSystem.h"
 #include "SoundSystem.h"
 #include "SystemTimer.h"
 #include "host/HostCalls.h"
@@ -23,6 +25,10 @@ void ResetProcessState() {
     Game::ReleaseSingleton();
     DataPool::ReleaseSingleton();  // a pool used without the root object
     DataBaseSystem::ReleaseSingleton();
+    NetworkSystem::ReleaseSingleton();
+    NetworkSystem::SetConnectFunction(nullptr);
+    NetworkSystem::SetPacketDispatch(nullptr);
+    MainGame::ReleaseSingleton();
     Game::SetStepObserver(nullptr);
     Game::sm_sdardPath.clear();
     Game::sm_SelectServer = -1;

@@ -1,4 +1,4 @@
-// Layers: window size, touch registration on enter and exit through the stage's touch sink,
+// Layers: window size, touch registration on enter and exit with the stage's touch router,
 // keypad flag, colour layers.
 #include <string>
 #include <vector>
@@ -10,22 +10,22 @@
 #include "stage/Layer.h"
 #include "stage/Scene.h"
 #include "stage/Stage.h"
-#include "stage/TouchSink.h"
+#include "stage/TouchRouter.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-// Writes what the layers tell it; the priority shows the settings at the time of the call.
-class RecordingSink final : public stage::TouchSink {
-public:
-    void AddLayer(stage::Layer& layer) override {
-        calls.push_back("add " + layer.Name() + " " + std::to_string(layer.TouchPriority()) +
-                        (layer.SwallowsTouches() ? " swallow" : ""));
+// The router's registrations as lines in dispatch order: name, priority, swallow mark.
+Lines Registrations() {
+    stage::TouchRouter& router = stage::Stage::Shared().Touches();
+    Lines lines;
+    for (const stage::Node* node : router.Handlers()) {
+        lines.push_back(node->Name() + (router.IsTargeted(*node) ? " targeted " : " standard ") +
+                        std::to_string(router.PriorityOf(*node)) + (router.SwallowsFor(*node) ? " swallow" : ""));
     }
-    void RemoveLayer(stage::Layer& layer) override { calls.push_back("remove " + layer.Name()); }
-    Lines calls;
-};
+    return lines;
+}
 
 class LayerTest : public testenv::CleanTest {
 protected:
@@ -33,7 +33,6 @@ protected:
         testenv::CleanTest::SetUp();
         stage::Stage::Shared().SetFrameSize(1080, 1920);
         stage::Stage::Shared().SetDesignResolution(640, 960, stage::ResolutionPolicy::ShowAll);
-        stage::Stage::Shared().SetTouchSink(&m_sink);
         m_scene = stage::Scene::Create();
         stage::Stage::Shared().ReplaceScene(m_scene);
         stage::Stage::Shared().Step(0);
@@ -49,7 +48,6 @@ protected:
         return layer;
     }
 
-    RecordingSink m_sink;
     testenv::ProbeLog m_log;
     stage::Scene* m_scene = nullptr;
 };
@@ -59,28 +57,29 @@ TEST_F(LayerTest, TouchLayersRegisterWhileOnStage) {
     dialog->SetTouchMode(stage::TouchMode::Targeted);
     dialog->SetTouchPriority(-128);
     dialog->SetSwallowTouches(true);
-    EXPECT_TRUE(m_sink.calls.empty()) << "settings off stage register nothing";
+    EXPECT_TRUE(Registrations().empty()) << "settings off stage register nothing";
     stage::Layer* plain = Named("plain");
     m_scene->AddChild(plain);
     m_scene->AddChild(dialog);
-    EXPECT_EQ(m_sink.calls, Lines{"add dialog -128 swallow"}) << "a layer without touch mode stays out";
+    EXPECT_EQ(Registrations(), Lines{"dialog targeted -128 swallow"}) << "a layer without touch mode stays out";
     EXPECT_TRUE(dialog->IsTouchRegistered());
     EXPECT_FALSE(plain->IsTouchRegistered());
 
     dialog->SetTouchPriority(-129);
-    dialog->SetTouchPriority(-129);
-    EXPECT_EQ(m_sink.calls, (Lines{"add dialog -128 swallow", "remove dialog", "add dialog -129 swallow"}))
-        << "a change registers again, a repeat does nothing";
+    dialog->SetSwallowTouches(false);
+    EXPECT_EQ(Registrations(), Lines{"dialog targeted -129"}) << "changes reach the router at once";
 
-    m_sink.calls.clear();
     plain->SetTouchMode(stage::TouchMode::Standard);
+    EXPECT_EQ(Registrations(), (Lines{"dialog targeted -129", "plain standard 0"}));
     dialog->SetTouchMode(stage::TouchMode::None);
-    EXPECT_EQ(m_sink.calls, (Lines{"add plain 0", "remove dialog"}));
+    EXPECT_EQ(Registrations(), Lines{"plain standard 0"});
+    EXPECT_FALSE(dialog->IsTouchRegistered());
 
-    m_sink.calls.clear();
+    const stage::Ptr<stage::Layer> keep(plain);
     stage::Stage::Shared().ReplaceScene(stage::Scene::Create());
     stage::Stage::Shared().Step(0);
-    EXPECT_EQ(m_sink.calls, Lines{"remove plain"}) << "leaving the stage unregisters";
+    EXPECT_TRUE(Registrations().empty()) << "leaving the stage unregisters";
+    EXPECT_FALSE(plain->IsTouchRegistered());
 }
 
 TEST_F(LayerTest, SubclassHooksNeedNoBaseCallForTheRegistration) {
@@ -90,10 +89,11 @@ TEST_F(LayerTest, SubclassHooksNeedNoBaseCallForTheRegistration) {
     view->onEnter = [&](testenv::LayerProbe& self) { m_log.lines.push_back(self.IsTouchRegistered() ? "in" : "out"); };
     view->onExit = [&](testenv::LayerProbe& self) { m_log.lines.push_back(self.IsTouchRegistered() ? "in" : "out"); };
     m_scene->AddChild(view);
+    EXPECT_EQ(Registrations(), Lines{"view targeted 0"});
     view->RemoveFromParent();
     EXPECT_EQ(m_log.Take(), (Lines{"view.enter", "in", "view.finished", "view.exitStart", "view.exit", "in"}))
         << "registered before OnEnter, still registered during OnExit";
-    EXPECT_EQ(m_sink.calls, (Lines{"add view 0", "remove view"}));
+    EXPECT_TRUE(Registrations().empty());
 }
 
 TEST_F(LayerTest, LayersCoverTheWindowAndColourLayersCarryTheirColour) {

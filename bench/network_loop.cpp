@@ -1,0 +1,256 @@
+// Figures of the network tick, each beside its floor: a small packet's whole cost in the packet loop
+// (peek, registry, pool, reset, decode, handler, return) against copying its bytes, and receiving a
+// 2 MB stream from loopback TCP into the input ring against a plain recv loop on the same socket.
+#include <benchmark/benchmark.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "GameLog.h"
+#include "PacketClientFactoryManager.h"
+#include "PacketExecute.h"
+#include "PacketLoop.h"
+#include "ReceivedPacketList.h"
+#include "Result/GCGameResultPacket.h"
+#include "SocketClient.h"
+#include "SocketInterface.h"
+#include "SocketServer.h"
+#include "SocketStream.h"
+#include "system/Console.h"
+
+namespace {
+
+constexpr int kPacketsPerRun = 1024;
+constexpr int kStreamBytes = 2 * 1024 * 1024;
+constexpr int kSocketBuffer = 0x190000;  // what the connection asks for
+
+// One generic result packet (id 5, 60-byte body) as the server frames it.
+std::string ResultFrame() {
+    GCGameResultPacket packet;
+    packet.m_code = 7;
+    packet.m_value = 3;
+    SocketClient socket;
+    SocketStream stream;
+    stream.Init(&socket, 64, 1 << 20, 256, 1 << 20);
+    stream.WritePacket(&packet);
+    OutputStream& out = *stream.GetOutputStream();
+    std::string frame(static_cast<std::size_t>(out.Length()), '\0');
+    out.Peek(frame.data(), out.Length());
+    return frame;
+}
+
+void BM_PacketLoopSmallPacket(benchmark::State& state) {
+    const std::string frame = ResultFrame();
+    std::string batch;
+    for (int i = 0; i < kPacketsPerRun; ++i) batch += frame;
+    SocketClient socket;
+    SocketStream stream;
+    stream.Init(&socket, SOCKET_INPUT_SIZE, SOCKET_INPUT_MAX, 64, 64);
+    PacketClientFactoryManager registry;
+    registry.Init();
+    PacketLoop loop;
+    const PacketLoop::Dispatch dispatch = [](short id, Packet* packet) {
+        return PacketExecute::ExecutePacket(id, packet);
+    };
+    const bool stop = false;
+    InputStream& input = *stream.GetInputStream();
+    for (auto _ : state) {
+        state.PauseTiming();
+        input.Feed(batch.data(), static_cast<int>(batch.size()));
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(loop.Run(stream, registry, dispatch, stop));
+    }
+    if (input.Length() != 0) state.SkipWithError("the loop left packets behind");
+    state.SetItemsProcessed(state.iterations() * kPacketsPerRun);
+    registry.Release();
+}
+BENCHMARK(BM_PacketLoopSmallPacket);
+
+void BM_MemcpySmallPacket(benchmark::State& state) {
+    const std::string frame = ResultFrame();
+    std::string batch;
+    for (int i = 0; i < kPacketsPerRun; ++i) batch += frame;
+    std::vector<char> target(frame.size());
+    for (auto _ : state) {
+        // The same pause as the loop's feeding, so both carry the same timing overhead.
+        state.PauseTiming();
+        state.ResumeTiming();
+        for (int i = 0; i < kPacketsPerRun; ++i) {
+            std::memcpy(target.data(), batch.data() + static_cast<std::size_t>(i) * frame.size(),
+                        frame.size());
+            benchmark::ClobberMemory();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kPacketsPerRun);
+}
+BENCHMARK(BM_MemcpySmallPacket);
+
+// A loopback connection whose server end writes kStreamBytes each time the receiver asks.
+class LoopbackStream {
+public:
+    LoopbackStream() : m_payload(static_cast<std::size_t>(kStreamBytes), '\x42') {
+        m_listener.Create("127.0.0.1", 0);
+        m_client.Create("127.0.0.1", m_listener.GetPort());
+        m_client.Connect();
+        m_listener.Accept(m_server);
+        m_client.SetNonBlocking(1);
+        m_client.SetReceiveBufferSize(kSocketBuffer);
+        m_server.SetSendBufferSize(kSocketBuffer);
+        m_sender = std::thread([this] { Serve(); });
+    }
+    ~LoopbackStream() {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_quit = true;
+        }
+        m_wake.notify_all();
+        m_sender.join();
+    }
+
+    SocketClient& Client() { return m_client; }
+    void RequestStream() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_requests;
+        m_wake.notify_all();
+    }
+    void WaitReadable() {
+        pollfd watch{m_client.GetSocket(), POLLIN, 0};
+        ::poll(&watch, 1, -1);
+    }
+
+private:
+    void Serve() {
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_quit || m_requests > 0; });
+                if (m_quit) return;
+                --m_requests;
+            }
+            int sent = 0;
+            while (sent < kStreamBytes) {
+                const int n = m_server.Send(m_payload.data() + sent, kStreamBytes - sent, MSG_NOSIGNAL);
+                if (n <= 0) return;
+                sent += n;
+            }
+        }
+    }
+
+    SocketServer m_listener;
+    SocketClient m_client;
+    Socket m_server;
+    std::string m_payload;
+    std::thread m_sender;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    int m_requests = 0;
+    bool m_quit = false;
+};
+
+LoopbackStream& SharedStream() {
+    static LoopbackStream stream;
+    return stream;
+}
+
+void BM_ReceiveIntoInputRing(benchmark::State& state) {
+    LoopbackStream& loopback = SharedStream();
+    InputStream ring;
+    ring.Init(SOCKET_INPUT_SIZE, SOCKET_INPUT_MAX);
+    for (auto _ : state) {
+        ring.CleanUp();
+        loopback.RequestStream();
+        int total = 0;
+        while (total < kStreamBytes) {
+            loopback.WaitReadable();
+            const int got = ring.Reveive(loopback.Client());
+            if (got < 0) {
+                state.SkipWithError("receive failed");
+                return;
+            }
+            total += got;
+        }
+        if (ring.Length() != kStreamBytes) state.SkipWithError("the ring does not hold the stream");
+    }
+    state.SetBytesProcessed(state.iterations() * kStreamBytes);
+}
+BENCHMARK(BM_ReceiveIntoInputRing)->Unit(benchmark::kMillisecond);
+
+void BM_ReceivePlainRecv(benchmark::State& state) {
+    LoopbackStream& loopback = SharedStream();
+    std::vector<char> buffer(static_cast<std::size_t>(kStreamBytes));
+    const int fd = loopback.Client().GetSocket();
+    for (auto _ : state) {
+        loopback.RequestStream();
+        int total = 0;
+        while (total < kStreamBytes) {
+            loopback.WaitReadable();
+            const int got = SocketInterface::socket_recv(fd, buffer.data() + total, kStreamBytes - total, 0);
+            if (got == SOCKET_WOULD_BLOCK) continue;
+            if (got <= 0) {
+                state.SkipWithError("recv failed");
+                return;
+            }
+            total += got;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * kStreamBytes);
+}
+BENCHMARK(BM_ReceivePlainRecv)->Unit(benchmark::kMillisecond);
+
+// Keeps each benchmark's time per iteration, in nanoseconds, for the side-by-side lines: the median
+// when the run is repeated, else the last repetition.
+class SideBySideReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type != Run::RT_Iteration && !median) continue;
+            const std::string name = run.run_name.str();
+            if (!median && m_fromMedian.count(name)) continue;
+            if (median) m_fromMedian.insert(name);
+            m_ns[name] = run.GetAdjustedRealTime() *
+                         benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+                         benchmark::GetTimeUnitMultiplier(run.time_unit);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double Ns(const std::string& name) const {
+        auto found = m_ns.find(name);
+        return found == m_ns.end() ? 0.0 : found->second;
+    }
+
+private:
+    std::map<std::string, double> m_ns;
+    std::set<std::string> m_fromMedian;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    sys::SetConsoleEcho(false);
+    benchmark::Initialize(&argc, argv);
+    SideBySideReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    const double loop = reporter.Ns("BM_PacketLoopSmallPacket") / kPacketsPerRun;
+    const double copy = reporter.Ns("BM_MemcpySmallPacket") / kPacketsPerRun;
+    const double ring = reporter.Ns("BM_ReceiveIntoInputRing");
+    const double plain = reporter.Ns("BM_ReceivePlainRecv");
+    std::printf(
+        "\nsmall packet (67 bytes), per packet: packet loop %.1f ns, memcpy %.1f ns (loop = %.1f x memcpy)\n",
+        loop, copy, copy > 0 ? loop / copy : 0.0);
+    std::printf("2 MB loopback stream: into the input ring %.3f ms, plain recv loop %.3f ms (ratio %.2f)\n",
+                ring / 1e6, plain / 1e6, plain > 0 ? ring / plain : 0.0);
+    benchmark::Shutdown();
+    return 0;
+}
