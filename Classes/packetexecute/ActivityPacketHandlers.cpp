@@ -49,3 +49,7 @@ int GCMagicBookPacketHandler::Execute(GCMagicBookPacket* packet, Player*) {
 int GCRanksByTypePacketHandler::Execute(GCRanksByTypePacket* packet, Player*) {
     return packet ? 1 : 0;
 }
+
+int MCMasterTestPacketHandler::Execute(MCMasterTestPacket* packet, Player*) {
+    return packet ? 1 : 0;
+}

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Activity/ActivityReceived.h"
+#include "Master/MCMasterTestPacket.h"
 #include "NetTestKit.h"
 #include "PacketClientFactoryManager.h"
 #include "Rune/CGAskRuneStoneInLayPacket.h"
@@ -46,6 +47,11 @@ const std::string kInlay = kNone + Le32(-1) + Le32(-1);
 const std::string kRankedPlayer = kNone + Le32(-1) + Zeros(56);
 const std::string kRankedGuild = kNone + Zeros(80);
 const std::string kEmptyBook = Zeros(8) + Zeros(56);
+const std::string kBattle = Le32(0) + kNone + kNone + Zeros(64) + Zeros(12);
+const std::string kGroupPlayer = kNone + Zeros(48);
+std::string MasterFixed(int result, int subCode) {
+    return kNone + Le32(result) + Le32(subCode);
+}
 
 struct CapacityCase {
     const char* name;
@@ -146,6 +152,24 @@ const CapacityCase kCases[] = {
          p.m_factionRanks.m_count = n;
      }),
      [](int n) { return Le32(2) + Le32(n) + Times(n, kRankedGuild) + Le32(-1); }},
+    {"championship group battles", 12288, With<MCMasterTestPacket>([](MCMasterTestPacket& p, int n) {
+         p.m_result = MCMasterTestPacket::kResultGroupBattles;
+         p.m_subCode = MCMasterTestPacket::kSubGroupBattles;
+         p.m_groupBattleCount = n;
+     }),
+     [](int n) { return MasterFixed(5003, 2) + Le32(n) + Times(n, kBattle); }},
+    {"championship own battles", 128, With<MCMasterTestPacket>([](MCMasterTestPacket& p, int n) {
+         p.m_result = MCMasterTestPacket::kResultOwnBattles;
+         p.m_subCode = MCMasterTestPacket::kSubOwnBattles;
+         p.m_ownBattleCount = n;
+     }),
+     [](int n) { return MasterFixed(5004, 3) + Le32(n) + Times(n, kBattle); }},
+    {"championship group players", 12288, With<MCMasterTestPacket>([](MCMasterTestPacket& p, int n) {
+         p.m_result = MCMasterTestPacket::kResultGroupPlayers;
+         p.m_subCode = MCMasterTestPacket::kSubGroupPlayers;
+         p.m_groupPlayerCount = n;
+     }),
+     [](int n) { return MasterFixed(5009, 9) + Le32(n) + Times(n, kGroupPlayer); }},
 };
 
 TEST(ActivityCapacityTest, EachCountAcceptsItsCapacityAndRefusesOneMore) {
@@ -185,10 +209,32 @@ TEST(ActivityCapacityTest, ANegativeCountMovesNoElement) {
     }
 }
 
+// Every count of a fight record at its capacity.
+void FillFullFight(cFightInfo& fight) {
+    fight.attackerCount = cFightInfo::kSideCapacity;
+    fight.defenderCount = cFightInfo::kSideCapacity;
+    fight.roundCount = cFightInfo::kRoundCapacity;
+    for (cFightRoundInfo& round : fight.rounds) {
+        round.attackerInfoCount = cFightRoundInfo::kInfoCapacity;
+        round.defenderInfoCount = cFightRoundInfo::kInfoCapacity;
+        for (cFObjectInfo& info : round.attackerInfos) info.impactCount = cFObjectInfo::kImpactCapacity;
+        for (cFObjectInfo& info : round.defenderInfos) info.impactCount = cFObjectInfo::kImpactCapacity;
+        round.attackCount = cFightRoundInfo::kAttackCapacity;
+        for (cAttackInfo& attack : round.attacks) {
+            attack.skillCount = cAttackInfo::kSkillCapacity;
+            for (cSkillAttack& skill : attack.skills) {
+                skill.impactCount = cSkillAttack::kImpactCapacity;
+                for (cImpactInfo& impact : skill.impacts) impact.targetCount = cImpactInfo::kTargetCapacity;
+            }
+        }
+    }
+}
+
 // Full-capacity bodies of every received packet of these areas.
 struct FullCase {
     const char* name;
     int id;
+    int size;  // the body's size, counted by hand from the layout
     std::function<std::unique_ptr<Packet>()> make;
 };
 
@@ -202,7 +248,8 @@ std::function<std::unique_ptr<Packet>()> Full(std::function<void(T&)> fill) {
 }
 
 const FullCase kFull[] = {
-    {"every activity, part and line", 211, Full<GCHuoDongListPacket>([](GCHuoDongListPacket& p) {
+    {"every activity, part and line", 211, 2 + 4 + 6 * (8 + 8 * (25 + 128 * 12)) + 56 + 48,
+     Full<GCHuoDongListPacket>([](GCHuoDongListPacket& p) {
          p.m_mask = 0xFFFF;
          p.m_activityCount = GCHuoDongListPacket::kActivityCapacity;
          for (MyHuoDongData& activity : p.m_activities) {
@@ -210,50 +257,88 @@ const FullCase kFull[] = {
              for (HuoDongType& part : activity.m_parts) part.m_lineCount = HuoDongType::kLineCapacity;
          }
      })},
-    {"every change in state 1", 212, Full<GCHuoDongStateChangePacket>([](GCHuoDongStateChangePacket& p) {
+    {"every change in state 1", 212, 4 + 128 * 21,
+     Full<GCHuoDongStateChangePacket>([](GCHuoDongStateChangePacket& p) {
          p.m_count = GCHuoDongStateChangePacket::kCapacity;
          for (HuoDongStateChange& change : p.m_changes) change.m_state = 1;
      })},
-    {"every reward", 214, Full<GCHuoDongRewardPacket>([](GCHuoDongRewardPacket& p) { p.m_mask = 0xFFFF; })},
-    {"every adventure value and item", 215, Full<GCExplorePacket>([](GCExplorePacket& p) {
+    {"every reward", 214, 2 + 24 + 16,
+     Full<GCHuoDongRewardPacket>([](GCHuoDongRewardPacket& p) { p.m_mask = 0xFFFF; })},
+    {"every adventure value and item", 215, 2 + 24 + 4 + 512 * 8,
+     Full<GCExplorePacket>([](GCExplorePacket& p) {
          p.m_mask = 0xFFFF;
          p.m_itemCount = GCExplorePacket::kItemCapacity;
      })},
-    {"every VIP value", 446,
+    {"every VIP value", 446, 4 + 2 + 2 + 15 * 4,
      Full<GCSendVIPDataPacket>([](GCSendVIPDataPacket& p) { p.m_mask = 0xFFFFFFFF; })},
-    {"both rankings full", 458, Full<GCSendRankingListPacket>([](GCSendRankingListPacket& p) {
+    {"both rankings full", 458, 20 + 200 * 60, Full<GCSendRankingListPacket>([](GCSendRankingListPacket& p) {
          p.m_fightCount = GCSendRankingListPacket::kCapacity;
          p.m_copySceneCount = GCSendRankingListPacket::kCapacity;
      })},
-    {"a full data area", 551, Full<GCMagnificentMatchPacket>([](GCMagnificentMatchPacket& p) {
+    {"a full data area", 551, 12 + 1048576, Full<GCMagnificentMatchPacket>([](GCMagnificentMatchPacket& p) {
          p.m_dataLength = GCMagnificentMatchPacket::kDataCapacity;
      })},
-    {"five loot players", 581, Full<GCRetRuneLootListPacket>([](GCRetRuneLootListPacket& p) {
+    {"five loot players", 581, 4 + 5 * 61, Full<GCRetRuneLootListPacket>([](GCRetRuneLootListPacket& p) {
          p.m_count = GCRetRuneLootListPacket::kCapacity;
      })},
-    {"ten loot results", 582,
+    {"ten loot results", 582, 4 + 10 * 9,
      Full<GCRetRuneLootResult>([](GCRetRuneLootResult& p) { p.m_count = GCRetRuneLootResult::kCapacity; })},
-    {"a full mall with its value", 592, Full<GCPowerMallDataPacket>([](GCPowerMallDataPacket& p) {
+    {"a full mall with its value", 592, 4 + 12 + 5000 * 12 + 30 * (12 + 64 * 4) + 4,
+     Full<GCPowerMallDataPacket>([](GCPowerMallDataPacket& p) {
          p.m_kind = GCPowerMallDataPacket::kKindMall;
          p.m_mall.m_purchaseCount = _POWERMALL_LOAD::kPurchaseCapacity;
          p.m_mall.m_regionCount = _POWERMALL_LOAD::kRegionCapacity;
          for (PlayerRegionMall& region : p.m_mall.m_regions)
              region.m_entryCount = PlayerRegionMall::kEntryCapacity;
      })},
-    {"a full mall ranking", 592, Full<GCPowerMallDataPacket>([](GCPowerMallDataPacket& p) {
+    {"a full mall ranking", 592, 4 + 4 + 100 * 68, Full<GCPowerMallDataPacket>([](GCPowerMallDataPacket& p) {
          p.m_kind = GCPowerMallDataPacket::kKindRankRegion;
          p.m_ranks.m_count = PlayerLevelPowerRanks::kCapacity;
      })},
-    {"every page of every book", 726, Full<GCMagicBookPacket>([](GCMagicBookPacket& p) {
+    {"every page of every book", 726, 8 + 56 + 6 * (8 + 30 * 12 + 56),
+     Full<GCMagicBookPacket>([](GCMagicBookPacket& p) {
          for (MagicBooks& book : p.m_books.m_books) book.m_pageCount = MagicBooks::kPageCapacity;
      })},
-    {"a full player ranking", 728, Full<GCRanksByTypePacket>([](GCRanksByTypePacket& p) {
+    {"a full player ranking", 728, 4 + 4 + 100 * 68 + 4,
+     Full<GCRanksByTypePacket>([](GCRanksByTypePacket& p) {
          p.m_type = GCRanksByTypePacket::kTypePower;
          p.m_playerRanks.m_count = PlayerLevelPowerRanks::kCapacity;
      })},
-    {"a full guild ranking", 728, Full<GCRanksByTypePacket>([](GCRanksByTypePacket& p) {
+    {"a full guild ranking", 728, 4 + 4 + 50 * 88 + 4, Full<GCRanksByTypePacket>([](GCRanksByTypePacket& p) {
          p.m_type = GCRanksByTypePacket::kTypeFaction;
          p.m_factionRanks.m_count = FactionRanks::kCapacity;
+     })},
+    {"the championship's global info", 4002, 16 + 12 + 1424 + 4,
+     Full<MCMasterTestPacket>([](MCMasterTestPacket& p) {
+         p.m_result = MCMasterTestPacket::kResultGlobalInfo;
+         p.m_subCode = MCMasterTestPacket::kSubGlobalInfo;
+     })},
+    {"every group battle", 4002, 16 + 4 + 12288 * 96, Full<MCMasterTestPacket>([](MCMasterTestPacket& p) {
+         p.m_result = MCMasterTestPacket::kResultGroupBattles;
+         p.m_subCode = MCMasterTestPacket::kSubGroupBattles;
+         p.m_groupBattleCount = MCMasterTestPacket::kGroupBattleCapacity;
+     })},
+    {"every own battle", 4002, 16 + 4 + 128 * 96, Full<MCMasterTestPacket>([](MCMasterTestPacket& p) {
+         p.m_result = MCMasterTestPacket::kResultOwnBattles;
+         p.m_subCode = MCMasterTestPacket::kSubOwnBattles;
+         p.m_ownBattleCount = MCMasterTestPacket::kOwnBattleCapacity;
+     })},
+    {"a full fight record", 4002, 16 + 64 + 2319057, Full<MCMasterTestPacket>([](MCMasterTestPacket& p) {
+         p.m_result = MCMasterTestPacket::kResultShowBattle;
+         p.m_subCode = MCMasterTestPacket::kSubShowBattle;
+         FillFullFight(p.m_fightInfo);
+     })},
+    {"a full team", 4002, 16 + 22 + 256 * 298 + 44, Full<MCMasterTestPacket>([](MCMasterTestPacket& p) {
+         p.m_result = MCMasterTestPacket::kResultPlayerTeam;
+         p.m_subCode = MCMasterTestPacket::kSubPlayerTeam;
+         p.m_team.m_heroCount = GCNewHeroListPacket::kHeroCapacity;
+         for (HeroListEntry& hero : p.m_team.m_heroes)
+             hero.m_attr.m_skillCount = HeroAttrData::kSkillCapacity;
+     })},
+    {"every group player", 4002, 16 + 4 + 12288 * 56, Full<MCMasterTestPacket>([](MCMasterTestPacket& p) {
+         p.m_result = MCMasterTestPacket::kResultGroupPlayers;
+         p.m_subCode = MCMasterTestPacket::kSubGroupPlayers;
+         p.m_groupPlayerCount = MCMasterTestPacket::kGroupPlayerCapacity;
      })},
 };
 
@@ -268,6 +353,7 @@ TEST(ActivityCapacityTest, AFullBodyFitsTheLargestBodyOfItsId) {
         bool ok = false;
         const std::string body = codec.Body(*packet, &ok);
         ASSERT_TRUE(ok);
+        EXPECT_EQ(body.size(), static_cast<size_t>(c.size));
         const unsigned largest = registry.GetPacketMaxSize(static_cast<short>(c.id));
         ASSERT_GT(largest, 0u) << c.id << " is registered";
         EXPECT_LE(body.size(), largest);

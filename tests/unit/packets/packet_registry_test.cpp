@@ -168,6 +168,21 @@ TEST(ProtocolTableTest, HasEveryReceivedIdOnce) {
     EXPECT_EQ(std::size(kProtocol), 106u);
 }
 
+TEST_F(PacketRegistryTest, HoldsExactlyTheReceivedIdsOfTheProtocol) {
+    ASSERT_EQ(std::size(kReceivedPackets), std::size(kProtocol));
+    int fromGameServer = 0;
+    int fromChampionship = 0;
+    for (const ProtocolRow& row : kProtocol) {
+        EXPECT_TRUE(m_registry.CheckPacketID(static_cast<short>(row.id))) << row.name;
+        EXPECT_EQ(m_registry.GetPacketMaxSize(static_cast<short>(row.id)), row.maxBody) << row.name;
+        const std::string name = row.name;
+        fromGameServer += name.rfind("GC", 0) == 0 ? 1 : 0;
+        fromChampionship += name.rfind("MC", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(fromGameServer, 105);
+    EXPECT_EQ(fromChampionship, 1);
+}
+
 TEST(ProtocolTableTest, NoReceivedIdIsTakenByAServerOnlyClass) {
     for (int id : kServerOnlyPacketIds) EXPECT_EQ(FindRow(id), nullptr) << id;
 }

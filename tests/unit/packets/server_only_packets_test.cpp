@@ -13,15 +13,29 @@
 #include "Activity/CGAskHuoDongListPacket.h"
 #include "Activity/CGHuoDongRewardPacket.h"
 #include "Announcement/CGRequestAnnounSystemPacket.h"
+#include "Arena/CGArenaAskBuyPacket.h"
+#include "Arena/CGArenaAskChangeReportDataPacket.h"
+#include "Arena/CGArenaAskDetailPacket.h"
+#include "Arena/CGArenaAskEnterPacket.h"
+#include "Arena/CGArenaAskPrizePacket.h"
+#include "Arena/CGArenaChallengePacket.h"
 #include "Charge/CGAskChargePacket.h"
 #include "Charge/CGStoneBuyExpPacket.h"
 #include "Chat/CGChatPacket.h"
+#include "Copy/CGAskCopySceneListPacket.h"
+#include "Copy/CGAskWipeOutPacket.h"
+#include "Fight/CGAskFightPacket.h"
 #include "Friend/CGAskAddFriendPacket.h"
 #include "Friend/CGAskDeleteFriendPacket.h"
 #include "Friend/CGAskFriendDetailPacket.h"
 #include "Friend/CGAskFriendInteractPacket.h"
 #include "Friend/CGAskFriendListPacket.h"
 #include "Friend/CGAskSearchFriendPacket.h"
+#include "GoldFactory/CGAskLandLockPacket.h"
+#include "GoldFactory/CGAskPlantInfoPacket.h"
+#include "GoldFactory/CGAskRechargePowerPacket.h"
+#include "GoldFactory/CGAskSetGuardPacket.h"
+#include "GoldFactory/CGAskStartPlantPacket.h"
 #include "Guild/CGAppointFactionSecPacket.h"
 #include "Guild/CGAskFactionAugurInfoPacket.h"
 #include "Guild/CGCancelApplyFactionPacket.h"
@@ -115,8 +129,10 @@
 #include "Service/CGUserMeiridengluPacket.h"
 #include "Service/CGUserQiandaoPacket.h"
 #include "Tournament/CGMagnificentMatchPacket.h"
+#include "Tower/CGStairAskPacket.h"
 #include "Vip/CGAskVIPDataPacket.h"
 #include "Vip/CGVIPBuySkyLadderPacket.h"
+#include "WorldBoss/CGWorldBossAskPacket.h"
 
 namespace {
 
@@ -144,15 +160,29 @@ const int kClientIds[] = {
     CGAskHuoDongListPacket::kPacketID,
     CGHuoDongRewardPacket::kPacketID,
     CGRequestAnnounSystemPacket::kPacketID,
+    CGArenaAskBuyPacket::kPacketID,
+    CGArenaAskChangeReportDataPacket::kPacketID,
+    CGArenaAskDetailPacket::kPacketID,
+    CGArenaAskEnterPacket::kPacketID,
+    CGArenaAskPrizePacket::kPacketID,
+    CGArenaChallengePacket::kPacketID,
     CGAskChargePacket::kPacketID,
     CGStoneBuyExpPacket::kPacketID,
     CGChatPacket::kPacketID,
+    CGAskCopySceneListPacket::kPacketID,
+    CGAskWipeOutPacket::kPacketID,
+    CGAskFightPacket::kPacketID,
     CGAskAddFriendPacket::kPacketID,
     CGAskDeleteFriendPacket::kPacketID,
     CGAskFriendDetailPacket::kPacketID,
     CGAskFriendInteractPacket::kPacketID,
     CGAskFriendListPacket::kPacketID,
     CGAskSearchFriendPacket::kPacketID,
+    CGAskLandLockPacket::kPacketID,
+    CGAskPlantInfoPacket::kPacketID,
+    CGAskRechargePowerPacket::kPacketID,
+    CGAskSetGuardPacket::kPacketID,
+    CGAskStartPlantPacket::kPacketID,
     CGAppointFactionSecPacket::kPacketID,
     CGAskFactionAugurInfoPacket::kPacketID,
     CGCancelApplyFactionPacket::kPacketID,
@@ -242,8 +272,10 @@ const int kClientIds[] = {
     CGUserMeiridengluPacket::kPacketID,
     CGUserQiandaoPacket::kPacketID,
     CGMagnificentMatchPacket::kPacketID,
+    CGStairAskPacket::kPacketID,
     CGAskVIPDataPacket::kPacketID,
     CGVIPBuySkyLadderPacket::kPacketID,
+    CGWorldBossAskPacket::kPacketID,
 };
 
 TEST(ServerOnlyPacketsTest, EachClassHasItsIdAnEmptyBodyAndDoesNothing) {

@@ -9,6 +9,7 @@
 #include "MagicBook/GCMagicBookPacket.h"
 #include "MagicBook/GCPowerMallDataPacket.h"
 #include "MagicBook/GCRanksByTypePacket.h"
+#include "Master/MCMasterTestPacket.h"
 #include "Rank/GCSendRankingListPacket.h"
 #include "Rune/GCRetRuneLootListPacket.h"
 #include "Rune/GCRetRuneLootResult.h"
@@ -29,5 +30,6 @@
     X(582, GCRetRuneLootResult, GCRetRuneLootResultFactory, 108) \
     X(592, GCPowerMallDataPacket, GCPowerMallDataPacketFactory, 74900) \
     X(726, GCMagicBookPacket, GCMagicBookPacketFactory, 2608) \
-    X(728, GCRanksByTypePacket, GCRanksByTypePacketFactory, 11216)
+    X(728, GCRanksByTypePacket, GCRanksByTypePacketFactory, 11216) \
+    X(4002, MCMasterTestPacket, MCMasterTestPacketFactory, 4279059)
 // clang-format on
