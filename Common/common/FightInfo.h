@@ -286,3 +286,11 @@ struct cFightInfo {
     float duration = 0.0f;    // not read by the client
     std::int32_t result = 0;  // 1: the attacking side won
 };
+
+// Reads a fight record that a packet carries in blob form: the record is cleared first and the
+// received length is held to the buffer. False when the blob is refused or short.
+inline bool ReadFightBlob(cFightInfo& record, char* buffer, std::int32_t length) {
+    record.CleanUp();
+    int pos = 0;
+    return record.Serialize(buffer, FightBlobHeld(length), pos, 0);
+}

@@ -23,11 +23,7 @@ public:
     // Record bytes held: the length within 0..the buffer size.
     int BlobLength() const { return FightBlobHeld(m_length); }
     // The carried record read into `record`, cleared first; false when the blob is refused or short.
-    bool ReadFightInfo(cFightInfo& record) {
-        record.CleanUp();
-        int pos = 0;
-        return record.Serialize(m_buffer, BlobLength(), pos, 0);
-    }
+    bool ReadFightInfo(cFightInfo& record) { return ReadFightBlob(record, m_buffer, m_length); }
 
     std::int32_t m_length = -1;
     char m_buffer[FIGHT_BLOB_BUFFER_SIZE] = {};  // the fight record in blob form
