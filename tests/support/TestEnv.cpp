@@ -51,6 +51,8 @@ void CleanTest::SetUp() {
     ResetProcessState();
     sys::FileUtils::Shared().SetWritablePath(m_dir.Path());
     sys::KeyValueStore::Shared().Open(m_dir.File("settings.kv"));
+    // Error lines written before a test configures the log land in the temp folder, not the cwd.
+    GameLog::shareGameLog()->InitLog(nullptr, m_dir.Path().c_str(), 0, 0);
 }
 
 void CleanTest::TearDown() { ResetProcessState(); }
