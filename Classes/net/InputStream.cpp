@@ -33,17 +33,6 @@ int ReadInt32(const char* bytes) {
 
 }  // namespace
 
-int InputStream::Read(char* buf, int n) {
-    if (!buf || n <= 0 || !m_buffer || n > Length()) return 0;
-    if (m_bodyLeft >= 0) {
-        if (n > m_bodyLeft) return 0;
-        m_bodyLeft -= n;
-    }
-    CopyOut(0, buf, n);
-    Advance(n);
-    return n;
-}
-
 bool InputStream::Skip(int n) {
     if (n <= 0 || !m_buffer || n > Length()) return false;
     Advance(n);

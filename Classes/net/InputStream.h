@@ -11,7 +11,17 @@ class InputStream : public RingBuffer {
 public:
     // All or nothing: n bytes into buf and past them, or 0 and nothing read. While a body is being
     // read, a read never reaches past that body's end.
-    int Read(char* buf, int n);
+    // Inline: the packet reader calls it once per field.
+    int Read(char* buf, int n) {
+        if (!buf || n <= 0 || !m_buffer || n > Length()) return 0;
+        if (m_bodyLeft >= 0) {
+            if (n > m_bodyLeft) return 0;
+            m_bodyLeft -= n;
+        }
+        CopyOut(0, buf, n);
+        Advance(n);
+        return n;
+    }
     // Drops n bytes when 0 < n <= Length(); else false and nothing changes.
     bool Skip(int n);
 

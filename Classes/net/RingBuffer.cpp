@@ -18,12 +18,6 @@ bool RingBuffer::Init(int size, int max) {
     return true;
 }
 
-int RingBuffer::Length() const {
-    if (m_tail > m_head) return m_tail - m_head;
-    if (m_tail < m_head) return m_size - m_head + m_tail;
-    return 0;
-}
-
 bool RingBuffer::Resize(int n) {
     if (n <= 0 || m_size <= 0) return false;
     long long grown = static_cast<long long>(m_size) + std::max(n, m_size / 2);
@@ -69,14 +63,6 @@ bool RingBuffer::Append(const char* source, int n) {
     if (first < n) std::memcpy(m_buffer.get(), source + first, static_cast<size_t>(n - first));
     m_tail = static_cast<int>((static_cast<long long>(m_tail) + n) % m_size);
     return true;
-}
-
-void RingBuffer::CopyOut(int offset, char* destination, int n) const {
-    if (n <= 0) return;
-    int start = Wrap(m_head, offset);
-    int first = std::min(n, m_size - start);
-    std::memcpy(destination, m_buffer.get() + start, static_cast<size_t>(first));
-    if (first < n) std::memcpy(destination + first, m_buffer.get(), static_cast<size_t>(n - first));
 }
 
 void RingBuffer::Overwrite(int offset, const char* source, int n) {

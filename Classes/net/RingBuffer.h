@@ -1,6 +1,7 @@
 // The byte ring shared by the input and the output stream: storage, growth and wrapped copies.
 #pragma once
 
+#include <cstring>
 #include <memory>
 
 class RingBuffer {
@@ -13,7 +14,10 @@ public:
     // False unless both are positive.
     bool Init(int size, int max);
     // Bytes held.
-    int Length() const;
+    int Length() const {
+        if (m_tail >= m_head) return m_tail - m_head;
+        return m_size - m_head + m_tail;
+    }
     // Grows to size + max(n, size / 2) keeping the held bytes, now from index 0. False (nothing
     // changes) for n <= 0, a size that no longer fits an int, or a failed allocation.
     bool Resize(int n);
@@ -33,7 +37,14 @@ protected:
     // Appends n bytes, growing first when n >= (size - Length()) - 1; all or nothing.
     bool Append(const char* source, int n);
     // Copies n bytes from `offset` bytes past head (wrapping); the caller checked they are held.
-    void CopyOut(int offset, char* destination, int n) const;
+    // Inline: every received field comes through here.
+    void CopyOut(int offset, char* destination, int n) const {
+        if (n <= 0) return;
+        const int start = Wrap(m_head, offset);
+        const int first = n < m_size - start ? n : m_size - start;
+        std::memcpy(destination, m_buffer.get() + start, static_cast<size_t>(first));
+        if (first < n) std::memcpy(destination + first, m_buffer.get(), static_cast<size_t>(n - first));
+    }
     // Overwrites n held bytes at `offset` past head (wrapping).
     void Overwrite(int offset, const char* source, int n);
     void Advance(int n) { m_head = Wrap(m_head, n); }

@@ -16,18 +16,6 @@ bool SocketStream::Init(Socket* socket, int inSize, int inMax, int outSize, int 
     return true;
 }
 
-int SocketStream::Fill(char* buf, int len, EM_TYPE_MSG_MODE mode, int& size) {
-    if (!m_input || !m_output || !buf || len <= 0) return 0;
-    int moved = 0;
-    if (mode == EM_TYPE_MSG_MODE_READ) {
-        moved = m_input->Read(buf, len);
-    } else if (mode == EM_TYPE_MSG_MODE_WRITE) {
-        moved = m_output->Write(buf, len);
-    }
-    size += moved;
-    return moved;
-}
-
 bool SocketStream::ReadPacket(Packet* packet) {
     return m_input && m_input->ReadPacket(*this, packet);
 }

@@ -34,7 +34,17 @@ public:
     // buf, mode write appends len bytes from buf to the output ring. The bytes moved are added to
     // `size` and returned; 0 (nothing added) for a missing ring, another mode, a null buffer, len <= 0,
     // or a read that finds fewer than len bytes.
-    int Fill(char* buf, int len, EM_TYPE_MSG_MODE mode, int& size);
+    int Fill(char* buf, int len, EM_TYPE_MSG_MODE mode, int& size) {
+        if (!m_input || !m_output || !buf || len <= 0) return 0;
+        int moved = 0;
+        if (mode == EM_TYPE_MSG_MODE_READ) {
+            moved = m_input->Read(buf, len);
+        } else if (mode == EM_TYPE_MSG_MODE_WRITE) {
+            moved = m_output->Write(buf, len);
+        }
+        size += moved;
+        return moved;
+    }
 
     bool ReadPacket(Packet* packet);
     bool WritePacket(Packet* packet);
