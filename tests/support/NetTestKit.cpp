@@ -160,4 +160,8 @@ bool Codec::Read(Packet& packet, const std::string& body) {
     return m_stream.ReadPacket(&packet);
 }
 
+std::string Byte(int value) { return std::string(1, static_cast<char>(value)); }
+
+std::string Name(const std::string& text) { return text + Zeros(32 - static_cast<int>(text.size())); }
+
 }  // namespace nettest

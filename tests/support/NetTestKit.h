@@ -2,7 +2,10 @@
 // bodies encoded and decoded through a real socket stream.
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "Packet.h"
 #include "Socket.h"
@@ -47,6 +50,9 @@ std::string Le16(int value);
 std::string Le32(long long value);
 std::string Le64(unsigned long long value);
 std::string Zeros(int n);
+std::string Byte(int value);
+// A text in a 32-byte name field: the text, then zeros to 32 bytes.
+std::string Name(const std::string& text);
 std::string Repeat(char c, int n);
 
 // A socket stream over an unconnected socket, for encoding and decoding packets in memory.
@@ -70,5 +76,23 @@ private:
     SocketClient m_socket;
     SocketStream m_stream;
 };
+
+// Reads `body` into a fresh packet (on the heap: some are megabytes), expecting it taken whole.
+template <class T>
+std::unique_ptr<T> ReadWhole(const std::string& body) {
+    Codec codec;
+    auto packet = std::make_unique<T>();
+    EXPECT_TRUE(codec.Read(*packet, body));
+    EXPECT_EQ(packet->GetSize(), static_cast<int>(body.size()));
+    EXPECT_EQ(codec.Input().Length(), 0);
+    return packet;
+}
+
+// The body a packet encodes to.
+template <class T>
+std::string Write(T& packet, bool* ok = nullptr) {
+    Codec codec;
+    return codec.Body(packet, ok);
+}
 
 }  // namespace nettest

@@ -18,31 +18,13 @@
 
 namespace {
 
+using nettest::Byte;
+using nettest::ReadWhole;
+using nettest::Write;
 using nettest::Le16;
 using nettest::Le32;
 using nettest::Le64;
 using nettest::Zeros;
-
-std::string Byte(int value) {
-    return std::string(1, static_cast<char>(value));
-}
-
-// Reads `body` into a fresh packet, expecting it to be taken whole.
-template <class T>
-std::unique_ptr<T> ReadWhole(const std::string& body) {
-    nettest::Codec codec;
-    auto packet = std::make_unique<T>();
-    EXPECT_TRUE(codec.Read(*packet, body));
-    EXPECT_EQ(packet->GetSize(), static_cast<int>(body.size()));
-    EXPECT_EQ(codec.Input().Length(), 0);
-    return packet;
-}
-
-template <class T>
-std::string Write(T& packet, bool* ok = nullptr) {
-    nettest::Codec codec;
-    return codec.Body(packet, ok);
-}
 
 // One activity of kind 3 with two parts: the first with two lines, the second with none.
 const std::string kPart1 = Le32(101) + Le32(2) + Le32(5) + Le32(1412312359) + Byte(1) + Le32(7) + Le32(-8) +

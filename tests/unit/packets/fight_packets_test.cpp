@@ -30,14 +30,12 @@
 
 namespace {
 
+using nettest::Byte;
+using nettest::Name;
 using nettest::Le16;
 using nettest::Le32;
 using nettest::Le64;
 using nettest::Zeros;
-
-std::string Byte(int value) {
-    return std::string(1, static_cast<char>(value));
-}
 
 // Reads `body` into a fresh packet of T; null when the read fails.
 template <class T>
@@ -53,10 +51,6 @@ template <class T>
 std::string Encode(T& packet, bool* ok = nullptr) {
     nettest::Codec codec;
     return codec.Body(packet, ok);
-}
-
-std::string Name(const std::string& text) {
-    return text + Zeros(32 - static_cast<int>(text.size()));
 }
 
 // --- campaign ---

@@ -16,15 +16,14 @@
 
 namespace {
 
+using nettest::Name;
+using nettest::ReadWhole;
+using nettest::Write;
 using nettest::Le32;
 using nettest::Le64;
 using nettest::Zeros;
 
 const std::string kNone = Le64(~0ull);
-
-std::string Name(const std::string& text) {
-    return text + Zeros(32 - static_cast<int>(text.size()));
-}
 
 std::string Ints(int first, int n) {
     std::string out;
@@ -33,25 +32,10 @@ std::string Ints(int first, int n) {
 }
 
 template <class T>
-std::unique_ptr<T> ReadWhole(const std::string& body) {
-    nettest::Codec codec;
-    auto packet = std::make_unique<T>();
-    EXPECT_TRUE(codec.Read(*packet, body));
-    EXPECT_EQ(packet->GetSize(), static_cast<int>(body.size()));
-    return packet;
-}
-
-template <class T>
 bool Refused(const std::string& body) {
     nettest::Codec codec;
     auto packet = std::make_unique<T>();
     return !codec.Read(*packet, body);
-}
-
-template <class T>
-std::string Write(T& packet, bool* ok = nullptr) {
-    nettest::Codec codec;
-    return codec.Body(packet, ok);
 }
 
 const std::string kEmptyBook = Le32(0) + Le32(0) + Zeros(56);

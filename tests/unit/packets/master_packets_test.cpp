@@ -12,23 +12,14 @@
 
 namespace {
 
+using nettest::Byte;
+using nettest::Name;
+using nettest::Write;
 using nettest::Le16;
 using nettest::Le32;
 using nettest::Le64;
 using nettest::Zeros;
 
-template <class T>
-std::string Write(T& packet, bool* ok = nullptr) {
-    nettest::Codec codec;
-    return codec.Body(packet, ok);
-}
-
-std::string Byte(int value) {
-    return std::string(1, static_cast<char>(value));
-}
-std::string Name(const std::string& text) {
-    return text + Zeros(32 - static_cast<int>(text.size()));
-}
 std::string Float(float value) {
     std::uint32_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);

@@ -11,6 +11,8 @@
 
 namespace {
 
+using nettest::ReadWhole;
+using nettest::Write;
 using nettest::Le16;
 using nettest::Le32;
 using nettest::Le64;
@@ -18,21 +20,6 @@ using nettest::Zeros;
 
 std::string Name(const std::string& text, int width = 32) {
     return text + Zeros(width - static_cast<int>(text.size()));
-}
-
-template <class T>
-std::unique_ptr<T> ReadWhole(const std::string& body) {
-    nettest::Codec codec;
-    auto packet = std::make_unique<T>();
-    EXPECT_TRUE(codec.Read(*packet, body));
-    EXPECT_EQ(packet->GetSize(), static_cast<int>(body.size()));
-    return packet;
-}
-
-template <class T>
-std::string Write(T& packet, bool* ok = nullptr) {
-    nettest::Codec codec;
-    return codec.Body(packet, ok);
 }
 
 TEST(RankingListTest, BothCountsComeBeforeTheTwoValuesAndTheLists) {

@@ -17,21 +17,13 @@
 
 namespace {
 
+using nettest::Byte;
+using nettest::Write;
 using nettest::Le32;
 using nettest::Le64;
 using nettest::Zeros;
 
 const std::string kNone = Le64(~0ull);
-
-std::string Byte(int value) {
-    return std::string(1, static_cast<char>(value));
-}
-
-template <class T>
-std::string Write(T& packet, bool* ok = nullptr) {
-    nettest::Codec codec;
-    return codec.Body(packet, ok);
-}
 
 TEST(TournamentTest, TheDataAreaCarriesExactlyItsLength) {
     constexpr int kFull = GCMagnificentMatchPacket::kDataCapacity;

@@ -3,19 +3,11 @@
 
 #include <cstdint>
 
+#include "HeroItem/PacketEntries.h"
 #include "Packet.h"
 
 // One rewarded item; an id of -1 is an empty slot.
-struct HuoDongRewardItem {
-    template <class IO>
-    void Transfer(IO& io) {
-        io.Int(m_tableId);
-        io.Int(m_count);
-    }
-
-    std::int32_t m_tableId = -1;
-    std::int32_t m_count = 0;
-};
+using HuoDongRewardItem = TableIdCount;
 
 class GCHuoDongRewardPacket final : public PacketOf<GCHuoDongRewardPacket, 214> {
 public:

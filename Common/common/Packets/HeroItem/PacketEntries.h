@@ -1,4 +1,4 @@
-// Small list entries that the hero, line-up and item requests and answers share.
+// Small list entries that several packet areas share: heroes, line-up, items, activity rewards, hand books.
 #pragma once
 
 #include <cstdint>

@@ -3,19 +3,12 @@
 
 #include <cstdint>
 
+#include "HeroItem/PacketEntries.h"
+
 struct HandbookNum {
     static constexpr int kCapacity = 256;
 
-    struct Entry {
-        template <class IO>
-        void Transfer(IO& io) {
-            io.Int(m_tableId);
-            io.Int(m_count);
-        }
-
-        std::int32_t m_tableId = -1;
-        std::int32_t m_count = 0;
-    };
+    using Entry = TableIdCount;
 
     template <class IO>
     void Transfer(IO& io) {
