@@ -13,8 +13,12 @@
 #include "FightReprotData.h"
 #include "Game.h"
 #include "GetGoods.h"
+#include "ItemEquip.h"
 #include "ModelTables.h"
 #include "ModelValues.h"
+#include "ObjectHero.h"
+#include "ObjectManager.h"
+#include "ObjectSkill.h"
 #include "TestEnv.h"
 
 namespace {
@@ -167,16 +171,15 @@ TEST_F(DataPoolTest, ObjectSelectionsAreNulledAcrossTheBackground) {
     Game* game = Game::GetSingleton();
     game->Initial();
     DataPool* pool = DataPool::GetSingletonPtr();
-    // Stand-ins that are never read: only the pointer values are checked.
-    alignas(8) static unsigned char stand[64];
-    auto* hero = reinterpret_cast<ObjectHero*>(stand);
+    ObjectManager& objects = *pool->getObjectManager();
+    auto* hero = static_cast<ObjectHero*>(objects.CreateObject(OBJECT_TYPE_HERO, X_GUID(3)));
     pool->lookHero = hero;
     pool->selectHero = hero;
     pool->pickHero = hero;
-    pool->selectItem = reinterpret_cast<Item*>(stand);
-    pool->selectEquip = reinterpret_cast<ItemEquip*>(stand);
-    pool->selectSkill = reinterpret_cast<ObjectSkill*>(stand);
-    pool->visitFactory = reinterpret_cast<ObjectPlayer*>(stand);
+    pool->selectItem = objects.CreateItem(10010001, X_GUID(4));
+    pool->selectEquip = static_cast<ItemEquip*>(objects.CreateItem(10010002, X_GUID(5)));
+    pool->selectSkill = static_cast<ObjectSkill*>(objects.CreateObject(OBJECT_TYPE_SKILL, X_GUID()));
+    pool->visitFactory = static_cast<ObjectPlayer*>(objects.CreateObject(OBJECT_TYPE_PLAYER, X_GUID(6)));
     pool->SetSelectHeroList(hero, false);
 
     game->EnterBackground();
@@ -191,7 +194,9 @@ TEST_F(DataPoolTest, ObjectSelectionsAreNulledAcrossTheBackground) {
         EXPECT_TRUE(pool->selectHeroList.empty()) << when;
     };
     expectCleared("after EnterBackground");
-    pool->lookHero = hero;  // set while released: Initial clears it as well
+    alignas(ObjectHero) static unsigned char released[sizeof(ObjectHero)];
+    pool->lookHero =
+        reinterpret_cast<ObjectHero*>(released);  // set while released (never read): Initial clears it
     game->EnterForeground();
     expectCleared("after EnterForeground");
 }
@@ -223,8 +228,9 @@ TEST_F(DataPoolTest, ResultListsAndGainedGoods) {
     EXPECT_TRUE(pool->getDuiJueData().empty());
     EXPECT_EQ(pool->getGetGoods(), nullptr);
 
-    alignas(8) static unsigned char stand[8];
-    auto* hero = reinterpret_cast<const ObjectHero*>(stand);
+    pool->Initial();
+    const auto* hero =
+        static_cast<const ObjectHero*>(pool->getObjectManager()->CreateObject(OBJECT_TYPE_HERO, X_GUID(8)));
     pool->SetSelectHeroList(hero, false);
     pool->SetSelectHeroList(nullptr, false);
     pool->SetSelectHeroList(hero, false);
