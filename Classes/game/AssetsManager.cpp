@@ -71,7 +71,9 @@ int CancelOnly(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 // A version text goes into a stored key and the next URLs: nothing that would change a URL's meaning.
 bool IsVersionText(const std::string& text) {
@@ -190,7 +192,9 @@ void AssetsManager::setLowSpeedLimit(long bytesPerSecond, long seconds) {
     m_lowSpeedSeconds = seconds;
 }
 
-bool AssetsManager::isWorking() const { return m_working.load(); }
+bool AssetsManager::isWorking() const {
+    return m_working.load();
+}
 
 void AssetsManager::joinWorker() {
     if (m_worker.joinable()) m_worker.join();
@@ -215,8 +219,8 @@ bool AssetsManager::checkBinUpdate() {
     return checkVersionFile("", kBinVersionKey, kStateNewBinVersion, false, true);
 }
 
-bool AssetsManager::checkVersionFile(const char* logPrefix, const std::string& installedKey, int newVersionState,
-                                     bool queueNoNewVersion, bool binCheck) {
+bool AssetsManager::checkVersionFile(const char* logPrefix, const std::string& installedKey,
+                                     int newVersionState, bool queueNoNewVersion, bool binCheck) {
     m_state = kStateIdle;
     if (m_versionFileUrl.empty()) return false;
     m_helper->Schedule();
@@ -300,7 +304,9 @@ void AssetsManager::update() {
     startWorker(&AssetsManager::resourceWorker);
 }
 
-void AssetsManager::updateBin() { startWorker(&AssetsManager::binWorker); }
+void AssetsManager::updateBin() {
+    startWorker(&AssetsManager::binWorker);
+}
 
 std::optional<AssetsManager::Helper::Message> AssetsManager::resourceWorker(const Job& job) {
     const std::string zip = job.storagePath + kTempPackageName;
@@ -386,7 +392,9 @@ bool AssetsManager::downloadTo(const Job& job, const std::string& file, ErrorCod
     return true;
 }
 
-void AssetsManager::sendError(ErrorCode code) { m_helper->sendMessage(ErrorMessage(code)); }
+void AssetsManager::sendError(ErrorCode code) {
+    m_helper->sendMessage(ErrorMessage(code));
+}
 
 AssetsManager::Helper::Message AssetsManager::ErrorMessage(ErrorCode code) {
     return Helper::Message{Helper::ERROR_CODE, code, {}, {}};

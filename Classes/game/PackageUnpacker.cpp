@@ -29,7 +29,9 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-bool Cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(); }
+bool Cancelled(const std::atomic<bool>* cancel) {
+    return cancel && cancel->load();
+}
 
 // The current entry's name; false when it does not fit the buffer or the entry cannot be read.
 bool CurrentName(unzFile zip, char (&name)[kNameBufferSize], std::size_t& length) {
@@ -127,7 +129,8 @@ bool WriteCurrentFile(unzFile zip, const std::string& name, const std::string& d
             return false;
         }
         if (read == 0) break;
-        if (std::fwrite(buffer, 1, static_cast<std::size_t>(read), out.get()) != static_cast<std::size_t>(read)) {
+        if (std::fwrite(buffer, 1, static_cast<std::size_t>(read), out.get()) !=
+            static_cast<std::size_t>(read)) {
             sys::ConsoleLog("can not write destination file %s", destination.c_str());
             unzCloseCurrentFile(zip);
             return false;

@@ -23,7 +23,9 @@ constexpr const char* kDownloadedVersionKey = "downloaded-version-code";
 constexpr const char* kBaseResourceVersion = "0.9.0";
 constexpr const char* kNoBinVersion = "0.0.0";
 
-std::string Stored(const char* key) { return sys::KeyValueStore::Shared().GetString(key, ""); }
+std::string Stored(const char* key) {
+    return sys::KeyValueStore::Shared().GetString(key, "");
+}
 
 int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) {
     if (std::remove(path) != 0) sys::ConsoleLog("can not delete %s, errno:%d", path, errno);
@@ -52,7 +54,9 @@ bool ParseNumber(const std::string& text, int& value) {
 
 }  // namespace
 
-ResourceCheck::~ResourceCheck() { Release(); }
+ResourceCheck::~ResourceCheck() {
+    Release();
+}
 
 void ResourceCheck::Initial() {
     m_apkUpdate = 1;
@@ -64,7 +68,9 @@ void ResourceCheck::Initial() {
     m_state = kStateInitial;
 }
 
-void ResourceCheck::Release() { m_assetsManager.reset(); }
+void ResourceCheck::Release() {
+    m_assetsManager.reset();
+}
 
 void ResourceCheck::createDownloadedDir() {
     m_pathToSave = Game::sm_sdardPath + "download" + std::to_string(m_folderCounter);
@@ -101,7 +107,9 @@ bool ResourceCheck::firstRes() {
     return true;
 }
 
-void ResourceCheck::firstInit() { copyFileToSDCard(); }
+void ResourceCheck::firstInit() {
+    copyFileToSDCard();
+}
 
 bool ResourceCheck::checkVersion(const std::string& url) {
     if (m_apkUpdate == 1) return m_needUpdate;
@@ -132,7 +140,8 @@ bool ResourceCheck::checkBinVersion(const std::string& url) {
     m_state = assets.getState();
     if (m_state == AssetsManager::kStateNetworkError) return true;
     sys::ConsoleLog(
-        "------------------------------------------------------------m_pAssetsManager->checkUpdate() m_needUpdate %d",
+        "------------------------------------------------------------m_pAssetsManager->checkUpdate() "
+        "m_needUpdate %d",
         m_needUpdate ? 1 : 0);
     return m_needUpdate;
 }
@@ -188,7 +197,9 @@ std::string ResourceCheck::combinationVersion(const std::string& prefix, const s
     return prefix + "." + digits;
 }
 
-void ResourceCheck::onProgress(int percent) { m_progress = percent < 0 ? 0 : (percent > 100 ? 100 : percent); }
+void ResourceCheck::onProgress(int percent) {
+    m_progress = percent < 0 ? 0 : (percent > 100 ? 100 : percent);
+}
 
 void ResourceCheck::onSuccess() {
     sys::ConsoleLog("----------------------------------------ResourceCheck::onSuccess");
@@ -212,7 +223,8 @@ void ResourceCheck::onSuccess() {
 
 void ResourceCheck::onError(AssetsManager::ErrorCode errorCode) {
     m_state = errorCode;
-    sys::ConsoleLog("----------------------------------------ResourceCheck::onError %d", static_cast<int>(errorCode));
+    sys::ConsoleLog("----------------------------------------ResourceCheck::onError %d",
+                    static_cast<int>(errorCode));
     sys::KeyValueStore& store = sys::KeyValueStore::Shared();
     switch (errorCode) {
         case AssetsManager::CREATE_FILE: {
@@ -238,7 +250,8 @@ void ResourceCheck::onError(AssetsManager::ErrorCode errorCode) {
         case AssetsManager::NO_NEW_VERSION:
             // The logo's own decision may have entered the login state (or more) since the check.
             if (MainGame* mainGame = MainGame::GetSingletonPtr()) {
-                if (mainGame->GetGameMainProState() == MainGame::LOGO) mainGame->SetGameMainProState(MainGame::LOGIN);
+                if (mainGame->GetGameMainProState() == MainGame::LOGO)
+                    mainGame->SetGameMainProState(MainGame::LOGIN);
             }
             return;
     }

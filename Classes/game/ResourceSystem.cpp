@@ -32,4 +32,6 @@ std::size_t ResourceSystem::LoadResource(const std::string& path, std::unique_pt
     return length;
 }
 
-void ResourceSystem::UnloadResource(std::unique_ptr<char[]>& buffer, std::size_t) { buffer.reset(); }
+void ResourceSystem::UnloadResource(std::unique_ptr<char[]>& buffer, std::size_t) {
+    buffer.reset();
+}

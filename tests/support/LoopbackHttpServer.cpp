@@ -58,15 +58,15 @@ LoopbackHttpServer::LoopbackHttpServer(Scheme scheme)
                 return;
             case Misbehaviour::NoLength: {
                 const std::string body = route.body;
-                response.set_chunked_content_provider(route.contentType,
-                                                      [body](size_t offset, httplib::DataSink& sink) {
-                                                          if (offset < body.size()) {
-                                                              const size_t n = std::min<size_t>(4096, body.size() - offset);
-                                                              return sink.write(body.data() + offset, n);
-                                                          }
-                                                          sink.done();
-                                                          return true;
-                                                      });
+                response.set_chunked_content_provider(
+                    route.contentType, [body](size_t offset, httplib::DataSink& sink) {
+                        if (offset < body.size()) {
+                            const size_t n = std::min<size_t>(4096, body.size() - offset);
+                            return sink.write(body.data() + offset, n);
+                        }
+                        sink.done();
+                        return true;
+                    });
                 return;
             }
             case Misbehaviour::NotFound:

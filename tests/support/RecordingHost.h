@@ -26,7 +26,8 @@ public:
         return recorder;
     }
 
-    host::Result CallStatic(const char* method, const char* signature, const std::vector<host::Arg>& args) override {
+    host::Result CallStatic(const char* method, const char* signature,
+                            const std::vector<host::Arg>& args) override {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_calls.push_back({method, signature, args});
         return host::Result{true, {}};

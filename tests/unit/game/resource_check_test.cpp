@@ -40,10 +40,10 @@ TEST_F(ResourceCheckTest, CombinationVersionAppendsThreeIntegersOnly) {
         const char* expected;
     };
     const Case cases[] = {
-        {"1.2.3", "1.11.0.1203"},   {"0.9.0", "1.11.0.0900"},  {"2.10.15", "1.11.0.21015"},
-        {"1.2.345", "1.11.0.12345"}, {"1.2", "1.11.0"},         {"1.2.3.4", "1.11.0"},
-        {"1.x.3", "1.11.0"},         {"1..3", "1.11.0"},        {"", "1.11.0"},
-        {"-1.2.3", "1.11.0"},        {"1.2.3 ", "1.11.0"},      {"99999999999.1.1", "1.11.0"},
+        {"1.2.3", "1.11.0.1203"},    {"0.9.0", "1.11.0.0900"}, {"2.10.15", "1.11.0.21015"},
+        {"1.2.345", "1.11.0.12345"}, {"1.2", "1.11.0"},        {"1.2.3.4", "1.11.0"},
+        {"1.x.3", "1.11.0"},         {"1..3", "1.11.0"},       {"", "1.11.0"},
+        {"-1.2.3", "1.11.0"},        {"1.2.3 ", "1.11.0"},     {"99999999999.1.1", "1.11.0"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ResourceCheck::combinationVersion("1.11.0", c.version), c.expected) << c.version;
@@ -137,9 +137,16 @@ TEST_F(ResourceCheckTest, EntryNameRules) {
         bool safe;
     };
     const Case cases[] = {
-        {"config/Lang.tab", true}, {"a..b/c", true},        {"folder/", true},  {"./x", true},
-        {"", false},               {"../x", false},         {"a/..", false},    {"/abs", false},
-        {"a\\b", false},           {std::string("a\0b", 3), false},
+        {"config/Lang.tab", true},
+        {"a..b/c", true},
+        {"folder/", true},
+        {"./x", true},
+        {"", false},
+        {"../x", false},
+        {"a/..", false},
+        {"/abs", false},
+        {"a\\b", false},
+        {std::string("a\0b", 3), false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(packageunpack::IsSafeEntryName(c.name.c_str(), c.name.size()), c.safe) << c.name;
@@ -148,7 +155,8 @@ TEST_F(ResourceCheckTest, EntryNameRules) {
 
 TEST_F(ResourceCheckTest, UnpackWritesFoldersAndFilesBelowTheTarget) {
     const std::string big(20000, 'z');  // more than one 8192-byte chunk
-    testenv::WriteZip(m_dir.File("p.zip"), {{"config/", ""}, {"config/Lang.tab", "new"}, {"deep/er/file", big}});
+    testenv::WriteZip(m_dir.File("p.zip"),
+                      {{"config/", ""}, {"config/Lang.tab", "new"}, {"deep/er/file", big}});
     EXPECT_TRUE(packageunpack::Unpack(m_dir.File("p.zip"), m_dir.Path() + "phone/", nullptr));
     EXPECT_EQ(m_dir.Read("phone/config/Lang.tab"), "new");
     EXPECT_EQ(m_dir.Read("phone/deep/er/file"), big) << "folders on the way are made";

@@ -40,7 +40,9 @@ std::string Lang(const std::string& text) {
     return testenv::TestTables::Pack("id\ttext\tpresent\nINT\tSTRING\tINT\n1\t" + text + "\t1\n");
 }
 
-std::string Stored(const std::string& key) { return sys::KeyValueStore::Shared().GetString(key, "<unset>"); }
+std::string Stored(const std::string& key) {
+    return sys::KeyValueStore::Shared().GetString(key, "<unset>");
+}
 
 // A port nothing listens on: bound by a server that is gone again.
 int ClosedPort() {
@@ -71,7 +73,8 @@ protected:
             "INT\tSTRING\tSTRING\tINT\tSTRING\tSTRING\tINT\tINT\n"
             "3\tThree\t127.0.0.1\t7003\tx\t" +
             origin + "\t1\t-1\n";
-        ASSERT_EQ(DataPool::GetSingleton()->getServerListData()->loadFromDownload(list.data(), list.size()), 1);
+        ASSERT_EQ(DataPool::GetSingleton()->getServerListData()->loadFromDownload(list.data(), list.size()),
+                  1);
     }
 
     Game& game() { return *Game::GetSingleton(); }
@@ -131,7 +134,8 @@ TEST_F(ResourceUpdateTest, UnreachableHostGivesStateOneAndNoDownload) {
 TEST_F(ResourceUpdateTest, NewVersionIsDownloadedUnpackedAndLoaded) {
     m_http.Serve(Res("version-0.9.0.txt"), "1.0.0\n");
     m_http.Serve(Res("version-1.0.0.txt"), "1.0.0");
-    m_http.Serve(Res("0.9.0--2N.zip"), testenv::ZipBytes({{"config/", ""}, {"config/Lang.tab", Lang("New gold")}}));
+    m_http.Serve(Res("0.9.0--2N.zip"),
+                 testenv::ZipBytes({{"config/", ""}, {"config/Lang.tab", Lang("New gold")}}));
     ASSERT_EQ(LangText(), "Old gold");
     Check().setApkUpdate(0);
 
@@ -357,7 +361,8 @@ TEST_F(AssetsManagerTest, StalledCheckReturnsWithinItsTimeOut) {
 }
 
 TEST_F(AssetsManagerTest, DownloadStalledMidBodyEndsWithANetworkError) {
-    m_http.Serve("/p.apk", std::string(64 * 1024, 'a'));
+    // Half of 2000 bytes arrives, then nothing: the speed falls under the limit at once.
+    m_http.Serve("/p.apk", std::string(2000, 'a'));
     m_http.Misbehave("/p.apk", Misbehaviour::Stall);
     m_manager->setPackageUrl(m_http.Url("/p.apk"));
     m_manager->setLowSpeedLimit(1024, 1);
@@ -413,7 +418,8 @@ TEST_F(AssetsManagerTest, MessagesReachTheDelegateOnTheMainThreadInOrderOnePerFr
 }
 
 TEST_F(AssetsManagerTest, ProgressOnlyWithAKnownLength) {
-    const std::pair<Misbehaviour, bool> cases[] = {{Misbehaviour::None, true}, {Misbehaviour::NoLength, false}};
+    const std::pair<Misbehaviour, bool> cases[] = {{Misbehaviour::None, true},
+                                                   {Misbehaviour::NoLength, false}};
     for (const auto& [how, progress] : cases) {
         SCOPED_TRACE(progress ? "with Content-Length" : "without Content-Length");
         m_http.Serve("/p.apk", std::string(256 * 1024, 'b'));
