@@ -80,7 +80,7 @@ bool IsVersionText(const std::string& text) {
     if (text.empty() || text.size() > AssetsManager::kMaxVersionLength) return false;
     for (unsigned char c : text) {
         if (c < 0x20 || c == 0x7f || IsSpace(static_cast<char>(c))) return false;
-        if (c == '/' || c == '?' || c == '#' || c == '%' || c == '\\') return false;
+        if (c == '/' || c == '?' || c == '#' || c == '%') return false;
     }
     return true;
 }

@@ -209,6 +209,25 @@ TEST_F(ResourceUpdateTest, FirstCreateFileErrorResetsTheFolderOnceAndTheSecondAs
     EXPECT_EQ(m_http.Hits(Res("0.9.0--2N.zip")), 0);
 }
 
+TEST_F(ResourceUpdateTest, ReleaseDuringADownloadCancelsAndJoinsTheWorker) {
+    m_http.Serve(Res("version-0.9.0.txt"), "1.0.0");
+    m_http.Serve(Res("0.9.0--2N.zip"), std::string(64 * 1024, 'z'));
+    m_http.Misbehave(Res("0.9.0--2N.zip"), Misbehaviour::Stall);
+    Check().setApkUpdate(0);
+    ASSERT_TRUE(game().CheckVersion());
+    game().CheckUpData();
+    ASSERT_TRUE(testenv::StepStageUntil([&] { return m_http.Hits(Res("0.9.0--2N.zip")) == 1; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    Check().Release();
+    EXPECT_EQ(Check().getAssetsManager(), nullptr);
+    const int state = Check().getState();
+    for (int i = 0; i < 5; ++i) stage::Stage::Shared().Step(1.0f / 60.0f);
+    EXPECT_EQ(Check().getState(), state) << "no message of the cancelled worker arrives";
+    EXPECT_EQ(Stored("downloaded-version-code"), "");
+    m_http.ReleaseStalls();
+}
+
 TEST_F(ResourceUpdateTest, ApplicationPackageGoesToTheHostsInstaller) {
     m_http.Serve(std::string(kPkgPath) + "version_1.11.0.txt", "1.12.0\n");
     m_http.Serve(std::string(kPkgPath) + "1.12.0--p.apk", "apk bytes");
