@@ -297,7 +297,7 @@ bool Game::CheckVersion() { return m_resourceCheck && m_resourceCheck->checkVers
 
 bool Game::CheckBinVersion() {
     if (!m_resourceCheck || !m_resourceCheck->checkBinVersion(getUpdateUrl(1))) return false;
-    m_resourceCheck->setApkUpdate(true);
+    m_resourceCheck->setApkUpdate(1);
     return true;
 }
 

@@ -3,10 +3,15 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Jvm.h"
+#include "LoopbackHttpServer.h"
 
 namespace {
 
@@ -408,7 +413,7 @@ TEST_F(HostBoundaryTest, HostNativesReachTheLibrary) {
     // clang-format off
     const Case cases[] = {
         {"exit", false, 0, {"Java_com_sarvane_game_game_nativeexit"}},
-        {"firstFinish", false, 0, {}},
+        {"firstFinish", false, 0, {"----------------------------------------ResourceCheck::onSuccess"}},
         {"setPercent", true, 40, {}},
         {"setSdkLoginStatus", true, 5, {"Java_com_sarvane_game_game_setSdkLoginStatus"}},
         {"LoginGame", false, 0, {"Java_com_sarvane_game_game_LoginGame"}},
@@ -427,6 +432,39 @@ TEST_F(HostBoundaryTest, HostNativesReachTheLibrary) {
             EXPECT_EQ(console[i], c.console[i]);
         }
     }
+}
+
+TEST_F(HostBoundaryTest, ApplicationUpdateEndsInTheHostsInstaller) {
+    Started();
+    testhttp::LoopbackHttpServer http;
+    http.Serve("/farnock/android/pkg/platform97/version_1.11.0.txt", "1.12.0\n");
+    http.Serve("/farnock/android/pkg/platform97/1.12.0--p.apk", "application package");
+    const std::string list =
+        "id\tname\tip\tport\tspare\tupdate\tstate\tcombine\n"
+        "INT\tSTRING\tSTRING\tINT\tSTRING\tSTRING\tINT\tINT\n"
+        "3\tThree\t127.0.0.1\t7003\tx\t" +
+        http.Origin() + "\t1\t-1\n";
+    ASSERT_EQ(probe::Update("serverList", list), "1");
+    probe::Update("select", "3");
+    ASSERT_EQ(probe::Update("checkBin"), "1");
+    probe::Update("updateBin");
+
+    const auto installs = [] {
+        Rows found;
+        for (const auto& call : hostclass::Calls()) {
+            if (call.front() == u"setupAPK") found.push_back(call);
+        }
+        return found;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (installs().empty() && std::chrono::steady_clock::now() < deadline) {
+        Frame(1.0f / 60.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    const std::string apk = m_dir.Path() + "download0/gravelux-update-temp-apk-package.zip";
+    EXPECT_EQ(installs(), (Rows{{u"setupAPK", Wide(apk)}}));
+    std::ifstream file(apk, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "application package");
 }
 
 TEST_F(HostBoundaryTest, HostCallsLeaveNoLocalReferencesBehind) {

@@ -1,10 +1,11 @@
-// Loopback HTTP server on cpp-httplib: a path table, hit counts and three ways to misbehave.
+// Loopback HTTP server on cpp-httplib: a path table, hit counts and four ways to misbehave.
 #include "LoopbackHttpServer.h"
 
 #include <httplib.h>
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace testhttp {
@@ -55,6 +56,19 @@ LoopbackHttpServer::LoopbackHttpServer(Scheme scheme)
             case Misbehaviour::None:
                 response.set_content(route.body, route.contentType);
                 return;
+            case Misbehaviour::NoLength: {
+                const std::string body = route.body;
+                response.set_chunked_content_provider(
+                    route.contentType, [body](size_t offset, httplib::DataSink& sink) {
+                        if (offset < body.size()) {
+                            const size_t n = std::min<size_t>(4096, body.size() - offset);
+                            return sink.write(body.data() + offset, n);
+                        }
+                        sink.done();
+                        return true;
+                    });
+                return;
+            }
             case Misbehaviour::NotFound:
                 response.status = 404;
                 response.set_content("not found", "text/plain");

@@ -19,6 +19,7 @@ enum class Misbehaviour {
     NotFound,      // answer 404 with a short text
     CloseMidBody,  // announce the whole length, send half of the body, close the connection
     Stall,         // announce the whole length, send half of the body, then go silent until released
+    NoLength,      // serve the body in chunks, with no Content-Length
 };
 
 // Http serves plain HTTP; SelfSignedTls serves HTTPS with a certificate that no authority signed,

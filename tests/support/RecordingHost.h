@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ namespace testenv {
 //   ASSERT_EQ(host.Calls().size(), 1u);
 //
 // Install makes it the current backend; the host seam owns it until the next host::SetBackend
-// (CleanTest's reset included), so take the reference afresh in each test.
+// (CleanTest's reset included), so take the reference afresh in each test. Calls may come from
+// worker threads (the update workers), so every access is locked and readers get copies.
 class RecordingHost final : public host::Backend {
 public:
     struct Call {
@@ -30,17 +32,20 @@ public:
 
     // The answer to calls of one method; every other method gets the default answer, which is
     // "found, no text" until AnswerOthers changes it.
-    void Answer(const std::string& method, host::Result result) { m_answers[method] = std::move(result); }
-    void AnswerOthers(host::Result result) { m_default = std::move(result); }
+    void Answer(const std::string& method, host::Result result);
+    void AnswerOthers(host::Result result);
 
-    const std::vector<Call>& Calls() const { return m_calls; }
+    std::vector<Call> Calls() const;
     // The calls of one method, in call order.
     std::vector<Call> CallsOf(const std::string& method) const;
+    // Number of calls of one method.
+    int Count(const std::string& method) const;
 
     host::Result CallStatic(const char* method, const char* signature,
                             const std::vector<host::Arg>& args) override;
 
 private:
+    mutable std::mutex m_mutex;
     std::vector<Call> m_calls;
     std::map<std::string, host::Result> m_answers;
     host::Result m_default{true, {}};

@@ -8,6 +8,8 @@
 #include "GameLog.h"
 #include "MainGame.h"
 #include "NetworkSystem.h"
+#include "ResourceCheck.h"
+#include "ResourceSystem.h"
 #include "SoundSystem.h"
 #include "SystemTimer.h"
 #include "host/HostCalls.h"
@@ -23,6 +25,8 @@ namespace testenv {
 
 void ResetProcessState() {
     Game::ReleaseSingleton();
+    ResourceCheck::ReleaseSingleton();  // used without the root object; joins a running download
+    ResourceSystem::ReleaseSingleton();
     DataPool::ReleaseSingleton();  // a pool used without the root object
     DataBaseSystem::ReleaseSingleton();
     NetworkSystem::ReleaseSingleton();

@@ -1,6 +1,7 @@
 // Test-only natives built into the probe copy of the library (never into libgame.so).
 #include <jni.h>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,10 +10,12 @@
 #include <thread>
 #include <vector>
 
+#include "DataPool.h"
 #include "Game.h"
 #include "GameLog.h"
 #include "MainGame.h"
 #include "MainTick.h"
+#include "ServerListData.h"
 #include "SettingData.h"
 #include "host/JniBackend.h"
 #include "main.h"
@@ -233,6 +236,34 @@ JNIEXPORT void JNICALL Java_com_sarvane_game_testing_Probe_callMany(JNIEnv* env,
     Texts words;
     if (!Prepare(env, name, ints, texts, entry, numbers, words)) return;
     for (jint i = 0; i < times; ++i) entry->call(numbers, words);
+}
+
+JNIEXPORT jbyteArray JNICALL Java_com_sarvane_game_testing_Probe_update(JNIEnv* env, jclass, jstring step,
+                                                                        jbyteArray text) {
+    const std::string name = host::FromJavaString(env, step);
+    const std::string bytes = FromBytes(env, text);
+    Game* game = Game::GetSingletonPtr();
+    DataPool* pool = DataPool::GetSingletonPtr();
+    if (!game || !pool) {
+        Throw(env, "update steps need a started game");
+        return nullptr;
+    }
+    if (name == "serverList") {
+        return ToBytes(
+            env, std::to_string(pool->getServerListData()->loadFromDownload(bytes.data(), bytes.size())));
+    }
+    if (name == "select") {
+        SettingData::SetStr(SettingData::SELECTSERVER, bytes);
+        Game::sm_SelectServer = std::atoi(bytes.c_str());
+        return ToBytes(env, std::string());
+    }
+    if (name == "checkBin") return ToBytes(env, std::string(game->CheckBinVersion() ? "1" : "0"));
+    if (name == "updateBin") {
+        game->CheckBinUpData();
+        return ToBytes(env, std::string());
+    }
+    Throw(env, "no update step " + name);
+    return nullptr;
 }
 
 JNIEXPORT jbyteArray JNICALL Java_com_sarvane_game_testing_Probe_callOnNewThread(JNIEnv* env, jclass,

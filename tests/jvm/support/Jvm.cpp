@@ -395,6 +395,18 @@ std::string CallOnNewThread(const char* wrapper) {
     return out;
 }
 
+std::string Update(const char* step, const std::string& text) {
+    jstring name = Ascii(step);
+    jbyteArray bytes = NewBytes(text);
+    auto result = static_cast<jbyteArray>(
+        CallObject(kProbe, "update", "(Ljava/lang/String;[B)[B", {Ref(name), Ref(bytes)}));
+    std::string out = ReadBytes(result);
+    Env()->DeleteLocalRef(result);
+    Env()->DeleteLocalRef(bytes);
+    Env()->DeleteLocalRef(name);
+    return out;
+}
+
 }  // namespace probe
 
 namespace hostclass {

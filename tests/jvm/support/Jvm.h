@@ -72,6 +72,8 @@ std::string Call(const char* wrapper, const std::vector<int>& ints = {},
 void CallMany(const char* wrapper, const std::vector<int>& ints, const std::vector<std::string>& texts,
               int times);
 std::string CallOnNewThread(const char* wrapper);
+// One step of the update flow (see Probe.update).
+std::string Update(const char* step, const std::string& text = "");
 }  // namespace probe
 
 namespace hostclass {

@@ -29,6 +29,13 @@ public final class Probe {
     /** The same call made many times within one native call (local references must not pile up). */
     public static native void callMany(String wrapper, int[] ints, byte[][] texts, int times);
 
+    /**
+     * One step of the update flow: "serverList" loads the text as the server list, "select" chooses the
+     * server whose id the text holds, "checkBin" and "updateBin" run the application check and download;
+     * the answer is UTF-8 bytes ("1"/"0" for a check, "" otherwise).
+     */
+    public static native byte[] update(String step, byte[] text);
+
     /** The same call made from a new native thread the VM does not know. */
     public static native byte[] callOnNewThread(String wrapper);
 }
