@@ -82,7 +82,8 @@ void DevGameServer::Step(int timeoutMs, int wakeFd) {
     watch.push_back({wakeFd, POLLIN, 0});  // poll skips a negative descriptor
     for (auto& session : m_sessions) {
         const bool pending = session->m_stream.GetOutputStream()->Length() > 0;
-        watch.push_back({session->m_socket.GetSocket(), static_cast<short>(POLLIN | (pending ? POLLOUT : 0)), 0});
+        watch.push_back(
+            {session->m_socket.GetSocket(), static_cast<short>(POLLIN | (pending ? POLLOUT : 0)), 0});
     }
     if (::poll(watch.data(), watch.size(), timeoutMs) <= 0) return;
     if (watch[1].revents != 0) return;

@@ -12,8 +12,10 @@ constexpr const char* kText = "text/plain";
 constexpr int kStartWaitMs = 5000;
 // A version file answers the version its name carries. Version texts are short and plain; a name
 // outside this pattern is no version file and gets the 404 of every unknown path.
-constexpr const char* kResourceVersionPath = R"(/farnock/android/res/server\d+/version-([0-9A-Za-z._-]{0,64})\.txt)";
-constexpr const char* kApplicationVersionPath = R"(/farnock/android/pkg/platform97/version_([0-9A-Za-z._-]{1,64})\.txt)";
+constexpr const char* kResourceVersionPath =
+    R"(/farnock/android/res/server\d+/version-([0-9A-Za-z._-]{0,64})\.txt)";
+constexpr const char* kApplicationVersionPath =
+    R"(/farnock/android/pkg/platform97/version_([0-9A-Za-z._-]{1,64})\.txt)";
 
 }  // namespace
 
@@ -22,15 +24,19 @@ DevHttpHost::DevHttpHost() : m_server(std::make_unique<httplib::Server>()) {
     m_port = m_server->bind_to_any_port("127.0.0.1");
 }
 
-DevHttpHost::~DevHttpHost() { Stop(); }
+DevHttpHost::~DevHttpHost() {
+    Stop();
+}
 
-std::string DevHttpHost::Origin() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+std::string DevHttpHost::Origin() const {
+    return "http://127.0.0.1:" + std::to_string(m_port);
+}
 
 std::string DevHttpHost::ServerList(int gamePort, const std::string& origin) {
     return "id\tname\tip\tport\tspare\tupdate\tstate\tcombine\n"
            "INT\tSTRING\tSTRING\tINT\tSTRING\tSTRING\tINT\tINT\n" +
-           std::to_string(kServerId) + "\tDevelopment\t127.0.0.1\t" + std::to_string(gamePort) + "\t-\t" + origin +
-           "\t1\t-1\n";
+           std::to_string(kServerId) + "\tDevelopment\t127.0.0.1\t" + std::to_string(gamePort) + "\t-\t" +
+           origin + "\t1\t-1\n";
 }
 
 void DevHttpHost::Start(int gamePort) {

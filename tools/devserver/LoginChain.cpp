@@ -92,7 +92,8 @@ void LoginChain::Handle(const Request& request, Connection& connection) {
             }
             AnswerPlayer(connection);
             AnswerVip(connection);
-            for (int container = 0; container < kItemContainers; ++container) AnswerItems(container, connection);
+            for (int container = 0; container < kItemContainers; ++container)
+                AnswerItems(container, connection);
             AnswerHeroes(0, connection);
             GCRetUserDataReadyPacket ready;
             connection.Send(ready);
@@ -127,7 +128,8 @@ void LoginChain::Handle(const Request& request, Connection& connection) {
             return;
         }
         case CGAskHeroListPacket::kPacketID:
-            if (auto ask = Take<CGAskHeroListPacket>(request, connection)) AnswerHeroes(ask->m_containerType, connection);
+            if (auto ask = Take<CGAskHeroListPacket>(request, connection))
+                AnswerHeroes(ask->m_containerType, connection);
             return;
         case CGAskAchievementPacket::kPacketID:
             if (Take<CGAskAchievementPacket>(request, connection)) {
