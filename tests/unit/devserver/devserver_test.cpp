@@ -347,6 +347,49 @@ TEST_F(DevServerTest, LoginChainAndFirstRequestsEachGetTheirAnswersInOrder) {
     EXPECT_EQ(PacketLines(), expectedLines);
 }
 
+TEST_F(DevServerTest, CreateWithoutHeroTemplateStartsWithTheDefaultHeroAndASecondCreateKeepsTheRole) {
+    ScriptedClient client(m_server.TcpPort());
+    ASSERT_TRUE(client.Ok());
+    auto answerIds = [&](Packet& request, std::size_t count) {
+        std::vector<Frame> frames;
+        EXPECT_TRUE(client.Send(request));
+        for (std::size_t i = 0; i < count; ++i) {
+            auto frame = client.Next();
+            if (!frame) break;
+            frames.push_back(*frame);
+        }
+        return frames;
+    };
+    CGCreateRolePacket first;  // hero template left at -1
+    first.m_roleName.Set("First");
+    auto made = answerIds(first, 2);
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[0].id, GCGameResultPacket::kPacketID);
+    X_GUID role;
+    m_registry.Take(made[1], [&](Packet& p) { role = As<GCRetRolelistPacket>(p).m_role; });
+    ASSERT_TRUE(role.IsValid());
+
+    CGCreateRolePacket second;
+    second.m_roleName.Set("Second");
+    second.m_heroTableId = 50050;
+    auto kept = answerIds(second, 1);  // no result 50: only the role list, with the first role
+    ASSERT_EQ(kept.size(), 1u);
+    ASSERT_EQ(kept[0].id, GCRetRolelistPacket::kPacketID);
+    m_registry.Take(kept[0], [&](Packet& p) { EXPECT_EQ(As<GCRetRolelistPacket>(p).m_role, role); });
+
+    CGAskUserDataPacket ask;
+    ask.m_role = role;
+    auto data = answerIds(ask, 7);
+    ASSERT_EQ(data.size(), 7u);
+    m_registry.Take(
+        data[0], [](Packet& p) { EXPECT_STREQ(As<GCRetHumanDetailAttrPacket>(p).m_name.c_str(), "First"); });
+    m_registry.Take(data[5], [](Packet& p) {
+        auto& heroes = As<GCNewHeroListPacket>(p);
+        ASSERT_EQ(heroes.m_heroCount, 1);
+        EXPECT_EQ(heroes.m_heroes[0].m_attr.m_tableId, 50070);
+    });
+}
+
 TEST_F(DevServerTest, RequestsItCannotTakeGetNoAnswerAndAnImpossibleLengthEndsOnlyThatConnection) {
     using nettest::TestGameServer;
     struct Case {
