@@ -24,6 +24,10 @@ protected:
         ASSERT_TRUE(m_server.Running()) << nettest::DevServerProcess::ProgramPath();
         DataPool::GetSingleton()->Initial();
     }
+    void TearDown() override {
+        CleanTest::TearDown();
+        EXPECT_EQ(m_server.Stop(), 0);  // also a sanitizer's finding in the server fails here
+    }
 
     sys::HttpResponse Fetch(const std::string& url) {
         std::optional<sys::HttpResponse> answer;

@@ -136,6 +136,10 @@ std::function<std::unique_ptr<Packet>()> Ask(std::function<void(P&)> fill = null
 class DevServerTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_server.Running()) << DevServerProcess::ProgramPath(); }
+    // A sanitizer's finding in the server shows as its exit code.
+    void TearDown() override {
+        if (m_server.Running()) EXPECT_EQ(m_server.Stop(), 0);
+    }
 
     // The server's packet lines, in order.
     std::vector<std::string> PacketLines() const {
