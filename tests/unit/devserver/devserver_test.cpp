@@ -138,7 +138,9 @@ protected:
     void SetUp() override { ASSERT_TRUE(m_server.Running()) << DevServerProcess::ProgramPath(); }
     // A sanitizer's finding in the server shows as its exit code.
     void TearDown() override {
-        if (m_server.Running()) EXPECT_EQ(m_server.Stop(), 0);
+        if (m_server.Running()) {
+            EXPECT_EQ(m_server.Stop(), 0);
+        }
     }
 
     // The server's packet lines, in order.
