@@ -17,6 +17,16 @@ constexpr const char* kResourceVersionPath =
 constexpr const char* kApplicationVersionPath =
     R"(/farnock/android/pkg/platform97/version_([0-9A-Za-z._-]{1,64})\.txt)";
 
+// The routes are patterns: a fixed path matches only itself once its dots are escaped.
+std::string Exactly(const std::string& path) {
+    std::string pattern;
+    for (char c : path) {
+        if (c == '.') pattern += '\\';
+        pattern += c;
+    }
+    return pattern;
+}
+
 }  // namespace
 
 DevHttpHost::DevHttpHost() : m_server(std::make_unique<httplib::Server>()) {
@@ -42,10 +52,10 @@ std::string DevHttpHost::ServerList(int gamePort, const std::string& origin) {
 void DevHttpHost::Start(int gamePort) {
     if (m_port <= 0 || m_thread.joinable()) return;
     const std::string list = ServerList(gamePort, Origin());
-    m_server->Get(kStatusPath, [](const httplib::Request&, httplib::Response& response) {
+    m_server->Get(Exactly(kStatusPath), [](const httplib::Request&, httplib::Response& response) {
         response.set_content("0", kText);  // server mode 0: the list of channel 97
     });
-    m_server->Get(kServerListPath, [list](const httplib::Request&, httplib::Response& response) {
+    m_server->Get(Exactly(kServerListPath), [list](const httplib::Request&, httplib::Response& response) {
         response.set_content(list, kText);
     });
     auto version = [](const httplib::Request& request, httplib::Response& response) {

@@ -91,6 +91,7 @@ TEST_F(DevServerHttpTest, AnyOtherPathIsNotFound) {
     const std::vector<std::string> paths = {
         "/",
         "/farnock/Server/android/Status/v1.10.0.txt",
+        "/farnock/Server/android/Status/v1x11x0.txt",
         "/farnock/Server/android/96/Selectserver.tab",
         "/farnock/android/res/server1/placardData.xml",
         "/farnock/android/res/server1/0.9.0--2N.zip",
