@@ -63,6 +63,8 @@ public:
     // The definition of an id, or null.
     const tGameEventDefine* GetEventDefine(int id) const;
     std::size_t QueuedCount() const { return m_queue.size(); }
+    // The events waiting for the next Tick, in push order (read-only: tests and diagnostics).
+    const std::deque<tGameEventData>& Queued() const { return m_queue; }
 
 private:
     tGameEventDefine* Find(int id);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "RecordingHost.h"
 #include "SettingData.h"
 #include "SoundSystem.h"
 #include "TestEnv.h"
@@ -136,28 +137,10 @@ TEST_F(SoundSystemTest, InitialReadsTheVolumesAndReleaseEndsTheEngine) {
     EXPECT_FALSE(Audio().IsMusicPlaying());
 }
 
-// Records the host calls it receives.
-class RecordingHost final : public host::Backend {
-public:
-    struct Call {
-        std::string method;
-        std::string signature;
-        std::vector<host::Arg> args;
-    };
-    explicit RecordingHost(std::vector<Call>* calls) : m_calls(calls) {}
-    host::Result CallStatic(const char* method, const char* signature, const std::vector<host::Arg>& args) override {
-        m_calls->push_back({method, signature, args});
-        return host::Result{true, {}};
-    }
-
-private:
-    std::vector<Call>* m_calls;  // owned by the test
-};
-
 TEST_F(SoundSystemTest, VideoIsHandedToTheHost) {
-    std::vector<RecordingHost::Call> calls;
-    host::SetBackend(std::make_unique<RecordingHost>(&calls));
+    testenv::RecordingHost& host = testenv::RecordingHost::Install();
     VideoSystem::playVedio("intro.mp4");
+    const std::vector<testenv::RecordingHost::Call>& calls = host.Calls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].method, "playVideo");
     EXPECT_EQ(calls[0].signature, "(Ljava/lang/String;)V");

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "RecordingHost.h"
 #include "TestEnv.h"
 #include "TimeZone.h"
 #include "UtilTools.h"
@@ -186,25 +187,10 @@ TEST_F(UtilToolsClockTest, TimeStringToCalendarRecord) {
     EXPECT_EQ(getTime(0, 2).tm_hour, 0);
 }
 
-class TextHost final : public host::Backend {
-public:
-    host::Result CallStatic(const char* method, const char*, const std::vector<host::Arg>&) override {
-        if (std::string(method) == "GetPhoneMIEI") return host::Result{true, "359881234567890"};
-        return host::Result{false, {}};
-    }
-};
-
-class MissingHost final : public host::Backend {
-public:
-    host::Result CallStatic(const char*, const char*, const std::vector<host::Arg>&) override {
-        return host::Result{false, "ignored"};
-    }
-};
-
 TEST_F(UtilToolsClockTest, DeviceIdentifierComesFromTheHost) {
-    host::SetBackend(std::make_unique<TextHost>());
+    testenv::RecordingHost::Install().Answer("GetPhoneMIEI", host::Result{true, "359881234567890"});
     EXPECT_EQ(getMacAddress(), "359881234567890");
-    host::SetBackend(std::make_unique<MissingHost>());
+    testenv::RecordingHost::Install().AnswerOthers(host::Result{false, "ignored"});
     EXPECT_EQ(getMacAddress(), "");
 }
 

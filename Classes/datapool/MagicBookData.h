@@ -1,0 +1,10 @@
+// The store of the magic book, power mall and typed rankings; filled by its packet handlers, read by the
+// screens.
+#pragma once
+
+class MagicBookData {
+public:
+    MagicBookData() = default;
+    void Initial() {}
+    void Release() {}
+};
