@@ -1,0 +1,230 @@
+// LoginChain: role list, role creation, the player's data, entering the game and the first requests.
+#include "LoginChain.h"
+
+#include "Activity/CGAskHuoDongListPacket.h"
+#include "Activity/GCHuoDongListPacket.h"
+#include "Friend/CGAskFriendListPacket.h"
+#include "Friend/GCFriendListPacket.h"
+#include "Hero/CGAskHeroListPacket.h"
+#include "Hero/GCNewHeroListPacket.h"
+#include "Item/CGAskItemListPacket.h"
+#include "Item/GCNewItemListPacket.h"
+#include "Login/CGAskClosePacket.h"
+#include "Login/CGAskEnterScenePacket.h"
+#include "Login/CGAskRolelistPacket.h"
+#include "Login/CGAskUserDataPacket.h"
+#include "Login/CGCheckSameNamePacket.h"
+#include "Login/CGCreateRolePacket.h"
+#include "Login/CGHeartBeatPacket.h"
+#include "Login/GCRetEnterScenePacket.h"
+#include "Login/GCRetRolelistPacket.h"
+#include "Login/GCRetUserDataReadyPacket.h"
+#include "Mail/CGAskMissionListPacket.h"
+#include "Mail/CGMailAskOpenPacket.h"
+#include "Mail/GCMailOpenPacket.h"
+#include "Mail/GCMissionListPacket.h"
+#include "Player/CGAskHumanDetailAttrPacket.h"
+#include "Player/GCRetHumanDetailAttrPacket.h"
+#include "Result/GCGameResultPacket.h"
+#include "Service/CGAskAchievementPacket.h"
+#include "Service/CGAskHandbookPacket.h"
+#include "Service/GCHandbookPacket.h"
+#include "Service/GCRetAchievementPacket.h"
+#include "SocketStream.h"
+#include "Vip/CGAskVIPDataPacket.h"
+#include "Vip/GCSendVIPDataPacket.h"
+
+namespace devserver {
+namespace {
+
+// The result code that tells the client its role was made.
+constexpr int kRoleCreated = 50;
+constexpr int kPlayerLevel = 1;
+// The item containers the user data carries: goods, equipment, runes.
+constexpr int kItemContainers = 3;
+constexpr int kItemContainerSize = 100;
+constexpr int kHeroContainerSize = 100;
+
+}  // namespace
+
+template <class P>
+std::unique_ptr<P> LoginChain::Take(const Request& request, Connection& connection) {
+    auto packet = std::make_unique<P>();  // some requests' answers are large; keep them all off the stack
+    if (!request.stream->ReadPacket(packet.get()) || packet->GetSize() != request.length) {
+        connection.Note("the body does not decode whole as its request; no answer");
+        return nullptr;
+    }
+    return packet;
+}
+
+void LoginChain::Handle(const Request& request, Connection& connection) {
+    switch (request.id) {
+        case CGHeartBeatPacket::kPacketID:
+            Take<CGHeartBeatPacket>(request, connection);  // read, never answered
+            return;
+        case CGAskRolelistPacket::kPacketID:
+            if (Take<CGAskRolelistPacket>(request, connection)) AnswerRoleList(connection);
+            return;
+        case CGCheckSameNamePacket::kPacketID:
+            // Every name is free here; a taken one would be a result 51 to 55.
+            Take<CGCheckSameNamePacket>(request, connection);
+            return;
+        case CGCreateRolePacket::kPacketID: {
+            auto create = Take<CGCreateRolePacket>(request, connection);
+            if (!create) return;
+            if (!m_account.MakeRole(std::string(create->m_roleName.View()), create->m_heroTableId)) {
+                connection.Note("the account has a role already; it is kept");
+            } else {
+                GCGameResultPacket made;
+                made.m_code = kRoleCreated;
+                made.m_guid = m_account.Role();
+                connection.Send(made);
+            }
+            AnswerRoleList(connection);
+            return;
+        }
+        case CGAskUserDataPacket::kPacketID: {
+            auto ask = Take<CGAskUserDataPacket>(request, connection);
+            if (!ask) return;
+            if (!m_account.HasRole() || ask->m_role != m_account.Role()) {
+                connection.Note("no such role on this account; no answer");
+                return;
+            }
+            AnswerPlayer(connection);
+            AnswerVip(connection);
+            for (int container = 0; container < kItemContainers; ++container)
+                AnswerItems(container, connection);
+            AnswerHeroes(0, connection);
+            GCRetUserDataReadyPacket ready;
+            connection.Send(ready);
+            return;
+        }
+        case CGAskEnterScenePacket::kPacketID: {
+            if (!Take<CGAskEnterScenePacket>(request, connection)) return;
+            GCRetEnterScenePacket entered;
+            entered.m_result = 0;
+            entered.m_guid = m_account.Role();
+            connection.Send(entered);
+            return;
+        }
+        case CGAskClosePacket::kPacketID:
+            Take<CGAskClosePacket>(request, connection);
+            connection.Close();
+            return;
+        case CGAskHumanDetailAttrPacket::kPacketID:
+            if (Take<CGAskHumanDetailAttrPacket>(request, connection)) AnswerPlayer(connection);
+            return;
+        case CGAskVIPDataPacket::kPacketID:
+            if (Take<CGAskVIPDataPacket>(request, connection)) AnswerVip(connection);
+            return;
+        case CGAskItemListPacket::kPacketID: {
+            auto ask = Take<CGAskItemListPacket>(request, connection);
+            if (!ask) return;
+            if (ask->m_containerType < 0 || ask->m_containerType >= kItemContainers) {
+                connection.Note("no item container " + std::to_string(ask->m_containerType) + "; no answer");
+                return;
+            }
+            AnswerItems(ask->m_containerType, connection);
+            return;
+        }
+        case CGAskHeroListPacket::kPacketID:
+            if (auto ask = Take<CGAskHeroListPacket>(request, connection))
+                AnswerHeroes(ask->m_containerType, connection);
+            return;
+        case CGAskAchievementPacket::kPacketID:
+            if (Take<CGAskAchievementPacket>(request, connection)) {
+                auto none = std::make_unique<GCRetAchievementPacket>();
+                connection.Send(*none);
+            }
+            return;
+        case CGMailAskOpenPacket::kPacketID:
+            if (Take<CGMailAskOpenPacket>(request, connection)) {
+                auto box = std::make_unique<GCMailOpenPacket>();
+                box->m_box.m_owner = m_account.Role();
+                connection.Send(*box);
+            }
+            return;
+        case CGAskHuoDongListPacket::kPacketID:
+            if (Take<CGAskHuoDongListPacket>(request, connection)) {
+                auto none = std::make_unique<GCHuoDongListPacket>();  // no part: no activity running
+                connection.Send(*none);
+            }
+            return;
+        case CGAskMissionListPacket::kPacketID:
+            if (Take<CGAskMissionListPacket>(request, connection)) {
+                auto none = std::make_unique<GCMissionListPacket>();
+                connection.Send(*none);
+            }
+            return;
+        case CGAskHandbookPacket::kPacketID:
+            if (Take<CGAskHandbookPacket>(request, connection)) {
+                auto none = std::make_unique<GCHandbookPacket>();
+                connection.Send(*none);
+            }
+            return;
+        case CGAskFriendListPacket::kPacketID:
+            if (Take<CGAskFriendListPacket>(request, connection)) {
+                auto none = std::make_unique<GCFriendListPacket>();
+                none->m_kind = GCFriendListPacket::kFriendList;
+                none->m_reset = 1;
+                connection.Send(*none);
+            }
+            return;
+        default:
+            connection.Note("not a request this server answers");
+            return;
+    }
+}
+
+void LoginChain::AnswerRoleList(Connection& connection) {
+    GCRetRolelistPacket roles;
+    roles.m_role = m_account.Role();  // none until the role is made
+    connection.Send(roles);
+}
+
+void LoginChain::AnswerPlayer(Connection& connection) {
+    auto player = std::make_unique<GCRetHumanDetailAttrPacket>();
+    player->m_player = m_account.Role();
+    player->m_mask.SetBit(0);
+    player->m_name.Set(m_account.Name().c_str());
+    player->m_mask.SetBit(1);
+    player->m_level = kPlayerLevel;
+    connection.Send(*player);
+}
+
+void LoginChain::AnswerVip(Connection& connection) {
+    GCSendVIPDataPacket vip;
+    vip.m_mask = GCSendVIPDataPacket::kMaskLevel | GCSendVIPDataPacket::kMaskExp;  // level 0, no experience
+    connection.Send(vip);
+}
+
+void LoginChain::AnswerItems(int container, Connection& connection) {
+    auto items = std::make_unique<GCNewItemListPacket>();  // empty: the new role owns no items
+    items->m_owner = m_account.Role();
+    items->m_containerType = static_cast<std::uint8_t>(container);
+    items->m_containerSize = kItemContainerSize;
+    connection.Send(*items);
+}
+
+void LoginChain::AnswerHeroes(int container, Connection& connection) {
+    auto heroes = std::make_unique<GCNewHeroListPacket>();
+    heroes->m_owner = m_account.Role();
+    heroes->m_containerType = static_cast<std::uint8_t>(container);
+    heroes->m_containerSize = kHeroContainerSize;
+    heroes->m_clear = 1;
+    heroes->m_purpose = 0;  // the player's own heroes
+    heroes->m_ownerName.Set(m_account.Name().c_str());
+    // The main container holds the starting hero; the others are empty.
+    if (container == 0 && m_account.HasRole()) {
+        HeroListEntry& hero = heroes->m_heroes[0];
+        hero.m_attr.m_guid = DevAccount::kStartingHeroGuid;
+        hero.m_attr.m_ownerGuid = m_account.Role();
+        hero.m_attr.m_tableId = m_account.StartingHero();
+        hero.m_attr.m_level = 1;
+        hero.m_position = 0;
+        heroes->m_heroCount = 1;
+    }
+    connection.Send(*heroes);
+}
+
+}  // namespace devserver
