@@ -2,11 +2,14 @@
 #include "DataPool.h"
 
 void DataPool::Initial() {
+    isInit = false;
     if (!m_placardData) m_placardData = std::make_unique<PlacardData>();
     if (!m_serverListData) m_serverListData = std::make_unique<ServerListData>();
+    isInit = true;
 }
 
 void DataPool::Release() {
+    isInit = false;
     if (m_placardData && m_placardData->Closing() == 1) m_placardData.reset();
 }
 

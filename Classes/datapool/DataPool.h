@@ -26,6 +26,9 @@ public:
     // or null after a failed download (the local copy is read then).
     int readPlacardData(const std::vector<char>* bytes);
 
+    // True from the end of Initial until Release begins; screens check it before reading stores.
+    bool isInit = false;
+
 private:
     std::unique_ptr<PlacardData> m_placardData;
     std::unique_ptr<ServerListData> m_serverListData;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Game.h"
 #include "Singleton.h"
 #include "system/Console.h"
 
@@ -31,6 +32,8 @@ public:
     void setApkUpdate(bool on) { m_apkUpdate = on; }
     bool isApkUpdate() const { return m_apkUpdate; }
     const std::string& lastUrl() const { return m_lastUrl; }
+    // The folder new resources are unpacked next to; searched before the packaged files.
+    std::string getDownloadPath() const { return Game::sm_sdardPath + "download0"; }
 
 private:
     std::string m_lastUrl;
