@@ -86,14 +86,12 @@ TEST_F(SceneSetUpTest, SetUpInstallsTheBannerNodeAndArmsThePreload) {
     EXPECT_TRUE(stage::Stage::Shared().Touches().HasFilter());
 
     // Shut-down takes it off the stage; the next use makes a new one.
-    GlobalNode* first = GlobalNode::getInstance();
     SceneManger::ReleaseSingleton();
     EXPECT_FALSE(GlobalNode::hasInstance());
     EXPECT_EQ(stage::Stage::Shared().NotificationNode(), nullptr);
     stage::Stage::Shared().Step(0.02f);
     EXPECT_EQ(stage::Object::LiveCount("GlobalNode"), 0);
     EXPECT_NE(GlobalNode::getInstance(), nullptr);
-    (void)first;
 }
 
 class EnterSceneTest : public testenv::ScreenTest {
