@@ -10,11 +10,13 @@
 #include "MainNavgView.h"
 #include "MainStatusView.h"
 #include "ScreenKit.h"
+#include "TableViewExDelegate.h"
 #include "UI.h"
 #include "stage/Menu.h"
 #include "stage/Scene.h"
 #include "stage/Sprite.h"
 #include "stage/Stage.h"
+#include "stage/TablePane.h"
 #include "stage/TextLabel.h"
 #include "system/Console.h"
 #include "system/FileUtils.h"
@@ -191,6 +193,55 @@ TEST_F(ViewTest, ViewsLeftAfterTheRegistryIsReleasedTearDownClean) {
     SceneManger::ReleaseSingleton();  // the banner node leaves with the overlay
     stage::Stage::ResetShared();      // the scene leaves with the page and the tip
     EXPECT_EQ(stage::Object::LiveCount("PlaceholderView"), 0);
+}
+
+// A list view answering its table through the game's delegate.
+class ListTestView final : public BaseView, public TableViewExDelegate {
+public:
+    static ListTestView* create() { return BaseView::Make<ListTestView>(); }
+
+    stage::Size tableCellSizeForIndex(stage::TablePane*, std::size_t) override {
+        return stage::Size{200, 40};
+    }
+    stage::TableCell* tableCellAtIndex(stage::TablePane* table, std::size_t index) override {
+        made.push_back(index);
+        stage::TableCell* cell = table->DequeueCell();
+        return cell ? cell : stage::TableCell::Create();
+    }
+    std::size_t numberOfCellsInTableView(stage::TablePane*) override { return 10; }
+    void tableCellTouched(stage::TablePane*, stage::TableCell* cell) override {
+        touched.push_back(cell->Index());
+    }
+    void tableCellWillRecycle(stage::TablePane*, stage::TableCell*) override { ++recycled; }
+    void scrollViewDidScroll(stage::ScrollPane*) override { ++scrolled; }
+
+    std::vector<std::size_t> made, touched;
+    int recycled = 0;
+    int scrolled = 0;
+};
+
+TEST_F(ViewTest, TheTableDelegateAnswersTheStageTable) {
+    Enter(SceneManger::SCENE_STATUS_MAIN);
+    ListTestView* view = ListTestView::create();
+    stage::TablePane* table = stage::TablePane::Create(view, stage::Size{200, 100});
+    table->SetTableListener(view);
+    view->AddChild(table);
+    SceneManger::GetSingleton()->AddChildToScene(view, true, false);
+    table->Reload();
+    EXPECT_EQ(view->made, (std::vector<std::size_t>{0, 1, 2}));
+    m_driver.Tap(stage::Point{100, 90});  // row 0 at the top
+    EXPECT_EQ(view->touched, std::vector<std::size_t>{0});
+    table->SetOffset(table->MaxOffset());  // the far end of a top-down table
+    EXPECT_GT(view->scrolled, 0);
+    EXPECT_GT(view->recycled, 0);
+}
+
+TEST_F(ViewTest, AScreenShotIsSavedInTheWritableFolder) {
+    Enter(SceneManger::SCENE_STATUS_MAIN);
+    EXPECT_TRUE(SceneManger::GetSingleton()->ScreenShoot());
+    EXPECT_EQ(SceneManger::GetSingleton()->getScreenShoot(),
+              sys::FileUtils::Shared().WritablePath() + "shoot.png");
+    EXPECT_EQ(stage::Stage::Shared().RenderedFiles().back(), SceneManger::GetSingleton()->getScreenShoot());
 }
 
 }  // namespace
