@@ -147,7 +147,9 @@ TEST_F(RegistryTest, AViewThatCannotBeBuiltIsARefusal) {
     };
     Broken broken;
     Screen("PlayerInformationUI")->Show(1);
+    const std::size_t children = SceneManger::GetSingleton()->GetCurrentScene()->ChildCount();
     broken.Show(1);
+    EXPECT_EQ(SceneManger::GetSingleton()->GetCurrentScene()->ChildCount(), children);
     EXPECT_EQ(broken.isShow(), 0);
     EXPECT_EQ(Handler(), "PlayerInformationUI");
     EXPECT_EQ(ShowList(), (Names{"PlayerInformationUI"}));

@@ -132,7 +132,9 @@ TEST_F(SpriteSheetTest, AnimationsTakeTheFramesTheyAskFor) {
             AnimationeEffects::GainAnimationPvrCcz(c.sheet, 0.1f, c.load, c.first, c.last);
         EXPECT_EQ(Numbers(animation, c.sheet), c.expected) << c.sheet << " " << c.first << ".." << c.last;
         EXPECT_EQ(animation == nullptr, c.expected.empty());
-        if (animation) EXPECT_FLOAT_EQ(animation->DelayPerFrame(), 0.1f);
+        if (animation) {
+            EXPECT_FLOAT_EQ(animation->DelayPerFrame(), 0.1f);
+        }
     }
 }
 
