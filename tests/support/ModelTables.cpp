@@ -93,4 +93,9 @@ void ModelTables::WriteAll() const {
     for (const auto& entry : m_rows) m_files.WriteTable(Layout(entry.first).fileName, Text(entry.first));
 }
 
+void ModelTables::WriteAll(const TempDir& storage, const std::string& folder) const {
+    for (const auto& entry : m_rows)
+        storage.Write(folder + Layout(entry.first).fileName, TestTables::Pack(Text(entry.first)));
+}
+
 }  // namespace testenv

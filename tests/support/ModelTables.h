@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "TestTables.h"
 
 class DataBase;
@@ -73,6 +74,9 @@ public:
     void RegisterAll() const;
     // Packs every index given rows as its table file, to be read by DataBaseSystem::Initial.
     void WriteAll() const;
+    // The same into a folder of a storage directory (e.g. "phone/config/", where the scene set-up of
+    // Game::Initial looks under Game::sm_sdardPath).
+    void WriteAll(const TempDir& storage, const std::string& folder) const;
 
     const TestTables& Files() const { return m_files; }
 
