@@ -20,6 +20,7 @@ enum ModelTable : int {
     kEquipTable = 5,
     kEquipRefineTable = 7,
     kSkillTable = 10,
+    kMonsterTable = 9,
     kHeroExpTable = 11,
     kHumanLevelTable = 12,
     kDropBoxTable = 16,
