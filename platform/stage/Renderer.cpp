@@ -199,6 +199,7 @@ Picture FromSurface(cairo_surface_t* surface) {
 
 // One texture file: its decoded pixels, or null when it is drawn as a box.
 struct Image {
+    std::string key;  // where it was found (a new file in front of the search paths is new)
     cairo_surface_t* surface = nullptr;
     int width = 0;
     int height = 0;
@@ -385,16 +386,11 @@ struct Renderer::Impl {
     int height = 0;
 
     ~Impl() {
-        ForgetTextures();
-        if (font) cairo_font_face_destroy(font);
-    }
-
-    void ForgetTextures() {
         ForgetParts();
         for (auto& entry : images) {
             if (entry.second.surface) cairo_surface_destroy(entry.second.surface);
         }
-        images.clear();
+        if (font) cairo_font_face_destroy(font);
     }
 
     void ForgetParts() {
@@ -403,12 +399,12 @@ struct Renderer::Impl {
     }
 
     // The painted copy of a part of a file, made at its first use.
-    cairo_surface_t* Part(const std::string& file, const Image& image, int x, int y, int width, int height,
-                          const Tint& tint, bool grey) {
+    cairo_surface_t* Part(const Image& image, int x, int y, int width, int height, const Tint& tint,
+                          bool grey) {
         const auto channel = [](double v) {
             return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
         };
-        PartKey key{file, x, y, width, height, channel(tint.r), channel(tint.g), channel(tint.b), grey};
+        PartKey key{image.key, x, y, width, height, channel(tint.r), channel(tint.g), channel(tint.b), grey};
         auto found = parts.find(key);
         if (found != parts.end()) return found->second;
         if (parts.size() >= kMaxParts) ForgetParts();
@@ -417,11 +413,15 @@ struct Renderer::Impl {
         return part;
     }
 
+    // Decoded once per place it was found; a file that is not found is looked for again at each
+    // frame (the file utilities cache that answer), and told about once.
     const Image& ImageFor(const std::string& file) {
-        auto found = images.find(file);
+        const std::string path = file.empty() ? std::string() : sys::FileUtils::Shared().FullPathFor(file);
+        const std::string key = path.empty() ? "?" + file : path;
+        auto found = images.find(key);
         if (found != images.end()) return found->second;
         Image image;
-        const std::string path = file.empty() ? std::string() : sys::FileUtils::Shared().FullPathFor(file);
+        image.key = key;
         std::string why = "not in the search paths";
         if (!path.empty()) image.surface = LoadPng(path, why);
         if (image.surface) {
@@ -430,7 +430,7 @@ struct Renderer::Impl {
         } else {
             sys::ConsoleLog("stage: \"%s\" is drawn as a box: %s", file.c_str(), why.c_str());
         }
-        return images.emplace(file, image).first->second;
+        return images.emplace(key, std::move(image)).first->second;
     }
 
     // DejaVu Sans from its Debian path, else wherever fontconfig has it; null when neither has it.
@@ -636,8 +636,7 @@ struct Renderer::Impl {
             DrawPlaceholder(cr, box.width, box.height, frame.Name(), tint);
             return;
         }
-        cairo_surface_t* part =
-            Part(texture->File(), image, area.x, area.y, area.width, area.height, tint, grey);
+        cairo_surface_t* part = Part(image, area.x, area.y, area.width, area.height, tint, grey);
         cairo_save(cr);
         if (flipX) {
             cairo_translate(cr, size.width, 0);
@@ -701,8 +700,8 @@ struct Renderer::Impl {
             for (int col = 0; col < 3; ++col) {
                 const int pieceWidth = sx[col + 1] - sx[col], pieceHeight = sy[row + 1] - sy[row];
                 if (pieceWidth <= 0 || pieceHeight <= 0) continue;
-                cairo_surface_t* part = Part(texture->File(), image, area.x + sx[col], area.y + sy[row],
-                                             pieceWidth, pieceHeight, tint, false);
+                cairo_surface_t* part =
+                    Part(image, area.x + sx[col], area.y + sy[row], pieceWidth, pieceHeight, tint, false);
                 PaintPart(cr, part, dx[col], dy[row + 1], dx[col + 1] - dx[col], dy[row] - dy[row + 1],
                           tint.a);
             }
@@ -881,10 +880,6 @@ struct Renderer::Impl {
 Renderer::Renderer() : m_impl(new Impl()) {}
 
 Renderer::~Renderer() = default;
-
-void Renderer::ForgetTextures() {
-    m_impl->ForgetTextures();
-}
 
 Picture Renderer::Render(int width, int height, const Affine& worldToPixels,
                          const std::vector<const Node*>& roots) {

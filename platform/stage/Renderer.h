@@ -34,7 +34,8 @@ struct Picture {
 // in its parents' transforms, with colour and opacity multiplied down the tree. Sprites and
 // nine-slices show their texture files when the search paths hold a PNG of that name, else a box
 // with a thin outline and the frame name; labels are drawn in DejaVu Sans. A node kind it does not
-// know draws its children only. It keeps decoded pictures and the font between frames.
+// know draws its children only. It keeps decoded files (by where they were found, so a newly
+// installed file in front of the search paths is read) and the font between frames.
 class Renderer {
 public:
     Renderer();
@@ -46,9 +47,6 @@ public:
     // maps the roots' parent space (y up) to pixels (y down). An empty picture for sizes that are
     // not positive or larger than kMaxSide.
     Picture Render(int width, int height, const Affine& worldToPixels, const std::vector<const Node*>& roots);
-
-    // Forgets decoded texture files (after new files were installed).
-    void ForgetTextures();
 
     static constexpr int kMaxSide = 8192;
 

@@ -295,10 +295,6 @@ bool Stage::RenderToFile(const std::string& file) {
     return true;
 }
 
-void Stage::ForgetDrawnTextures() {
-    if (m_renderer) m_renderer->ForgetTextures();
-}
-
 bool Stage::SetShotFolder(const std::string& folder) {
     m_shotFolder.clear();
     m_shotTaken = false;

@@ -118,8 +118,6 @@ public:
     // could be written; otherwise false with a console line.
     bool RenderToFile(const std::string& file);
     const std::vector<std::string>& RenderedFiles() const { return m_rendered; }
-    // Forgets the texture files the pictures were drawn from (after new files were installed).
-    void ForgetDrawnTextures();
 
     // Shots for people who watch a run: while a folder is set, every step draws the frame, and
     // a step that shows another running scene or front screen than the last shot writes it as

@@ -249,6 +249,14 @@ TEST_F(RenderTest, TextureFilesAreScaledToTheCatalogSizeOrDrawnAsBoxes) {
     EXPECT_TRUE(Near(At(picture, 42, 20), kBlack)) << "5 units wide at scale 8";
     EXPECT_TRUE(console.Contains("\"notpng.png\" is drawn as a box: not a PNG file")) << "and no crash";
     EXPECT_FALSE(Near(At(picture, 150, 150 - 14), kBlack)) << "its box is drawn";
+
+    // A file installed later in a folder in front of the others (as an update does) is drawn.
+    const std::string update = m_dir.File("update/");
+    std::filesystem::create_directories(update);
+    WritePng("update/notpng.png", 30, 30, [](int, int) { return kBlue; });
+    sys::FileUtils::Shared().AddSearchPath(update, true);
+    sys::FileUtils::Shared().PurgeCache();
+    EXPECT_TRUE(Near(At(Director().RenderFrame(), 150, 150), kBlue));
 }
 
 TEST_F(RenderTest, MissingTextureDrawsItsBoxOutlineAndFrameName) {
