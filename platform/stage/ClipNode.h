@@ -1,5 +1,5 @@
-// A node whose children show only where its stencil is (or only where it is not, inverted);
-// stencil and settings are kept, nothing is clipped.
+// A node whose children show only where its stencil is (or only where it is not, inverted); the
+// clipping happens when a picture is drawn (Renderer).
 #pragma once
 
 #include "Node.h"

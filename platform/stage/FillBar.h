@@ -1,4 +1,4 @@
-// A sprite shown in part, as a progress bar or a clock-hand sweep (only the state is kept).
+// A sprite shown in part, as a progress bar or a clock-hand sweep (drawn when a picture is).
 #pragma once
 
 #include "Node.h"

@@ -1,4 +1,4 @@
-// A node that draws filled polygons; the polygons are recorded, not drawn.
+// A node that draws filled polygons; they are kept, and drawn when a picture is (Renderer).
 #pragma once
 
 #include <vector>

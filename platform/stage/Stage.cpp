@@ -1,8 +1,14 @@
 // Director and application object.
 #include "Stage.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <typeinfo>
 
 #include "Node.h"
 #include "Object.h"
@@ -22,6 +28,33 @@ std::size_t CountDrawn(const Node& node) {
     std::size_t count = 1;
     for (const Ptr<Node>& child : node.Children()) count += CountDrawn(*child);
     return count;
+}
+
+// A shot's name: the node's name, else its class without the namespace; kept to letters, digits,
+// '-', '_' and '.', at most 64 of them, so it is a safe file name.
+std::string ShotName(const Node& node) {
+    std::string name = node.Name();
+    if (name.empty()) {
+        int status = 0;
+        char* demangled = abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status);
+        name = status == 0 && demangled ? demangled : node.ClassName();
+        std::free(demangled);
+        const std::size_t colon = name.rfind("::");
+        if (colon != std::string::npos) name.erase(0, colon + 2);
+    }
+    std::string safe;
+    for (char c : name) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                           c == '_' || c == '.';
+        safe += plain ? c : '_';
+        if (safe.size() == 64) break;
+    }
+    if (safe.empty() || safe.find_first_not_of('.') == std::string::npos) safe = "node";
+    return safe;
+}
+
+std::string ShotNameFor(const Node* front, const Node* running) {
+    return front ? ShotName(*front) : running ? ShotName(*running) : "notification";
 }
 
 }  // namespace
@@ -164,6 +197,7 @@ void Stage::SwapScene() {
         old->Autorelease();
     }
     m_running = next;
+    ++m_sceneSerial;
     if (next) {
         next->RunEnter();
         next->RunEnterFinished();
@@ -210,6 +244,7 @@ void Stage::Step(float dt) {
     ReleasePool::Shared().Drain();
     Visit();
     ++m_frameCount;
+    if (!m_shotFolder.empty()) Shoot();
 }
 
 void Stage::Visit() {
@@ -219,18 +254,116 @@ void Stage::Visit() {
     ++m_visits;
 }
 
+// --- Pictures -------------------------------------------------------------------------------
+
+Affine Stage::WorldToFrame() const {
+    float scaleX, scaleY;
+    ScaleFor(scaleX, scaleY);
+    const Size window = WindowSize();
+    const float offsetX = (m_frameSize.width - window.width * scaleX) / 2.0f;
+    const float offsetY = (m_frameSize.height - window.height * scaleY) / 2.0f;
+    // The inverse of FrameToWorld: y up in the world, y down in the frame.
+    Affine m;
+    m.a = scaleX;
+    m.d = -scaleY;
+    m.tx = offsetX;
+    m.ty = m_frameSize.height - offsetY;
+    return m;
+}
+
+Picture Stage::RenderFrame() {
+    const float width = m_frameSize.width, height = m_frameSize.height;
+    if (!(width >= 1.0f && height >= 1.0f && width <= Renderer::kMaxSide && height <= Renderer::kMaxSide)) {
+        sys::ConsoleLog("stage: no picture without a frame size (now %g x %g)", static_cast<double>(width),
+                        static_cast<double>(height));
+        return Picture();
+    }
+    if (!m_renderer) m_renderer = std::make_unique<Renderer>();
+    return m_renderer->Render(static_cast<int>(width), static_cast<int>(height), WorldToFrame(),
+                              {m_running.Get(), m_notification.Get()});
+}
+
 bool Stage::RenderToFile(const std::string& file) {
-    if (!m_running || file.empty()) return false;
+    if (file.empty()) return false;
+    if (!m_running) {
+        sys::ConsoleLog("stage: no scene runs; \"%s\" is not written", file.c_str());
+        return false;
+    }
+    const Picture picture = RenderFrame();
+    if (picture.Empty() || !picture.WritePng(file)) return false;
     m_rendered.push_back(file);
     return true;
 }
 
+bool Stage::SetShotFolder(const std::string& folder) {
+    m_shotFolder.clear();
+    m_shotTaken = false;
+    m_lastFrame = Picture();
+    if (folder.empty()) return true;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || !std::filesystem::is_directory(folder)) {
+        sys::ConsoleLog("stage: shots off: no folder \"%s\" (%s)", folder.c_str(),
+                        error ? error.message().c_str() : "not a folder");
+        return false;
+    }
+    m_shotFolder = folder.back() == '/' ? folder : folder + "/";
+    sys::ConsoleLog("stage: shots into %s", m_shotFolder.c_str());
+    return true;
+}
+
+void Stage::Shoot() {
+    if (!m_running && !m_notification) return;
+    Picture frame = RenderFrame();
+    if (frame.Empty()) return;
+    const Node* front = m_touches.FrontNode();
+    const std::string name = ShotNameFor(front, m_running.Get());
+    if (!m_shotTaken || m_shotScene != m_sceneSerial || m_shotFront != front || m_shotName != name) {
+        m_shotTaken = true;
+        m_shotScene = m_sceneSerial;
+        m_shotFront = front;
+        m_shotName = name;
+        WriteShot(frame, name);
+    }
+    m_lastFrame = std::move(frame);
+    m_lastFrameName = name;
+}
+
+bool Stage::WriteShot(const Picture& picture, const std::string& name) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%03zu", m_shotFiles.size() + 1);
+    const std::string file = m_shotFolder + number + "-" + name + ".png";
+    if (!picture.WritePng(file)) return false;
+    m_shotFiles.push_back(file);
+    sys::ConsoleLog("stage: shot %s", file.c_str());
+    return true;
+}
+
+void Stage::FinishShots() {
+    if (m_shotFolder.empty()) return;
+    if (m_lastFrame.Empty() && (m_running || m_notification)) {
+        m_lastFrame = RenderFrame();
+        m_lastFrameName = ShotNameFor(m_touches.FrontNode(), m_running.Get());
+    }
+    if (!m_lastFrame.Empty()) {
+        WriteShot(m_lastFrame, m_lastFrameName);
+    } else if (m_shotFiles.empty()) {
+        sys::ConsoleLog("stage: shots: nothing was drawn, no pictures in %s", m_shotFolder.c_str());
+    }
+    SetShotFolder(std::string());
+}
+
 Application* Application::sm_current = nullptr;
 
-Application::Application() { sm_current = this; }
+Application::Application() {
+    sm_current = this;
+    const char* shots = std::getenv("GAME_PLAY_SHOTS");
+    if (shots && *shots) Stage::Shared().SetShotFolder(shots);
+}
 
 Application::~Application() {
     if (sm_current == this) sm_current = nullptr;
+    if (Stage* stage = Stage::Existing()) stage->FinishShots();
 }
 
 }  // namespace stage

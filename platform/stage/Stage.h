@@ -13,6 +13,7 @@
 #include "Geometry.h"
 #include "Notifier.h"
 #include "Object.h"
+#include "Renderer.h"
 #include "Scheduler.h"
 #include "SkeletonCatalog.h"
 #include "Texture.h"
@@ -108,9 +109,25 @@ public:
     std::uint64_t Visits() const { return m_visits; }
     std::size_t LastDrawnNodes() const { return m_lastDrawn; }
 
-    // Render-to-file is recorded, not rendered: true, and the file noted, when a scene runs.
+    // --- Pictures: drawn only when asked ----------------------------------------------------
+    // The running scene and the notification node drawn as the visit walks them, at the frame
+    // size, black where nothing is drawn (see Renderer). Empty (console line) before the frame has
+    // a size.
+    Picture RenderFrame();
+    // Writes the frame as a PNG file: true, and the file noted, when a scene runs and the file
+    // could be written; otherwise false with a console line.
     bool RenderToFile(const std::string& file);
     const std::vector<std::string>& RenderedFiles() const { return m_rendered; }
+
+    // Shots for people who watch a run: while a folder is set, every step draws the frame, and
+    // a step that shows another running scene or front screen than the last shot writes it as
+    // "NNN-<name>.png" (NNN counts from 001; the name is the front screen's, else the scene's: the
+    // node name, else its class). FinishShots writes the last frame drawn once more and stops.
+    // The folder is made when missing; false (console line, shots off) when it cannot be.
+    bool SetShotFolder(const std::string& folder);
+    const std::string& ShotFolder() const { return m_shotFolder; }
+    const std::vector<std::string>& ShotFiles() const { return m_shotFiles; }
+    void FinishShots();
 
 private:
     Stage();
@@ -121,6 +138,9 @@ private:
     void SwapScene();
     void Visit();
     void ScaleFor(float& scaleX, float& scaleY) const;
+    Affine WorldToFrame() const;
+    void Shoot();
+    bool WriteShot(const Picture& picture, const std::string& name);
 
     Scheduler m_scheduler;
     AssetCatalog m_assets;
@@ -152,9 +172,22 @@ private:
     std::uint64_t m_visits = 0;
     std::size_t m_lastDrawn = 0;
     std::vector<std::string> m_rendered;
+    std::unique_ptr<Renderer> m_renderer;  // made at the first picture
+
+    std::uint64_t m_sceneSerial = 0;  // counts running scenes, so a new scene at an old address is new
+    std::string m_shotFolder;         // ends with '/'; empty: no shots
+    std::vector<std::string> m_shotFiles;
+    bool m_shotTaken = false;  // the key below holds the last shot's
+    std::uint64_t m_shotScene = 0;
+    const Node* m_shotFront = nullptr;  // compared, never used
+    std::string m_shotName;
+    Picture m_lastFrame;
+    std::string m_lastFrameName;
 };
 
 // The engine's application object: the game derives from it and the host drives the three hooks.
+// On the desktop, GAME_PLAY_SHOTS=DIR in the environment turns the stage's shots on into DIR for
+// the application's life; its end writes the last frame (scripts/play sets it).
 class Application {
 public:
     Application();

@@ -1,6 +1,10 @@
-# Runs scripts/play on this build for a short while and checks that it ran to its orderly end.
+# Runs scripts/play on this build for a short while, with shots on, and checks that it ran to its
+# orderly end and that the shots it wrote are PNG pictures that are not blank.
 set(ENV{GAME_PLAY_BUILD_DIR} ${BUILD_DIR})
 set(ENV{GAME_PLAY_SECONDS} 0.5)
+set(shots ${BUILD_DIR}/play/shots)
+file(REMOVE_RECURSE ${shots})
+set(ENV{GAME_PLAY_SHOTS} ${shots})
 execute_process(COMMAND ${PLAY} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}")
 message("${err}")
@@ -13,3 +17,16 @@ foreach(line "main set sdpath is: " "winsize width is 640.000000,winsize height 
     message(FATAL_ERROR "scripts/play printed no \"${line}\"")
   endif()
 endforeach()
+
+# A run in which no scene and no notification node was ever drawn says so and writes nothing;
+# otherwise there is at least the shot of the end.
+set(allow)
+string(FIND "${out}${err}" "shots: nothing was drawn" at)
+if(NOT at EQUAL -1)
+  set(allow --allow-none)
+endif()
+execute_process(COMMAND ${SHOT_CHECK} ${shots} ${allow} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}${err}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the shots in ${shots} are missing, not PNG or blank")
+endif()

@@ -198,8 +198,9 @@ TEST_F(StageDirectorTest, DrawingAndRenderingAreRecorded) {
     EXPECT_EQ(Director().Visits(), 2u) << "a stopped one does not";
     Director().StartAnimation();
 
-    EXPECT_TRUE(Director().RenderToFile("/tmp/w/shoot.png"));
-    EXPECT_EQ(Director().RenderedFiles(), Lines{"/tmp/w/shoot.png"});
+    Director().SetFrameSize(64, 96);
+    EXPECT_TRUE(Director().RenderToFile(m_dir.File("shoot.png")));
+    EXPECT_EQ(Director().RenderedFiles(), Lines{m_dir.File("shoot.png")});
     EXPECT_FALSE(Director().RenderToFile(""));
 }
 
