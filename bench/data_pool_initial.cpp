@@ -102,8 +102,8 @@ public:
         for (const Run& run : runs) {
             if (run.aggregate_name == "cv") continue;  // a ratio, not a time
             const double ns = run.GetAdjustedRealTime() * NsPerUnit(run.time_unit);
-            std::printf("%s: %.3f ms per run = %.1f%% of the 22.2 ms frame\n",
-                        run.benchmark_name().c_str(), ns / 1e6, 100.0 * ns / kFrameNs);
+            std::printf("%s: %.3f ms per run = %.1f%% of the 22.2 ms frame\n", run.benchmark_name().c_str(),
+                        ns / 1e6, 100.0 * ns / kFrameNs);
         }
     }
 
