@@ -49,6 +49,16 @@ std::size_t StarOut(std::string& text, std::size_t at, std::size_t length) {
     return write - at;
 }
 
+// Whether a cell's 4 bytes are not all zero, whatever the column's type: the presence cell of the
+// language tables is typed by the package data, not by us. A text cell holds its pool position,
+// which is 0 exactly for the empty text.
+constexpr int kPresentCell = 2;
+bool CellIsSet(const DBRecord& row, int cell) {
+    if (cell < 0 || cell >= row.GetCellCount()) return false;
+    const unsigned char* bytes = static_cast<const unsigned char*>(row.Raw()) + 4 * cell;
+    return (bytes[0] | bytes[1] | bytes[2] | bytes[3]) != 0;
+}
+
 std::string Slice(const std::string& text, std::size_t from, std::size_t count = std::string::npos) {
     return from < text.size() ? text.substr(from, count) : std::string();
 }
@@ -59,7 +69,7 @@ const char* UtilTools::GET_TEXT_FROM_LANG(int id, int kind) {
     const DataBase* table = Table(kind == 1 ? kLangUITable : kLangTable);
     if (!table) return "";
     const DBRecord row = table->GetRecordByIndexKey(id);
-    if (!row || row.GetInt(2, 0) == 0) return "";
+    if (!row || !CellIsSet(row, kPresentCell)) return "";
     return row.GetText(1, "");
 }
 
@@ -154,6 +164,9 @@ std::string UtilTools::getYearMomDateHourMinstr(unsigned value) {
 }
 
 std::string UtilTools::ConvertToString(long long value) {
+    // A yyMMddHHmm of 2022 on no longer fits an int: one that travelled as a negative 32-bit value is
+    // its unsigned pattern, as the clock reads it.
+    if (value < 0 && value >= INT_MIN) value = static_cast<long long>(static_cast<std::uint32_t>(value));
     const long long month = value % 100000000 / 1000000;
     const long long day = value % 1000000 / 10000;
     const long long hour = value % 10000 / 100;
