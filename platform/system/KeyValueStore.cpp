@@ -1,12 +1,13 @@
 // Key/value store: tab-separated escaped lines, written to a temporary file and renamed into place.
 #include "KeyValueStore.h"
 
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
-
-#include <unistd.h>
 
 #include "Console.h"
 #include "FileUtils.h"
@@ -21,11 +22,20 @@ std::string Escape(const std::string& text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -61,9 +71,13 @@ KeyValueStore& KeyValueStore::Shared() {
     return *slot;
 }
 
-void KeyValueStore::ResetShared() { SharedSlot().reset(); }
+void KeyValueStore::ResetShared() {
+    SharedSlot().reset();
+}
 
-void KeyValueStore::SetBeforeRenameHook(std::function<bool()> hook) { g_beforeRename = std::move(hook); }
+void KeyValueStore::SetBeforeRenameHook(std::function<bool()> hook) {
+    g_beforeRename = std::move(hook);
+}
 
 void KeyValueStore::Open(const std::string& path) {
     m_path = path;
@@ -88,16 +102,24 @@ std::string KeyValueStore::GetString(const std::string& key, const std::string& 
     return it == m_values.end() ? fallback : it->second;
 }
 
-void KeyValueStore::SetString(const std::string& key, const std::string& value) { m_values[key] = value; }
+void KeyValueStore::SetString(const std::string& key, const std::string& value) {
+    m_values[key] = value;
+}
 
-void KeyValueStore::Remove(const std::string& key) { m_values.erase(key); }
+void KeyValueStore::Remove(const std::string& key) {
+    m_values.erase(key);
+}
 
 bool KeyValueStore::Flush() {
     if (!m_opened || m_path.empty()) return false;
     std::ostringstream body;
     for (const auto& [key, value] : m_values) body << Escape(key) << '\t' << Escape(value) << '\n';
     const std::string text = body.str();
-    const std::string temp = m_path + ".tmp";
+    // A temporary name of this writer alone: two writers of one store never interleave in one file;
+    // the rename decides whose complete content stays.
+    static std::atomic<unsigned> s_writes{0};
+    const std::string temp = m_path + ".tmp." + std::to_string(::getpid()) + "." +
+                             std::to_string(s_writes.fetch_add(1, std::memory_order_relaxed));
 
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f) {
