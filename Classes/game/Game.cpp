@@ -9,7 +9,6 @@
 #include "EventSystem.h"
 #include "GameLog.h"
 #include "GlobalData.h"
-#include "LoadPvrCczImage.h"
 #include "MainGame.h"
 #include "MainTick.h"
 #include "NetworkSystem.h"
@@ -20,12 +19,13 @@
 #include "SoundSystem.h"
 #include "SystemTimer.h"
 #include "UISystem.h"
-#include "main.h"
 #include "pemb.h"
+#include "main.h"
 #include "stage/Stage.h"
 #include "system/Console.h"
 #include "system/FileUtils.h"
 #include "system/KeyValueStore.h"
+#include "LoadPvrCczImage.h"
 
 char Game::sm_IP[24] = "127.0.0.1";
 
@@ -66,9 +66,7 @@ void Destroy(T*& slot, const char* step) {
 
 }  // namespace
 
-void Game::SetStepObserver(std::function<void(const char*)> observer) {
-    Observer() = std::move(observer);
-}
+void Game::SetStepObserver(std::function<void(const char*)> observer) { Observer() = std::move(observer); }
 
 Game::~Game() {
     Release();
@@ -266,25 +264,23 @@ int Game::getValidMaxServerID(int id) {
 std::string Game::getPlacardUrl() {
     ServerData* host = ChosenHost();
     if (!host) return "";
-    const std::string url = host->getUpdateIp() + "/farnock/android/res/server" +
-                            std::to_string(host->getId()) + "/placardData.xml";
-    sys::ConsoleLog(
-        "----------------------------------getPlacardUrl url=%s-------------------------------------------",
-        url.c_str());
+    const std::string url =
+        host->getUpdateIp() + "/farnock/android/res/server" + std::to_string(host->getId()) + "/placardData.xml";
+    sys::ConsoleLog("----------------------------------getPlacardUrl url=%s-------------------------------------------",
+                    url.c_str());
     return url;
 }
 
 std::string Game::getUpdateUrl(int kind) {
     ServerData* host = ChosenHost();
     if (!host) {
-        sys::ConsoleLog("--------------getUpdateUrl url ERROR--------------------------%d-------",
-                        sm_SelectServer);
+        sys::ConsoleLog("--------------getUpdateUrl url ERROR--------------------------%d-------", sm_SelectServer);
         return "";
     }
-    const std::string url =
-        kind == 1 ? host->getUpdateIp() + "/farnock/android/pkg/platform" +
-                        std::to_string(GAME_CHANNEL_NUMBER) + "/"
-                  : host->getUpdateIp() + "/farnock/android/res/server" + std::to_string(host->getId()) + "/";
+    const std::string url = kind == 1
+                                ? host->getUpdateIp() + "/farnock/android/pkg/platform" +
+                                      std::to_string(GAME_CHANNEL_NUMBER) + "/"
+                                : host->getUpdateIp() + "/farnock/android/res/server" + std::to_string(host->getId()) + "/";
     sys::ConsoleLog("getUpdateUrl url=%s", url.c_str());
     return url;
 }
@@ -297,9 +293,7 @@ void Game::CheckBinUpData() {
     if (m_resourceCheck) m_resourceCheck->updateBinRes(getUpdateUrl(1));
 }
 
-bool Game::CheckVersion() {
-    return m_resourceCheck && m_resourceCheck->checkVersion(getUpdateUrl(0));
-}
+bool Game::CheckVersion() { return m_resourceCheck && m_resourceCheck->checkVersion(getUpdateUrl(0)); }
 
 bool Game::CheckBinVersion() {
     if (!m_resourceCheck || !m_resourceCheck->checkBinVersion(getUpdateUrl(1))) return false;
@@ -307,9 +301,7 @@ bool Game::CheckBinVersion() {
     return true;
 }
 
-bool Game::IsAPKUpdate() {
-    return m_resourceCheck && m_resourceCheck->isApkUpdate();
-}
+bool Game::IsAPKUpdate() { return m_resourceCheck && m_resourceCheck->isApkUpdate(); }
 
 bool Game::checkFirst() {
     // The host decides first: the first-start step runs only on a first run.
@@ -322,6 +314,4 @@ void Game::firstInit() {
     if (m_resourceCheck) m_resourceCheck->firstInit();
 }
 
-std::string Game::curResVersion() {
-    return sys::KeyValueStore::Shared().GetString("current-version-code", "");
-}
+std::string Game::curResVersion() { return sys::KeyValueStore::Shared().GetString("current-version-code", ""); }

@@ -1,13 +1,13 @@
 // File utilities over the local file system.
 #include "FileUtils.h"
 
-#include <ftw.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+
+#include <ftw.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Console.h"
 
@@ -76,9 +76,7 @@ FileUtils& FileUtils::Shared() {
     return *slot;
 }
 
-void FileUtils::ResetShared() {
-    Slot().reset();
-}
+void FileUtils::ResetShared() { Slot().reset(); }
 
 FileUtils::FileUtils() {
     const char* env = std::getenv("GAME_WRITABLE_PATH");
@@ -138,8 +136,6 @@ bool FileUtils::ReadWhole(const std::string& name, std::string& bytes) {
     return !path.empty() && ReadFile(path, bytes);
 }
 
-void FileUtils::SetWritablePath(const std::string& path) {
-    m_writablePath = WithSlash(path);
-}
+void FileUtils::SetWritablePath(const std::string& path) { m_writablePath = WithSlash(path); }
 
 }  // namespace sys

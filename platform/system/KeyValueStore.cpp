@@ -1,13 +1,13 @@
 // Key/value store: tab-separated escaped lines, written to a temporary file and renamed into place.
 #include "KeyValueStore.h"
 
-#include <unistd.h>
-
 #include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
+
+#include <unistd.h>
 
 #include "Console.h"
 #include "FileUtils.h"
@@ -22,20 +22,11 @@ std::string Escape(const std::string& text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            default:
-                out += c;
+            case '\\': out += "\\\\"; break;
+            case '\t': out += "\\t"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            default: out += c;
         }
     }
     return out;
@@ -71,13 +62,9 @@ KeyValueStore& KeyValueStore::Shared() {
     return *slot;
 }
 
-void KeyValueStore::ResetShared() {
-    SharedSlot().reset();
-}
+void KeyValueStore::ResetShared() { SharedSlot().reset(); }
 
-void KeyValueStore::SetBeforeRenameHook(std::function<bool()> hook) {
-    g_beforeRename = std::move(hook);
-}
+void KeyValueStore::SetBeforeRenameHook(std::function<bool()> hook) { g_beforeRename = std::move(hook); }
 
 void KeyValueStore::Open(const std::string& path) {
     m_path = path;
@@ -102,13 +89,9 @@ std::string KeyValueStore::GetString(const std::string& key, const std::string& 
     return it == m_values.end() ? fallback : it->second;
 }
 
-void KeyValueStore::SetString(const std::string& key, const std::string& value) {
-    m_values[key] = value;
-}
+void KeyValueStore::SetString(const std::string& key, const std::string& value) { m_values[key] = value; }
 
-void KeyValueStore::Remove(const std::string& key) {
-    m_values.erase(key);
-}
+void KeyValueStore::Remove(const std::string& key) { m_values.erase(key); }
 
 bool KeyValueStore::Flush() {
     if (!m_opened || m_path.empty()) return false;

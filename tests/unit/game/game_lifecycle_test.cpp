@@ -1,8 +1,8 @@
 // Root object: service order, tick order and truncation, background and log-off.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "EventSystem.h"
 #include "Game.h"
@@ -38,12 +38,12 @@ protected:
 
 TEST_F(GameLifecycleTest, InitialAndReleaseRunInTheirFixedOrders) {
     const std::vector<std::string> initialOrder = {
-        "ResourceCheck", "ResourceSystem", "SceneManger", "DataBaseSystem", "EventSystem",
-        "UISystem",      "NetworkSystem",  "SystemTimer", "SoundSystem",    "DataPool",
-        "MainGame",      "MainTick",       "SettingData", "pemb",           "GameLog"};
+        "ResourceCheck", "ResourceSystem", "SceneManger", "DataBaseSystem", "EventSystem", "UISystem",
+        "NetworkSystem", "SystemTimer",    "SoundSystem", "DataPool",       "MainGame",    "MainTick",
+        "SettingData",   "pemb",           "GameLog"};
     const std::vector<std::string> releaseOrder = {
-        "MainGame",       "DataPool",    "SoundSystem",    "UISystem",    "NetworkSystem", "EventSystem",
-        "DataBaseSystem", "SceneManger", "ResourceSystem", "SystemTimer", "ResourceCheck", "MainTick"};
+        "MainGame",       "DataPool",       "SoundSystem", "UISystem",      "NetworkSystem", "EventSystem",
+        "DataBaseSystem", "SceneManger",    "ResourceSystem", "SystemTimer", "ResourceCheck", "MainTick"};
 
     Game* game = Game::GetSingleton();
     game->Initial();
@@ -79,8 +79,7 @@ TEST_F(GameLifecycleTest, ScheduledTickTruncatesTheFrameToWholeMilliseconds) {
         float dt;
         unsigned ms;
     };
-    for (const Case& c :
-         {Case{0.0349f, 34}, Case{0.0222223f, 22}, Case{0.001f, 1}, Case{0.0f, 0}, Case{-1.0f, 0}}) {
+    for (const Case& c : {Case{0.0349f, 34}, Case{0.0222223f, 22}, Case{0.001f, 1}, Case{0.0f, 0}, Case{-1.0f, 0}}) {
         EXPECT_EQ(MainTick::ToMilliseconds(c.dt), c.ms) << c.dt;
     }
 
@@ -102,9 +101,7 @@ TEST_F(GameLifecycleTest, ScheduledTickTruncatesTheFrameToWholeMilliseconds) {
     EXPECT_EQ(StepsStartingWith("Frame ").size(), 3u) << "a released game is no longer ticked";
 }
 
-void CountEvent(const tGameEventData*, std::uint64_t user) {
-    ++*reinterpret_cast<int*>(user);
-}
+void CountEvent(const tGameEventData*, std::uint64_t user) { ++*reinterpret_cast<int*>(user); }
 
 TEST_F(GameLifecycleTest, LogOffWhileNotConnectedClosesTheBattlefieldAtOnceAndEndsAtTheLogo) {
     Game* game = Game::GetSingleton();
@@ -133,9 +130,9 @@ TEST_F(GameLifecycleTest, ForegroundWithoutBackgroundReleasesBeforeInitialising)
     game->EnterBackground();
     game->EnterForeground();
     const std::vector<std::string> expected = {
-        "EnterForeground",       "Release NetworkSystem", "Release DataPool",      "Initial DataPool",
-        "Initial NetworkSystem", "EnterBackground",       "Release NetworkSystem", "Release DataPool",
-        "EnterForeground",       "Initial DataPool",      "Initial NetworkSystem"};
+        "EnterForeground", "Release NetworkSystem", "Release DataPool", "Initial DataPool", "Initial NetworkSystem",
+        "EnterBackground", "Release NetworkSystem", "Release DataPool",
+        "EnterForeground", "Initial DataPool", "Initial NetworkSystem"};
     EXPECT_EQ(m_steps, expected);
     EXPECT_EQ(MainGame::GetSingleton()->GetGameMainProState(), MainGame::LOGO);
 }
