@@ -81,6 +81,8 @@ std::string UtilTools::IntToString(long long value) { return Print("%lld", value
 
 std::string UtilTools::FloatToString(float value) { return Print("%.2f", static_cast<double>(value)); }
 
+std::string UtilTools::UIntToString(unsigned value) { return Print("%u", value); }
+
 int UtilTools::StringToInt(const char* text) {
     if (!text) return 0;
     const long long value = std::strtoll(text, nullptr, 10);
@@ -98,6 +100,14 @@ float UtilTools::StringToFloat(const char* text) {
     if (value > FLT_MAX) return HUGE_VALF;
     if (value < -FLT_MAX) return -HUGE_VALF;
     return static_cast<float>(value);
+}
+
+unsigned UtilTools::StringToUInt(const char* text) {
+    if (!text) return 0;
+    const long long value = std::strtoll(text, nullptr, 10);
+    if (value < 0) return 0;
+    if (value > static_cast<long long>(UINT_MAX)) return UINT_MAX;
+    return static_cast<unsigned>(value);
 }
 
 int UtilTools::ConvertStringToVector(const char* text, std::vector<std::string>& out, const char* separator) {
@@ -184,6 +194,72 @@ int UtilTools::Fiter(const char* text) {
         if (*word && std::strstr(text, word)) return 0;
     }
     return 1;
+}
+
+std::string UtilTools::FilterText(const std::string& text) {
+    std::string out = text;
+    const DataBase* table = Table(kFilterTable);
+    if (!table) return out;
+    for (int line = 0; line < table->GetRecordsNum(); ++line) {
+        const std::string word = table->GetRecordByLineNum(line).GetText(1, "");
+        if (word.empty()) continue;
+        // Searching on after the stars: a word that stars match cannot be found again and again.
+        for (std::size_t at = out.find(word); at != std::string::npos;
+             at = out.find(word, at + word.size())) {
+            out.replace(at, word.size(), word.size(), '*');
+        }
+    }
+    return out;
+}
+
+namespace {
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsDomainLabel(const std::string& label) {
+    if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') return false;
+    return std::all_of(label.begin(), label.end(),
+                       [](char c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '-'; });
+}
+
+}  // namespace
+
+bool UtilTools::isEmail(const char* text) {
+    if (!text) return false;
+    const std::string address = text;
+    const std::size_t at = address.find('@');
+    if (address.size() > 254 || at == std::string::npos || at == 0 ||
+        address.find('@', at + 1) != std::string::npos) {
+        return false;
+    }
+    const std::string local = address.substr(0, at);
+    const bool localOk = std::all_of(local.begin(), local.end(), [](char c) {
+        return IsAsciiLetter(c) || IsAsciiDigit(c) || std::strchr("._%+-", c) != nullptr;
+    });
+    if (!localOk || local.size() > 64) return false;
+    const std::string domain = address.substr(at + 1);
+    std::vector<std::string> labels;
+    std::size_t start = 0;
+    for (std::size_t dot; (dot = domain.find('.', start)) != std::string::npos; start = dot + 1) {
+        labels.push_back(domain.substr(start, dot - start));
+    }
+    labels.push_back(domain.substr(start));
+    return labels.size() >= 2 && std::all_of(labels.begin(), labels.end(), IsDomainLabel);
+}
+
+bool UtilTools::isvalidAccount(const char* text) {
+    if (!text) return false;
+    const std::size_t length = std::strlen(text);
+    if (length < 6 || length > 20 || !IsAsciiLetter(text[0])) return false;
+    return std::all_of(text, text + length,
+                       [](char c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_'; });
+}
+
+bool UtilTools::isvalidNumAccount(const char* text) {
+    if (!text) return false;
+    const std::size_t length = std::strlen(text);
+    return length >= 6 && length <= 20 && std::all_of(text, text + length, IsAsciiDigit);
 }
 
 std::string filterContent(const std::string& text) {

@@ -105,7 +105,9 @@ struct ItemData {
         SetCountBits(static_cast<std::uint16_t>(count));
         return true;
     }
-    void SetCountBits(std::uint16_t count) { m_value64 = (m_value64 & ~static_cast<std::uint64_t>(0xFFFFu)) | count; }
+    void SetCountBits(std::uint16_t count) {
+        m_value64 = (m_value64 & ~static_cast<std::uint64_t>(0xFFFFu)) | count;
+    }
 
     std::int32_t m_tableId = -1;
     std::uint8_t m_bind = 0;

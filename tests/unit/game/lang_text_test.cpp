@@ -102,14 +102,16 @@ TEST_F(PresenceKindTest, APresenceCellOfAnyKindCountsWhenItsBytesAreNotZero) {
         const char* hidden;  // one that hides it
     };
     const Case cases[] = {
-        {"INT", "1", "0"},       {"INT", "-7", "0"},        {"FLOAT", "1.5", "0"},  {"FLOAT", "-0.25", "0.0"},
-        {"UINT", "1", ""},       {"UINT64", "0", ""},       {"STRING", "yes", ""},  {"Whatever", "x", ""},
-        {"LLONG", "1", "0"},     {"LLONG", "-1", "4294967296"},  // only the low 4 bytes are cell 2
+        {"INT", "1", "0"},     {"INT", "-7", "0"},
+        {"FLOAT", "1.5", "0"}, {"FLOAT", "-0.25", "0.0"},
+        {"UINT", "1", ""},     {"UINT64", "0", ""},
+        {"STRING", "yes", ""}, {"Whatever", "x", ""},
+        {"LLONG", "1", "0"},   {"LLONG", "-1", "4294967296"},  // only the low 4 bytes are cell 2
     };
     for (const Case& c : cases) {
         DataBaseSystem::GetSingleton()->Release();
-        const std::string text = std::string("id\ttext\tpresent\nINT\tSTRING\t") + c.type + "\n1\tShown\t" + c.shown +
-                                 "\n2\tHidden\t" + c.hidden + "\n";
+        const std::string text = std::string("id\ttext\tpresent\nINT\tSTRING\t") + c.type + "\n1\tShown\t" +
+                                 c.shown + "\n2\tHidden\t" + c.hidden + "\n";
         ASSERT_NE(m_tables.Register(21, text), nullptr) << c.type;
         EXPECT_STREQ(UtilTools::GET_TEXT_FROM_LANG(1, 0), "Shown") << c.type << " " << c.shown;
         EXPECT_STREQ(UtilTools::GET_TEXT_FROM_LANG(2, 0), "") << c.type << " " << c.hidden;
@@ -170,6 +172,23 @@ TEST_F(LangTextTest, FilterContentStarsOutWordsAndRefusesFlaggedOnes) {
         {"o*o*o*", "******"},
     };
     for (const Case& c : cases) EXPECT_EQ(filterContent(c.text), c.filtered) << c.text;
+}
+
+TEST_F(LangTextTest, FilterTextStarsEveryByteOfEveryWordWhateverItsFlag) {
+    struct Case {
+        std::string text;
+        std::string filtered;
+    };
+    const Case cases[] = {
+        {"clean", "clean"},
+        {"a badword here", "a ******* here"},  // flagged words are starred too
+        {"cursecurse", "**********"},
+        {"\xE6\x97\xA5\xE6\x9C\xAC!", "******!"},  // byte-wise: six stars for two characters
+        {"ababa", "***ba"},
+        {"o*o*", "****"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UtilTools::FilterText(c.text), c.filtered) << c.text;
 }
 
 }  // namespace
