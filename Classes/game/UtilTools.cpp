@@ -12,6 +12,8 @@
 #include "DataBaseSystem.h"
 #include "TextFormat.h"
 #include "main.h"
+#include "stage/Node.h"
+#include "stage/TextLabel.h"
 #include "system/Clock.h"
 
 namespace {
@@ -312,5 +314,13 @@ std::tm getSecondByTimeString(const std::string& text) {
 }
 
 std::tm getTime(int value, int kind) { return getSecondByTimeString(dealTimeToString(value, kind)); }
+
+void seekNodeChangeFont(stage::Node* node) {
+    if (!node) return;
+    for (const stage::Ptr<stage::Node>& child : node->Children()) {
+        if (auto* label = dynamic_cast<stage::TextLabel*>(child.Get())) label->SetFontName("Microsoft YaHei");
+        seekNodeChangeFont(child.Get());
+    }
+}
 
 std::string getMacAddress() { return GetPhoneMIEI(); }

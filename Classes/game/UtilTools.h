@@ -8,6 +8,10 @@
 #include <type_traits>
 #include <vector>
 
+namespace stage {
+class Node;
+}
+
 class UtilTools {
 public:
     // Language text `id`: kind 1 from the UI text table, any other kind from the general one; "" for a
@@ -106,6 +110,10 @@ std::string dealTimeToString(int value, int kind);
 // other text gives an all-zero record.
 std::tm getSecondByTimeString(const std::string& text);
 std::tm getTime(int value, int kind);
+
+// Sets the font "Microsoft YaHei" on every text label below the node (depth first; the node itself is
+// left as it is); bitmap-font labels keep theirs. Views call it after loading a layout.
+void seekNodeChangeFont(stage::Node* node);
 
 // The device identifier the host gives (sent with role creation).
 std::string getMacAddress();

@@ -13,6 +13,8 @@
 #include "TimeZone.h"
 #include "UtilTools.h"
 #include "host/HostCalls.h"
+#include "stage/Layer.h"
+#include "stage/TextLabel.h"
 #include "system/Clock.h"
 
 namespace {
@@ -289,6 +291,34 @@ TEST(UtilToolsAccounts, AccountScreenChecks) {
         EXPECT_EQ(UtilTools::isvalidAccount(c.text), c.account) << name;
         EXPECT_EQ(UtilTools::isvalidNumAccount(c.text), c.number) << name;
     }
+}
+
+class SeekNodeChangeFontTest : public testenv::CleanTest {};
+
+TEST_F(SeekNodeChangeFontTest, EveryTextLabelBelowTheNodeGetsTheFontAndNothingElseChanges) {
+    stage::Ptr<stage::Layer> root(stage::Layer::Create());
+    stage::Layer* inner = stage::Layer::Create();
+    stage::Layer* deepest = stage::Layer::Create();
+    stage::TextLabel* top = stage::TextLabel::Create("top", "Arial", 20);
+    stage::TextLabel* deep = stage::TextLabel::Create("deep", "Helvetica", 18);
+    root->AddChild(top);
+    root->AddChild(inner);
+    inner->AddChild(deepest);
+    deepest->AddChild(deep);
+    top->AddChild(stage::TextLabel::Create("child of a label", "Arial", 10));
+
+    seekNodeChangeFont(root.Get());
+    EXPECT_EQ(top->FontName(), "Microsoft YaHei");
+    EXPECT_EQ(deep->FontName(), "Microsoft YaHei");
+    auto* childOfLabel = dynamic_cast<stage::TextLabel*>(top->Children().front().Get());
+    ASSERT_NE(childOfLabel, nullptr);
+    EXPECT_EQ(childOfLabel->FontName(), "Microsoft YaHei");
+    EXPECT_EQ(deep->FontSize(), 18) << "only the font changes";
+
+    stage::Ptr<stage::TextLabel> alone(stage::TextLabel::Create("alone", "Arial", 12));
+    seekNodeChangeFont(alone.Get());
+    EXPECT_EQ(alone->FontName(), "Arial") << "the node itself is not among its children";
+    seekNodeChangeFont(nullptr);
 }
 
 }  // namespace
