@@ -222,6 +222,9 @@ TEST_F(NetworkConnectTest, ARefusedConnectFailsWithoutWaitingForTheTimeOut) {
 TEST_F(NetworkConnectTest, AbandonedAttemptsOnAPeerThatNeverAnswersLeaveNothingBehindAfterTheTimeOut) {
     BlackHole hole;
     ASSERT_TRUE(hole.Ready()) << "could not make a port that never answers";
+    // A thread started and joined first, so helper threads that a runtime starts with the first
+    // thread of a process (a sanitizer's) are in the baseline.
+    std::thread([] {}).join();
     const int descriptors = CountEntries("/proc/self/fd");
     const int threads = CountEntries("/proc/self/task");
     // Fast retries: each new attempt abandons the one before, the last is abandoned at its time-out.
