@@ -303,7 +303,12 @@ bool Game::CheckBinVersion() {
 
 bool Game::IsAPKUpdate() { return m_resourceCheck && m_resourceCheck->isApkUpdate(); }
 
-bool Game::checkFirst() { return isFirstRun() && m_resourceCheck && m_resourceCheck->firstRes(); }
+bool Game::checkFirst() {
+    // The host decides first: the first-start step runs only on a first run.
+    if (!isFirstRun()) return false;
+    Step("checkFirst ResourceCheck");
+    return m_resourceCheck && m_resourceCheck->firstRes();
+}
 
 void Game::firstInit() {
     if (m_resourceCheck) m_resourceCheck->firstInit();
