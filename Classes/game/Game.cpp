@@ -33,8 +33,8 @@ namespace {
 
 constexpr float kTickInterval = 0.022222223f;  // 1/45 s
 constexpr const char* kTickKey = "MainTick::updateLogic";
-constexpr float kDesignWidth = 640.0f;
-constexpr float kDesignHeight = 960.0f;
+constexpr unsigned kDesignWidth = 640;
+constexpr unsigned kDesignHeight = 960;
 
 std::function<void(const char*)>& Observer() {
     static std::function<void(const char*)> observer;

@@ -1,12 +1,22 @@
-// The request functions, one per client request. (Placeholder until the request functions land.)
+// The request functions: one static function per client request, each building its packet on the
+// stack from the packet's reset values, setting the fields it names and handing it to the network.
 #pragma once
 
-#include "system/Console.h"
+class Packet;
 
 class SendLogicPacket {
 public:
-    // The leave-game request (id 47, empty body).
-    static void ASKCloseGame() {
-        sys::ConsoleLog("SendLogicPacket::ASKCloseGame (placeholder: nothing sent)");
-    }
+    SendLogicPacket() = delete;
+
+    // The leave-game request (id 47, empty body). (Placeholder: nothing is sent yet.)
+    static void ASKCloseGame();
+
+    // The stage list of a campaign chapter (102). A chapter already loaded is not asked for again:
+    // it becomes current for the scene type when `makeCurrent`, and the level list opens on what
+    // the model holds (event 37). The campaign model's selectOnList takes `makeCurrent` either way.
+    static void askSceneList(int groupId, bool makeCurrent);
+
+private:
+    // Hands the packet to the network; false when it was not written (no connection).
+    static bool Send(Packet& packet);
 };

@@ -102,6 +102,33 @@ void AddModelFixtures(ModelTables& tables) {
                {{0, "1"}, {1, "30"}, {2, "40"}, {3, "10"}, {4, "5|10|15|20|25|30|35|40|45|50"}});
     tables.Row(kEquipRefineTable, {{0, "2"}, {1, "30"}, {2, "40"}, {3, "0"}, {4, "1|2"}});
 
+    // Campaign: chapters and their stage lists, stage rows, drops.
+    const struct {
+        int id;
+        int type;
+        const char* stages;
+    } chapters[] = {{kChapterMain, 0, "101|102|103|104"},
+                    {kChapterMainTwo, 0, "201|101"},
+                    {kChapterEmpty, 1, "-1"},
+                    {kChapterSkips, 1, "401|999"},
+                    {kChapterD, 2, "-1"},
+                    {kChapterTypeOneSix, 1, "601"},
+                    {kChapterD12, 2, "-1"},
+                    {kChapterS34, 1, "-1"},
+                    {kChapterS999, 1, "-1"}};
+    for (const auto& c : chapters)
+        tables.Row(kCopySceneGroupTable,
+                   {{0, N(c.id)}, {1, "Chapter " + N(c.id)}, {4, c.stages}, {7, N(c.type)}});
+    // Stage 101: refresh cost -1 (reads 0), entry level 12, drop box 7; 102: a drop box without a row.
+    tables.Row(kCopySceneTable,
+               {{0, "101"}, {1, "Gate"}, {7, "6"}, {17, "-1"}, {19, "12"}, {20, "gate.mp3"}});
+    for (int id : {102, 103, 104, 201, 401, 601})
+        tables.Row(kCopySceneTable, {{0, N(id)}, {1, "Stage " + N(id)}});
+    tables.Row(kMonsterTable, {{0, "101"}, {10, "7"}});
+    tables.Row(kMonsterTable, {{0, "102"}, {10, "99"}});
+    tables.Row(kDropBoxTable, {{0, "7"}, {4, N(kFixtureSword) + "|" + N(kFixturePotion)}});
+    tables.Row(kCopyScenePosTable, {{0, "1"}, {1, "120"}, {2, "340"}});
+
     // Counted goods and runes.
     tables.Row(kCommonItemTable, {{0, N(kFixturePotion)},
                                   {1, "Potion"},

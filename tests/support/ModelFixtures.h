@@ -41,6 +41,19 @@ enum FixtureItem : int {
     kFixtureRune = 13010001,        // a rune row of item type 13
 };
 
+// Campaign chapters of the fixture set (chapter id: type, stages).
+enum FixtureChapter : int {
+    kChapterMain = 1,        // type 0: stages 101, 102, 103, 104
+    kChapterMainTwo = 2,     // type 0: 201 and 101 again (101 is found in chapter 1)
+    kChapterEmpty = 3,       // type 1: "-1", no stages
+    kChapterSkips = 4,       // type 1: 401 and 999 (no stage row: skipped)
+    kChapterTypeOneSix = 6,  // type 1: 601
+    kChapterD = 5,           // type 2
+    kChapterD12 = 12,        // type 2
+    kChapterS34 = 34,        // type 1
+    kChapterS999 = 999,      // type 1
+};
+
 // Adds the fixture rows to `tables` (each row says which test it serves).
 void AddModelFixtures(ModelTables& tables);
 

@@ -12,6 +12,11 @@ ModelTables::ModelTables() {
     m_layouts[kCommonItemTable] = {"CommonItem.tab", 24, {}, {1, 2, 3, 4, 5}, {}};
     m_layouts[kEquipTable] = {"Equip.tab", 38, {6, 9}, {1, 2, 3}, {}};
     m_layouts[kEquipRefineTable] = {"EquipRefine.tab", 5, {}, {4}, {}};
+    m_layouts[kMonsterTable] = {"Monster.tab", 11, {}, {1}, {}};
+    m_layouts[kDropBoxTable] = {"DropBox.tab", 5, {}, {4}, {}};
+    m_layouts[kCopySceneTable] = {"CopyScene.tab", 22, {}, {1, 2, 14, 15, 16, 20, 21}, {}};
+    m_layouts[kCopyScenePosTable] = {"CopyScenePos.tab", 3, {}, {}, {}};
+    m_layouts[kCopySceneGroupTable] = {"CopySceneGroup.tab", 8, {}, {1, 2, 4}, {}};
     m_layouts[kSkillTable] = {"Skill.tab", 40, {}, {2, 4, 39}, {}};
     m_layouts[kHeroExpTable] = {"HeroExp.tab", 8, {}, {}, {}};
     m_layouts[kHumanLevelTable] = {"HumanLevel.tab", 2, {}, {}, {}};
@@ -91,6 +96,11 @@ void ModelTables::RegisterAll() const {
 
 void ModelTables::WriteAll() const {
     for (const auto& entry : m_rows) m_files.WriteTable(Layout(entry.first).fileName, Text(entry.first));
+}
+
+void ModelTables::WriteAll(const TempDir& storage, const std::string& folder) const {
+    for (const auto& entry : m_rows)
+        storage.Write(folder + Layout(entry.first).fileName, TestTables::Pack(Text(entry.first)));
 }
 
 }  // namespace testenv

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "TestTables.h"
 
 class DataBase;
@@ -19,6 +20,7 @@ enum ModelTable : int {
     kEquipTable = 5,
     kEquipRefineTable = 7,
     kSkillTable = 10,
+    kMonsterTable = 9,
     kHeroExpTable = 11,
     kHumanLevelTable = 12,
     kDropBoxTable = 16,
@@ -73,6 +75,9 @@ public:
     void RegisterAll() const;
     // Packs every index given rows as its table file, to be read by DataBaseSystem::Initial.
     void WriteAll() const;
+    // The same into a folder of a storage directory (e.g. "phone/config/", where the scene set-up of
+    // Game::Initial looks under Game::sm_sdardPath).
+    void WriteAll(const TempDir& storage, const std::string& folder) const;
 
     const TestTables& Files() const { return m_files; }
 

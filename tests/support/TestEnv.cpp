@@ -2,16 +2,23 @@
 #include "TestEnv.h"
 
 
+#include "BaseView.h"
 #include "DataBaseSystem.h"
 #include "DataPool.h"
+#include "EventSystem.h"
 #include "Game.h"
 #include "GameLog.h"
+#include "GlobalData.h"
+#include "GlobalNode.h"
+#include "LoadPvrCczImage.h"
 #include "MainGame.h"
 #include "NetworkSystem.h"
 #include "ResourceCheck.h"
 #include "ResourceSystem.h"
+#include "SceneManger.h"
 #include "SoundSystem.h"
 #include "SystemTimer.h"
+#include "UISystem.h"
 #include "host/HostCalls.h"
 #include "stage/Stage.h"
 #include "system/Audio.h"
@@ -27,6 +34,14 @@ void ResetProcessState() {
     Game::ReleaseSingleton();
     ResourceCheck::ReleaseSingleton();  // used without the root object; joins a running download
     ResourceSystem::ReleaseSingleton();
+    // The screen framework used without the root object.
+    UISystem::ReleaseSingleton();
+    EventSystem::ReleaseSingleton();
+    SceneManger::ReleaseSingleton();  // drops the banner node too
+    GlobalNode::release();
+    LoadPvrCczImage::ReleaseSingleton();
+    GlobalData::ReleaseSingleton();
+    BaseView::resetExitCount();
     DataPool::ReleaseSingleton();  // a pool used without the root object
     DataBaseSystem::ReleaseSingleton();
     NetworkSystem::ReleaseSingleton();

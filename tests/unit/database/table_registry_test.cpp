@@ -169,11 +169,13 @@ TEST_F(TableRegistryTest, TheFirstTableOfAnIndexWinsAndARefusedOneIsDeleted) {
 }
 
 TEST_F(TableRegistryTest, ReInitialWithNewResReadsTheNewFileFromTheSearchPaths) {
-    // The download folder goes before the package, as after an update.
-    testenv::TempDir package, download;
-    sys::FileUtils::Shared().SetSearchPaths({download.Path(), package.Path()});
-    package.Write("config.tab", testenv::TestTables::Pack("k\tn\tv\nINT\tSTRING\tINT\n1\tgold\t500\n"));
-    package.Write("Rule.tab", testenv::TestTables::Pack("k\tt\nINT\tSTRING\n1\tpackaged rule\n"));
+    // The scene set-up puts the download folder before the package, as after an update.
+    testenv::TempDir storage;
+    Game::sm_sdardPath = storage.Path();
+    storage.Write("phone/config/config.tab",
+                  testenv::TestTables::Pack("k\tn\tv\nINT\tSTRING\tINT\n1\tgold\t500\n"));
+    storage.Write("phone/config/Rule.tab",
+                  testenv::TestTables::Pack("k\tt\nINT\tSTRING\n1\tpackaged rule\n"));
 
     Game* game = Game::GetSingleton();
     game->Initial();
@@ -181,9 +183,9 @@ TEST_F(TableRegistryTest, ReInitialWithNewResReadsTheNewFileFromTheSearchPaths) 
     ASSERT_EQ(Registry().GetDataBase(62)->GetRecordsNum(), 0);
 
     // New resources unpacked into the download folder; the file utilities still remember the old paths.
-    download.Write("config.tab",
-                   testenv::TestTables::Pack("k\tn\tv\nINT\tSTRING\tINT\n1\tgold\t900\n2\tgems\t7\n"));
-    download.Write("Meiridenglu.tab", testenv::TestTables::Pack("day\tids\nINT\tSTRING\n1\t1|2\n"));
+    storage.Write("download0/config.tab",
+                  testenv::TestTables::Pack("k\tn\tv\nINT\tSTRING\tINT\n1\tgold\t900\n2\tgems\t7\n"));
+    storage.Write("download0/Meiridenglu.tab", testenv::TestTables::Pack("day\tids\nINT\tSTRING\n1\t1|2\n"));
     game->ReInitialWithNewRes();
 
     EXPECT_EQ(Registry().GetDataBase(33)->GetRecordByIndexKey(1).GetInt(2, -1), 900);

@@ -108,9 +108,12 @@ TEST_F(ModelLifetimeTest, PreviewsAreMadeAtPoolStart) {
 class PreviewReloadTest : public testenv::CleanTest {};
 
 TEST_F(PreviewReloadTest, AHeroRowAddedToTheFileHasAPreviewAfterTheReload) {
+    // Game::Initial's scene set-up searches the package folders under the storage path.
+    testenv::TempDir storage;
+    Game::sm_sdardPath = storage.Path();
     testenv::ModelTables tables;
     testenv::AddModelFixtures(tables);
-    tables.WriteAll();
+    tables.WriteAll(storage, "phone/config/");
     Game* game = Game::GetSingleton();
     game->Initial();
     ObjectManager* objects = DataPool::GetSingletonPtr()->getObjectManager();
@@ -118,7 +121,7 @@ TEST_F(PreviewReloadTest, AHeroRowAddedToTheFileHasAPreviewAfterTheReload) {
     EXPECT_EQ(objects->FindFakeHero(321), nullptr);
 
     tables.Row(testenv::kHeroAttrTable, {{0, "321"}, {2, "Newcomer"}, {6, "1"}});
-    tables.WriteAll();
+    tables.WriteAll(storage, "phone/config/");
     game->ReInitialWithNewRes();
     objects = DataPool::GetSingletonPtr()->getObjectManager();
     ASSERT_NE(objects->FindFakeHero(321), nullptr);

@@ -1,0 +1,337 @@
+// The placeholder screens' table and their behaviour.
+#include "EventSystem.h"
+#include "PlaceholderUI.h"
+#include "UISystem.h"
+#include "stage/Stage.h"
+#include "stage/TextLabel.h"
+
+namespace {
+
+using R = PlaceholderRole;
+constexpr R Show = R::Show;
+constexpr R Refresh = R::Refresh;
+constexpr R Close = R::Close;
+constexpr R ShowOrClose = R::ShowOrClose;
+constexpr R Record = R::Record;
+
+}  // namespace
+
+const std::vector<PlaceholderScreen>& PlaceholderScreens() {
+    // number, class, layout name, group, front flag, cared events with what each does
+    // clang-format off
+    static const std::vector<PlaceholderScreen> screens = {
+        {1, "DynamicLoadingUI", "", 6, true, {{GAME_EVENT_DYNAMIC_LOAD_SHOW, Show},
+            {GAME_EVENT_DYNAMIC_LOAD_CLOSE, Close}}},
+        {2, "ModalDialogViewUI", "ModalDialogView", 6, true, {{GAME_EVENT_MODAL_DIALOG_SHOW, Show},
+            {GAME_EVENT_MODAL_DIALOG_CLOSE, Close}}},
+        {3, "logoUi", "", 0, true, {{GAME_EVENT_LOGO_SHOW, Show}, {GAME_EVENT_LOGIN_SHOW, Close},
+            {GAME_EVENT_UPDATAUI_SHOW, Close}}},
+        {4, "selectRoleUi", "", 0, true, {{GAME_EVENT_SELECTROLE_SHOW, Show},
+            {GAME_EVENT_SELECTROLE_UPDATE, Refresh}, {GAME_EVENT_MAINPAGE_SHOW, Close}}},
+        {5, "loginUi", "loginUI", 0, true, {{GAME_EVENT_LOGIN_SHOW, Show}, {GAME_EVENT_LOGIN_CLOSE, Close}}},
+        {6, "MainPageUI", "MainPage", 0, true, {{GAME_EVENT_MAINPAGE_SHOW, Show},
+            {GAME_EVENT_MAINPAGE_UPDATA, Refresh}, {GAME_EVNET_GUIDE_SHOW, Record},
+            {GAME_EVENT_CHATMESSAGE_UPDATA, Record}}},
+        {7, "BattleFieldUI", "", 9, true, {{GAME_EVENT_BATTLEFIELD_SHOW, Show},
+            {GAME_EVENT_BATTLEFIELD_CLOSE, Close}}},
+        {8, "SecretStoreUI", "secretStore", 0, true, {{GAME_EVENT_SECRETSTORE_SHOW, Show},
+            {GAME_EVENT_SECRETSTORE_UPDATA, Refresh}, {GAME_EVENT_SECRETSTORE_CLOSE, Close},
+            {GAME_EVNET_GUIDE_SHOW, Record}}},
+        {9, "BagOwnUI", "", 9, true, {{GAME_EVENT_USEITEM_SHOW, Show}, {GAME_EVENT_USEITEM_UPDATA, Refresh},
+            {GAME_EVENT_USEITEM_CLOSE, Close}, {GAME_EVENT_TIPITEM_SHOW, Record}}},
+        {10, "HeroToUpgradeUI", "heroUpgrade", 2, true, {{GAME_EVENT_HEROUPGRADE_SHOW, Show},
+            {GAME_EVENT_HEROUPGRADE_UPDATA, Refresh}, {GAME_EVENT_HEROUPGRADE_CLOSE, Close},
+            {GAME_EVENT_HEROUPGRADE_GUID, Record}, {GAME_EVNET_GUIDE_SHOW, Record}}},
+        {11, "RuneUI", "", 2, true, {{GAME_EVENT_RUNE_SHOW, Show}, {GAME_EVENT_RUNE_UPDATA, Refresh},
+            {GAME_EVENT_RUNE_CLOSE, Close}, {GAME_EVENT_ITEM_BOX_TIP, Record}}},
+        {12, "RuneSelectUI", "", 2, true, {{GAME_EVENT_RUNE_SELECT_SHOW, Show},
+            {GAME_EVENT_RUNE_SELECT_UPDATA, Refresh}, {GAME_EVENT_RUNE_SELECT_CLOSE, Close},
+            {GAME_EVENT_ITEM_BOX_TIP, Record}}},
+        {13, "RunePlayerUI", "", 3, true, {{GAME_EVENT_RUNE_PLAER_SHOW, Show},
+            {GAME_EVENT_RUNE_PLAER_UPDATA, Refresh}, {GAME_EVENT_RUNE_PLAER_CLOSE, Close},
+            {GAME_EVENT_RUNE_TIP, Record}}},
+        {14, "RuneUpUI", "", 3, true, {{GAME_EVENT_RUNEUP_SHOW, Show}, {GAME_EVENT_RUNEUP_UPDATA, Refresh},
+            {GAME_EVENT_RUNEUP_COLSE, Close}, {GAME_EVENT_RUNE_TIP, Record}}},
+        {15, "SettingUI", "", 2, true, {{GAME_EVENT_SETTING_SHOW, Show}, {GAME_EVENT_SETTING_UPDATA, Refresh},
+            {GAME_EVENT_SETTING_CLOSE, Close}, {GAME_EVENT_ITEM_BOX_TIP, Record}}},
+        {16, "PlayerPhotoSetUI", "", 2, true, {{GAME_EVENT_PHOTO_SETTING_SHOW, Show},
+            {GAME_EVENT_PHOTO_SETTING_UPDATA, Refresh}, {GAME_EVENT_PHOTO_SETTING_CLOSE, Close}}},
+        {17, "LevelListUI", "copyscene", 0, true, {{GAME_EVENT_LEVELLIST_SHOW, Show},
+            {GAME_EVENT_LEVELLIST_UPDATA, Refresh}, {GAME_EVENT_LEVELLIST_TIPS, Record},
+            {GAME_EVENT_LEVELLIST_CLOSE, Close}, {GAME_EVENT_ITEM_BOX_TIP, Record},
+            {GAME_EVENT_ITEM_BABY_TIPS, Record}, {GAME_EVENT_SAODANG_TIP, Record},
+            {GAME_EVNET_GUIDE_SHOW, Record}}},
+        {18, "MessageUI", "", 6, true, {{GAME_EVENT_MESSAGE_SHOW, ShowOrClose},
+            {GAME_EVENT_MESSAGE_UPDATA, Refresh}}},
+        {19, "RankListUI", "RankListUI", 2, true, {{GAME_EVENT_RANKLIST_SHOW, Show},
+            {GAME_EVENT_RANKLIST_UPDATA, Refresh}, {GAME_EVENT_RANKLIST_CLOSE, Close},
+            {GAME_EVNET_GUIDE_SHOW, Record}}},
+        {20, "FightResultUI", "battleresult", 7, true, {{GAME_EVENT_FIGHTRESULT_SHOW, Show},
+            {GAME_EVENT_FIGHTRESULT_UPDATA, Refresh}, {GAME_EVENT_FIGHTRESULT_CLOSE, Close},
+            {GAME_EVNET_GUIDE_SHOW, Record}}},
+        {21, "TipUi", "", 8, false, {{GAME_EVENT_TIP_SHOW, Record}, {GAME_EVENT_TIP_UPDATA, Refresh}}},
+        {22, "AchievementEffUI", "", 8, false, {{GAME_EVENT_ACHIEVEMENTEFFECT_UPDATA, Refresh}}},
+        {23, "PlayerInformationUI", "", 1, true, {{GAME_EVENT_USER_INFO_CLOSE, Close},
+            {GAME_EVENT_USER_INFO_UPDATA, Refresh}, {GAME_EVENT_USER_INFO_SHOW, Show},
+            {GAME_EVENT_USER_INFO_BUY_ACTION, Record}, {GAME_EVENT_USER_INFO_TIPS, Record}}},
+        {24, "NewActivityUi", "", 0, true, {{GAME_EVENT_NEWACTIVITY_SHOW, Show},
+            {GAME_EVENT_NEWACTIVITY_UPDATA, Refresh}, {GAME_EVENT_NEWACTIVITY_CLOSE, Close},
+            {GAME_EVENT_ITEM_BOX_TIP, Record}, {GAME_EVENT_HUODONG_TIP, Record},
+            {GAME_EVENT_TIPITEM_SHOW, Record}}},
+        {25, "NoticeUi", "", 8, false, {{GAME_EVENT_MAINPAGE_SHOW, Refresh},
+            {GAME_EVENT_NOTICE_UPDATA, Refresh}}},
+        {26, "UserUpgradeUI", "userUpgrade", 6, true, {{GAME_EVNET_LVL_UPGRADE_SHOW, Show},
+            {GAME_EVNET_LVL_UPGRADE_UPDATA, Refresh}, {GAME_EVNET_LVL_UPGRADE_CLOSE, Close},
+            {GAME_EVNET_GUIDE_SHOW, Record}}},
+        {27, "ConvoyUI", "ConvoyUI", 3, true, {{GAME_EVENT_CONVOY_SHOW, ShowOrClose},
+            {GAME_EVENT_CONVOY_UPDATE, Refresh}, {GAME_EVENT_TIPITEM_SHOW, Record},
+            {GAME_EVENT_CONVOY_CLOSE, Close}, {GAME_EVNET_GUIDE_SHOW, Record}}},
+        {28, "BattleReportUI", "", 3, true, {{GAME_EVENT_BATTLE_REPORT_SHOW, ShowOrClose},
+            {GAME_EVENT_BATTLE_REPORT_UPDATE, Refresh}, {GAME_EVENT_BATTLE_REPORT_CLOSE, Close}}},
+        {29, "ChatMessageUI", "", 6, true, {{GAME_EVENT_CHATMESSAGE_SHOW, ShowOrClose},
+            {GAME_EVENT_CHATMESSAGE_UPDATA, Refresh}}},
+        {30, "UpdataUi", "", 0, true, {{GAME_EVENT_UPDATAUI_SHOW, Show}, {GAME_EVENT_LOGIN_SHOW, Close}}},
+        {31, "taskInfoUI", "", 0, true, {{GAME_EVENT_TASKINFO_SHOW, Show},
+            {GAME_EVENT_TASKINFO_UPDATA, Refresh}, {GAME_EVENT_TASKINFO_CLOSE, Close},
+            {GAME_EVENT_ITEM_BOX_TIP, Record}}},
+        {32, "userLoginUI", "", 2, true, {{GAME_EVNET_USER_LOGIN_SHOW, Show},
+            {GAME_EVNET_USER_LOGIN_UPDATA, Refresh}, {GAME_EVNET_USER_LOGIN_CLOSE, Close},
+            {GAME_EVNET_USER_REG_SUCCESS, Record}}},
+        {33, "placardUI", "", 9, true, {{GAME_EVENT_PLACARD_SHOW, Show}}},
+        {34, "VIPPrivilegeUI", "vipPrivilege", 2, true, {{GAME_EVENT_VIP_PRIVILEGE_SHOW, Show},
+            {GAME_EVENT_VIP_PRIVILEGE_CLOSE, Close}}},
+        {35, "giftDetailUI", "", 6, true, {{GAME_EVENT_GIFTDETAIL_SHOW, ShowOrClose}}},
+        {36, "EquipStrengUi", "EquipStrengUi", 3, true, {{GAME_EVENT_EQUIP_STRENG_SHOW, Show},
+            {GAME_EVENT_EQUIP_STRENG_UPDATA, Refresh}, {GAME_EVENT_EQUIP_STRENG_CLOSE, Close},
+            {GAME_EVNET_GUIDE_SHOW, Record}}},
+        {37, "EquipmentRefineUI", "", 3, true, {{GAME_EVENT_EQUIP_FEFINE_SHOW, Show},
+            {GAME_EVENT_EQUIP_FEFINE_UPDATA, Refresh}, {GAME_EVENT_EQUIP_FEFINE_CLOSE, Close}}},
+        {38, "EquipmentListUI", "EquipmentList", 2, true, {{GAME_EVENT_EQUIP_LIST_SHOW, Show},
+            {GAME_EVENT_EQUIP_LIST_UPDATA, Refresh}, {GAME_EVENT_EQUIP_LIST_CLOSE, Close},
+            {GAME_EVNET_GUIDE_SHOW, Record}}},
+        {39, "OtherHeroInfoUI", "OtherHeroInfo", 2, true, {{GAME_EVENT_OTHERHEROINFO_SHOW, Show},
+            {GAME_EVENT_OTHERHEROINFO_CLOSE, Close}, {GAME_EVENT_OTHERHEROINFO_UPDATA, Refresh}}},
+        {40, "HeroInfoUI", "heroInfo", 2, true, {{GAME_EVENT_HEROINFO_SHOW, Show},
+            {GAME_EVENT_HEROINFO_UPDATA, Refresh}, {GAME_EVENT_HEROINFO_CLOSE, Close}}},
+        {41, "HeroToEvolveUI", "heroToEvolve", 2, true, {{GAME_EVENT_HERO_EVOLVE_SHOW, Show},
+            {GAME_EVENT_HERO_EVOLVE_UPDATA, Refresh}, {GAME_EVENT_HERO_EVOLVE_CLOSE, Close}}},
+        {42, "TeamListUI", "", 2, true, {{GAME_EVENT_TEAMLIST_SHOW, Show},
+            {GAME_EVENT_TEAMLIST_UPDATA, Refresh}, {GAME_EVENT_TEAMLIST_CLOSE, Close}}},
+        {43, "CollectionToActivitiesUI", "CollectionActivity", 0, true, {
+            {GAME_EVENT_COLLECTION_ACTIVITY_SHOW, Show}, {GAME_EVENT_COLLECTION_ACTIVITY_UPDATA, Refresh},
+            {GAME_EVENT_ITEM_BOX_TIP, Record}, {GAME_EVENT_COLLECTION_ACTIVITY_TIPS, Record},
+            {GAME_EVNET_GUIDE_SHOW, Record}}},
+        {44, "ActivityQiYuUI", "ActivityQiYuUI", 0, true, {{GAME_EVENT_ACTIVITY_QIYU_SHOW, Show},
+            {GAME_EVENT_ACTIVITY_QIYU_UPDATA, Refresh}, {GAME_EVENT_ACTIVITY_QIYU_CLOSE, Close},
+            {GAME_EVNET_GUIDE_SHOW, Record}}},
+        {45, "ActivityQiYuZeiUI", "ActivityQiYuZei", 1, true, {{GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW, Show},
+            {GAME_EVENT_ACTIVITY_QIYU_DAOZEI_UPDATA, Refresh}, {GAME_EVENT_ACTIVITY_QIYU_DAOZEI_CLOSE, Close},
+            {GAME_EVENT_ITEM_BOX_TIP, Record}}},
+        {46, "AchievementNewUI", "Achievement", 2, true, {{GAME_EVENT_ACHIEVEMENTVIEW_SHOW, Show},
+            {GAME_EVENT_ACHIEVEMENTVIEW_CLOSE, Close}, {GAME_EVENT_ACHIEVEMENTVIEW_UPDATA, Refresh},
+            {GAME_EVENT_ACHIEVEMENTVIEW_TIPS, Record}, {GAME_EVENT_ITEM_BOX_TIP, Record}}},
+        {47, "LostTowerUI", "LostTowerUI", 0, true, {{GAME_EVENT_LOSTTOWER_SHOW, Show},
+            {GAME_EVENT_LOSTTOWER_CLOSE, Close}, {GAME_EVENT_LOSTTOWER_UPDATA, Refresh},
+            {GAME_EVENT_LOSTTOWER_GOTO, Record}, {GAME_EVENT_LOSTTOWER_REWARD, Record},
+            {GAME_EVENT_LOSTTOWER_GETREWARD, Record}, {GAME_EVENT_LOSTTOWER_ATTACKFAILS, Record},
+            {GAME_EVENT_LOSTTOWER_RANK, Record}, {GAME_EVNET_GUIDE_SHOW, Record}}},
+        {48, "leveSceneUI", "leveSceneUI", 0, true, {{GAME_EVENT_LEVESCENE_SHOW, Show},
+            {GAME_EVENT_LEVESCENE_UPDATA, Refresh}, {GAME_EVENT_LEVESCENE_CLOSE, Close},
+            {GAME_EVNET_GUIDE_SHOW, Record}}},
+        {49, "HeroteamListUI", "teamList", 0, true, {{GAME_EVENT_HEROTEAMLIST_SHOW, Show},
+            {GAME_EVENT_HEROTEAMLIST_CLOSE, Close}, {GAME_EVENT_HEROTEAMLIST_UPDATA, Refresh},
+            {GAME_EVENT_HEROTEAMLIST_UPDATAHERO, Record}, {GAME_EVENT_RUNE_TIP, Record},
+            {GAME_EVNET_GUIDE_SHOW, Record}}},
+        {50, "HeroReplaceUI", "HeroReplace", 3, true, {{GAME_EVENT_HEROREPLACE_UPDATA, Refresh},
+            {GAME_EVENT_HEROREPLACE_SHOW, Show}, {GAME_EVENT_HEROREPLACE_CLOSE, Close},
+            {GAME_EVNET_GUIDE_SHOW, Record}}},
+        {51, "BagUI", "", 1, true, {{GAME_EVENT_BAGOWN_SHOW, Show}, {GAME_EVENT_BAGOWN_UPDATA, Refresh},
+            {GAME_EVENT_BAGOWN_CLOSE, Close}, {GAME_EVENT_ITEM_BOX_TIP, Record},
+            {GAME_EVENT_ITEM_BABY_TIPS, Record}}},
+        {52, "EquipmentCellUI", "", 2, true, {{GAME_EVENT_EQUIPMENTCELL_CLOSE, Close},
+            {GAME_EVENT_EQUIPMENTCELL_SHOW, Show}, {GAME_EVENT_EQUIPMENTCELL_UPDATA, Refresh}}},
+        {53, "EquipmentTujianUI", "", 4, true, {{GAME_EVENT_EQUIPMENTTUJIAN_UPDATA, Refresh},
+            {GAME_EVENTT_EQUIPMENTTUJIAN_CLOSE, Close}, {GAME_EVENT_EQUIPMENTTUJIAN_SHOW, Show}}},
+        {54, "niuDanUI", "NiuDan", 0, true, {{GAME_EVENT_NIUDAN_SHOW, Show},
+            {GAME_EVENT_NIUDAN_UPDATA, Refresh}, {GAME_EVENT_NIUDAN_CLOSE, Close},
+            {GAME_EVENT_NIUDAN_TOUCH, Record}, {GAME_EVENT_ITEM_BABY_TIPS, Record},
+            {GAME_EVNET_GUIDE_SHOW, Record}}},
+        {55, "SmallFriendUI", "", 1, true, {{GAME_EVENT_SMALLFRIEND_CLOSE, Close},
+            {GAME_EVENT_SMALLFRIEND_UPDATA, Refresh}, {GAME_EVENT_SMALLFRIEND_SHOW, Show}}},
+        {56, "AdventureUI", "AdventureUI", 0, true, {{GAME_EVENT_ADVENTURE_SHOW, Show},
+            {GAME_EVENT_ADVENTURE_UPDATA, Refresh}, {GAME_EVENT_ADVENTURE_CLOSE, Close},
+            {GAME_EVENT_ITEM_BOX_TIP, Record}, {GAME_EVENT_EXPLORE_TIP, Record},
+            {GAME_EVNET_GUIDE_SHOW, Record}}},
+        {57, "ComposeUI", "", 0, true, {{GAME_EVENT_COMPOSE_SHOW, Show}, {GAME_EVENT_COMPOSE_UPDATA, Refresh},
+            {GAME_EVENT_COMPOSE_CLOSE, Close}, {GAME_EVENT_ITEM_BOX_TIP, Record}}},
+        {58, "GoodFriendsUI", "", 0, true, {{GAME_EVENT_GOODFRIEND_SHOW, Show},
+            {GAME_EVENT_GOODFRIEND_UPDATA, Refresh}, {GAME_EVENT_GOODFRIEND_CLOSE, Close},
+            {GAME_EVENT_ITEM_BOX_TIP, Record}}},
+        {59, "TeamCompareUI", "leveSceneUI", 0, true, {{GAME_EVENT_TEAMCOMPARE_SHOW, Show},
+            {GAME_EVENT_TEAMCOMPARE_UPDATA, Refresh}, {GAME_EVENT_TEAMCOMPARE_CLOSE, Close},
+            {GAME_EVENT_ITEM_BOX_TIP, Record}}},
+        {60, "GoldFactoryUI", "GoldFactoryUI", 0, true, {{GAME_EVENT_GOLDFACTORY_SHOW, Show},
+            {GAME_EVENT_GOLDFACTORY_UPDATA, Refresh}, {GAME_EVENT_GOLDFACTORY_CLOSE, Close},
+            {GAME_EVENT_ITEM_BABY_TIPS, Record}, {GAME_EVNET_GUIDE_SHOW, Record}}},
+        {61, "MailUI", "", 3, true, {{GAME_EVENT_MAIL_SHOW, ShowOrClose}, {GAME_EVENT_MAIL_UPDATE, Refresh},
+            {GAME_EVENT_MAIL_CLOSE, Close}}},
+        {62, "NewSystemUI", "", 9, true, {{GAME_EVENT_NEW_SYSTEM_SHOW, Show},
+            {GAME_EVENT_NEW_SYSTEM_CLOSE, Close}}},
+        {63, "MagnificentMatchUI", "MagnificentMatchUI", 0, true, {{GAME_EVENT_TOURNAMENT_SHOW, Show},
+            {GAME_EVENT_TOURNAMENT_UPDATE, Refresh}, {GAME_EVENT_TOURNAMENT_CLOSE, Close}}},
+        {64, "ThreeVSThreeUI", "", 0, true, {{GAME_EVENT_THREE_VS_THREE_SHOW, Show},
+            {GAME_EVENT_THREE_VS_THREE_UPDATE, Refresh}, {GAME_EVENT_THREE_VS_THREE_CLSOE, Close}}},
+        {65, "FactionJoinUI", "FactionJoin", 2, true, {{GAME_EVENT_FACTION_JOIN_SHOW, Show},
+            {GAME_EVENT_FACTION_JOIN_UPDATA, Refresh}, {GAME_EVENT_FACTION_JOIN_CLOSE, Close}}},
+        {66, "FactionCreateUI", "FactionCreate", 3, true, {{GAME_EVENT_FACTION_CREATE_SHOW, Show},
+            {GAME_EVENT_FACTION_CREATE_UPDATA, Refresh}, {GAME_EVENT_FACTION_CREATE_CLOSE, Close}}},
+        {67, "FactionMainUI", "FactionMain", 2, true, {{GAME_EVENT_FACTION_MAINUI_SHOW, Show},
+            {GAME_EVENT_FACTION_MAINUI_UPDATE, Refresh}, {GAME_EVENT_FACTION_MAINUI_CLOSE, Close}}},
+        {68, "FactionOptionUI", "", 3, true, {{GAME_EVENT_FACTION_OPTION_SHOW, Show},
+            {GAME_EVENT_FACTION_OPTION_CLOSE, Close}}},
+        {69, "FactionMemberUI", "FactionMember", 3, true, {{GAME_EVENT_FACTION_MEMBER_SHOW, Show},
+            {GAME_EVENT_FACTION_MEMBER_UPDATE, Refresh}, {GAME_EVENT_FACTION_MEMBER_MEMBER, Record},
+            {GAME_EVENT_FACTION_MEMBER_APPLY, Record}, {GAME_EVENT_FACTION_MEMBER_CLOSE, Close}}},
+        {70, "FactionOptionMemberUI", "", 4, true, {{GAME_EVENT_FACTION_OPTION_MEMBER_SHOW, Show},
+            {GAME_EVENT_FACTION_OPTION_MEMBER_CLOSE, Close}}},
+        {71, "FactionModifyMsgUI", "FactionModifyMsg", 3, true, {{GAME_EVENT_FACTION_MODIFY_MSG_SHOW, Show},
+            {GAME_EVENT_FACTION_MODIFY_MSG_UPDATA, Refresh}, {GAME_EVENT_FACTION_MODIFY_MSG_CLOSE, Close}}},
+        {72, "FactionStoreUI", "FactionStore", 3, true, {{GAME_EVENT_FACTION_STORE_SHOW, Show},
+            {GAME_EVENT_FACTION_STORE_UPDATE, Refresh}, {GAME_EVENT_FACTION_STORE_CLOSE, Close}}},
+        {73, "FactionAugurUI", "FactionAugur", 3, true, {{GAME_EVENT_FACTION_AUGUR_SHOW, Show},
+            {GAME_EVENT_FACTION_AUGUR_UPDATE, Refresh}, {GAME_EVENT_FACTION_AUGUR_CLOSE, Close}}},
+        {74, "MasterClientSignUI", "MasterClientSignUI", 2, true, {{GAME_EVENT_MASTER_CLIENT_SIGN_SHOW, Show},
+            {GAME_EVENT_MASTER_CLIENT_SIGN_UPDATE, Refresh},
+            {GAME_EVENT_MASTER_CLIENT_SIGN_UPDATE_ASK, Record},
+            {GAME_EVENT_MASTER_CLIENT_SIGN_CLOSE, Close}}},
+        {75, "MasterClientMainUI", "MasterClientMainUI", 2, true, {{GAME_EVENT_MASTER_CLIENT_MAIN_SHOW, Show},
+            {GAME_EVENT_MASTER_CLIENT_MAIN_UPDATE, Refresh},
+            {GAME_EVENT_MASTER_CLIENT_MAIN_UPDATE_ASK, Record},
+            {GAME_EVENT_MASTER_CLIENT_MAIN_CLOSE, Close}}},
+        {76, "MasterClientListUI", "MasterClientListUI", 3, true, {{GAME_EVENT_MASTER_CLIENT_LIST_SHOW, Show},
+            {GAME_EVENT_MASTER_CLIENT_LIST_UPDATE, Refresh}, {GAME_EVENT_MASTER_CLIENT_LIST_CLOSE, Close}}},
+        {77, "MasterClientGuessUI", "MasterClientGuessUI", 3, true, {
+            {GAME_EVENT_MASTER_CLIENT_GUESS_SHOW, Show}, {GAME_EVENT_MASTER_CLIENT_GUESS_UPDATE, Refresh},
+            {GAME_EVENT_MASTER_CLIENT_GUESS_CLOSE, Close}}},
+        {78, "MasterClientGroupUI", "MasterClientGroupUI", 3, true, {
+            {GAME_EVENT_MASTER_CLIENT_GROUP_SHOW, Show}, {GAME_EVENT_MASTER_CLIENT_GROUP_UPDATE, Refresh},
+            {GAME_EVENT_MASTER_CLIENT_GROUP_CLOSE, Close}}},
+        {79, "MasterClientRuleUI", "MasterClientRuleUI", 10, true, {
+            {GAME_EVENT_MASTER_CLIENT_RULE_SHOW, Show}, {GAME_EVENT_MASTER_CLIENT_RULE_UPDATE, Refresh},
+            {GAME_EVENT_MASTER_CLIENT_RULE_CLOSE, Close}}},
+        {80, "MasterClientFinalUI", "MasterClientFinalUI", 3, true, {
+            {GAME_EVENT_MASTER_CLIENT_FINAL_SHOW, Show}, {GAME_EVENT_MASTER_CLIENT_FINAL_UPDATE, Refresh},
+            {GAME_EVENT_MASTER_CLIENT_FINAL_CLOSE, Close}}},
+        {81, "MagicBookGateUI", "MagicBookGate", 2, true, {{GAME_EVENT_MAGIC_BOOK_GATE_SHOW, Show},
+            {GAME_EVENT_MAGIC_BOOK_GATE_UPDATE, Refresh}, {GAME_EVENT_MAGIC_BOOK_GATE_CLOSE, Close}}},
+        {82, "MagicBookMainUI", "MagicBookMain", 3, true, {{GAME_EVENT_MAGIC_BOOK_MAIN_SHOW, Show},
+            {GAME_EVENT_MAGIC_BOOK_MAIN_UPDATE, Refresh}, {GAME_EVENT_MAGIC_BOOK_MAIN_CLOSE, Close}}},
+        {83, "MagicBookSelListUI", "MagicBookSelList", 4, true, {{GAME_EVENT_MAGIC_BOOK_SELLIST_SHOW, Show},
+            {GAME_EVENT_MAGIC_BOOK_SELLIST_UPDATE, Refresh}, {GAME_EVENT_MAGIC_BOOK_SELLIST_CLOSE, Close}}},
+        {84, "MultiRankListUI", "MultiRankList", 2, true, {{GAME_EVENT_MULTI_RANK_LIST_SHOW, Show},
+            {GAME_EVENT_MULTI_RANK_LIST_UPDATE, Refresh}, {GAME_EVENT_MULTI_RANK_LIST_CLOSE, Close}}},
+        {85, "EquipmentConsiceUI", "EquipmentConsice", 3, true, {{GAME_EVENT_CONSICE_MAIN_SHOW, Show},
+            {GAME_EVENT_CONSICE_MAIN_UPDATE, Refresh}, {GAME_EVENT_CONSICE_MAIN_CLOSE, Close}}},
+        {86, "PowerStoreUI", "PowerStoreUI", 2, true, {{GAME_EVENT_POWER_STORE_SHOW, Show},
+            {GAME_EVENT_POWER_STORE_UPDATE, Refresh}, {GAME_EVENT_POWER_STORE_CLOSE, Close}}},
+        {87, "PowerStoreBonusesUI", "PowerStoreBonusesUI", 3, true, {
+            {GAME_EVENT_POWER_STORE_BONUSES_SHOW, Show}, {GAME_EVENT_POWER_STORE_BONUSES_UPDATE, Refresh},
+            {GAME_EVENT_POWER_STORE_BONUSES_CLOSE, Close}}},
+    };
+    // clang-format on
+    return screens;
+}
+
+const PlaceholderScreen* FindPlaceholderScreen(int number) {
+    const std::vector<PlaceholderScreen>& screens = PlaceholderScreens();
+    for (const PlaceholderScreen& screen : screens) {
+        if (screen.number == number) return &screen;
+    }
+    return nullptr;
+}
+
+// --- The empty view ---------------------------------------------------------------------------
+
+PlaceholderView* PlaceholderView::create(const std::string& screen) {
+    PlaceholderView* view = stage::Create<PlaceholderView>();
+    return view->init(screen) ? view : nullptr;
+}
+
+PlaceholderView::PlaceholderView() {
+    TrackAs("PlaceholderView");
+}
+
+PlaceholderView::~PlaceholderView() = default;
+
+bool PlaceholderView::init(const std::string& screen) {
+    if (!BaseView::init()) return false;
+    m_screen = screen;
+    SetName(screen + "View");
+    const stage::Size window = stage::Stage::Shared().WindowSize();
+    m_title = stage::TextLabel::Create(screen, "Arial-BoldMT", 24.0f);
+    m_title->SetName("title");
+    m_title->SetAnchor(stage::Point{0.5f, 0.5f});
+    m_title->SetPosition(window.width / 2.0f, window.height / 2.0f);
+    AddChild(m_title.Get());
+    onDataUpdate(false);
+    return true;
+}
+
+void PlaceholderView::onDataUpdate(bool refresh) {
+    if (refresh) ++m_refreshes;
+}
+
+// --- The controller ---------------------------------------------------------------------------
+
+PlaceholderUI::PlaceholderUI(int number) : m_screen(FindPlaceholderScreen(number)) {
+    // The table and the class list are written together; a number without a row is our mistake.
+    if (!m_screen) {
+        sys::ConsoleLog("PlaceholderUI: no screen number %d", number);
+        m_screen = &PlaceholderScreens().front();
+    }
+    m_layoutName = m_screen->layoutName;
+    m_mutexGroup = m_screen->group;
+    m_isFront = m_screen->front;
+}
+
+void PlaceholderUI::CareEvent() {
+    for (const PlaceholderEvent& event : m_screen->events) m_careEvents.push_back(event.id);
+}
+
+void PlaceholderUI::OnGameEvent(const tGameEventData* event) {
+    if (!event || !event->define) return;
+    const GAME_EVENT_ID id = event->define->id;
+    m_received.push_back(Received{id, event->args, ++sm_arrivals});
+    for (const PlaceholderEvent& cared : m_screen->events) {
+        if (cared.id != id) continue;
+        switch (cared.role) {
+            case PlaceholderRole::Show:
+                Show(1);
+                break;
+            case PlaceholderRole::Refresh:
+                UpData();
+                break;
+            case PlaceholderRole::Close:
+                Show(0);
+                break;
+            case PlaceholderRole::ShowOrClose:
+                Show(!event->args.empty() && event->args.front() == "close" ? 0 : 1);
+                break;
+            case PlaceholderRole::Record:
+                break;
+        }
+        return;
+    }
+}
+
+void PlaceholderUI::OnCreate() {
+    ++m_creates;
+    m_view = PlaceholderView::create(m_screen->className);
+}
+
+void PlaceholderUI::UpData() {
+    const UISystem* registry = UISystem::GetSingletonPtr();
+    if (!m_isShow || !m_view || !registry || !registry->isCanUpdate(this)) return;
+    ++m_refreshes;
+    static_cast<PlaceholderView*>(m_view)->onDataUpdate(true);
+}

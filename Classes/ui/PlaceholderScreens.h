@@ -1,0 +1,354 @@
+// The screens whose controllers are still placeholders, one class each under the screen's own name;
+// a screen's real controller replaces its line here.
+#pragma once
+
+#include "PlaceholderUI.h"
+
+class DynamicLoadingUI final : public PlaceholderUI {
+public:
+    DynamicLoadingUI() : PlaceholderUI(1) {}
+};
+class ModalDialogViewUI final : public PlaceholderUI {
+public:
+    ModalDialogViewUI() : PlaceholderUI(2) {}
+};
+class logoUi final : public PlaceholderUI {
+public:
+    logoUi() : PlaceholderUI(3) {}
+};
+class selectRoleUi final : public PlaceholderUI {
+public:
+    selectRoleUi() : PlaceholderUI(4) {}
+};
+class loginUi final : public PlaceholderUI {
+public:
+    loginUi() : PlaceholderUI(5) {}
+};
+class MainPageUI final : public PlaceholderUI {
+public:
+    MainPageUI() : PlaceholderUI(6) {}
+};
+class BattleFieldUI final : public PlaceholderUI {
+public:
+    BattleFieldUI() : PlaceholderUI(7) {}
+};
+class SecretStoreUI final : public PlaceholderUI {
+public:
+    SecretStoreUI() : PlaceholderUI(8) {}
+};
+class BagOwnUI final : public PlaceholderUI {
+public:
+    BagOwnUI() : PlaceholderUI(9) {}
+};
+class HeroToUpgradeUI final : public PlaceholderUI {
+public:
+    HeroToUpgradeUI() : PlaceholderUI(10) {}
+};
+class RuneUI final : public PlaceholderUI {
+public:
+    RuneUI() : PlaceholderUI(11) {}
+};
+class RuneSelectUI final : public PlaceholderUI {
+public:
+    RuneSelectUI() : PlaceholderUI(12) {}
+};
+class RunePlayerUI final : public PlaceholderUI {
+public:
+    RunePlayerUI() : PlaceholderUI(13) {}
+};
+class RuneUpUI final : public PlaceholderUI {
+public:
+    RuneUpUI() : PlaceholderUI(14) {}
+};
+class SettingUI final : public PlaceholderUI {
+public:
+    SettingUI() : PlaceholderUI(15) {}
+};
+class PlayerPhotoSetUI final : public PlaceholderUI {
+public:
+    PlayerPhotoSetUI() : PlaceholderUI(16) {}
+};
+class LevelListUI final : public PlaceholderUI {
+public:
+    LevelListUI() : PlaceholderUI(17) {}
+};
+class MessageUI final : public PlaceholderUI {
+public:
+    MessageUI() : PlaceholderUI(18) {}
+};
+class RankListUI final : public PlaceholderUI {
+public:
+    RankListUI() : PlaceholderUI(19) {}
+};
+class FightResultUI final : public PlaceholderUI {
+public:
+    FightResultUI() : PlaceholderUI(20) {}
+};
+class TipUi final : public PlaceholderUI {
+public:
+    TipUi() : PlaceholderUI(21) {}
+};
+class AchievementEffUI final : public PlaceholderUI {
+public:
+    AchievementEffUI() : PlaceholderUI(22) {}
+};
+class PlayerInformationUI final : public PlaceholderUI {
+public:
+    PlayerInformationUI() : PlaceholderUI(23) {}
+};
+class NewActivityUi final : public PlaceholderUI {
+public:
+    NewActivityUi() : PlaceholderUI(24) {}
+};
+class NoticeUi final : public PlaceholderUI {
+public:
+    NoticeUi() : PlaceholderUI(25) {}
+};
+class UserUpgradeUI final : public PlaceholderUI {
+public:
+    UserUpgradeUI() : PlaceholderUI(26) {}
+};
+class ConvoyUI final : public PlaceholderUI {
+public:
+    ConvoyUI() : PlaceholderUI(27) {}
+};
+class BattleReportUI final : public PlaceholderUI {
+public:
+    BattleReportUI() : PlaceholderUI(28) {}
+};
+class ChatMessageUI final : public PlaceholderUI {
+public:
+    ChatMessageUI() : PlaceholderUI(29) {}
+};
+class UpdataUi final : public PlaceholderUI {
+public:
+    UpdataUi() : PlaceholderUI(30) {}
+};
+class taskInfoUI final : public PlaceholderUI {
+public:
+    taskInfoUI() : PlaceholderUI(31) {}
+};
+class userLoginUI final : public PlaceholderUI {
+public:
+    userLoginUI() : PlaceholderUI(32) {}
+};
+class placardUI final : public PlaceholderUI {
+public:
+    placardUI() : PlaceholderUI(33) {}
+};
+class VIPPrivilegeUI final : public PlaceholderUI {
+public:
+    VIPPrivilegeUI() : PlaceholderUI(34) {}
+};
+class giftDetailUI final : public PlaceholderUI {
+public:
+    giftDetailUI() : PlaceholderUI(35) {}
+};
+class EquipStrengUi final : public PlaceholderUI {
+public:
+    EquipStrengUi() : PlaceholderUI(36) {}
+};
+class EquipmentRefineUI final : public PlaceholderUI {
+public:
+    EquipmentRefineUI() : PlaceholderUI(37) {}
+};
+class EquipmentListUI final : public PlaceholderUI {
+public:
+    EquipmentListUI() : PlaceholderUI(38) {}
+};
+class OtherHeroInfoUI final : public PlaceholderUI {
+public:
+    OtherHeroInfoUI() : PlaceholderUI(39) {}
+};
+class HeroInfoUI final : public PlaceholderUI {
+public:
+    HeroInfoUI() : PlaceholderUI(40) {}
+};
+class HeroToEvolveUI final : public PlaceholderUI {
+public:
+    HeroToEvolveUI() : PlaceholderUI(41) {}
+};
+class TeamListUI final : public PlaceholderUI {
+public:
+    TeamListUI() : PlaceholderUI(42) {}
+};
+class CollectionToActivitiesUI final : public PlaceholderUI {
+public:
+    CollectionToActivitiesUI() : PlaceholderUI(43) {}
+};
+class ActivityQiYuUI final : public PlaceholderUI {
+public:
+    ActivityQiYuUI() : PlaceholderUI(44) {}
+};
+class ActivityQiYuZeiUI final : public PlaceholderUI {
+public:
+    ActivityQiYuZeiUI() : PlaceholderUI(45) {}
+};
+class AchievementNewUI final : public PlaceholderUI {
+public:
+    AchievementNewUI() : PlaceholderUI(46) {}
+};
+class LostTowerUI final : public PlaceholderUI {
+public:
+    LostTowerUI() : PlaceholderUI(47) {}
+};
+class leveSceneUI final : public PlaceholderUI {
+public:
+    leveSceneUI() : PlaceholderUI(48) {}
+};
+class HeroteamListUI final : public PlaceholderUI {
+public:
+    HeroteamListUI() : PlaceholderUI(49) {}
+};
+class HeroReplaceUI final : public PlaceholderUI {
+public:
+    HeroReplaceUI() : PlaceholderUI(50) {}
+};
+class BagUI final : public PlaceholderUI {
+public:
+    BagUI() : PlaceholderUI(51) {}
+};
+class EquipmentCellUI final : public PlaceholderUI {
+public:
+    EquipmentCellUI() : PlaceholderUI(52) {}
+};
+class EquipmentTujianUI final : public PlaceholderUI {
+public:
+    EquipmentTujianUI() : PlaceholderUI(53) {}
+};
+class niuDanUI final : public PlaceholderUI {
+public:
+    niuDanUI() : PlaceholderUI(54) {}
+};
+class SmallFriendUI final : public PlaceholderUI {
+public:
+    SmallFriendUI() : PlaceholderUI(55) {}
+};
+class AdventureUI final : public PlaceholderUI {
+public:
+    AdventureUI() : PlaceholderUI(56) {}
+};
+class ComposeUI final : public PlaceholderUI {
+public:
+    ComposeUI() : PlaceholderUI(57) {}
+};
+class GoodFriendsUI final : public PlaceholderUI {
+public:
+    GoodFriendsUI() : PlaceholderUI(58) {}
+};
+class TeamCompareUI final : public PlaceholderUI {
+public:
+    TeamCompareUI() : PlaceholderUI(59) {}
+};
+class GoldFactoryUI final : public PlaceholderUI {
+public:
+    GoldFactoryUI() : PlaceholderUI(60) {}
+};
+class MailUI final : public PlaceholderUI {
+public:
+    MailUI() : PlaceholderUI(61) {}
+};
+class NewSystemUI final : public PlaceholderUI {
+public:
+    NewSystemUI() : PlaceholderUI(62) {}
+};
+class MagnificentMatchUI final : public PlaceholderUI {
+public:
+    MagnificentMatchUI() : PlaceholderUI(63) {}
+};
+class ThreeVSThreeUI final : public PlaceholderUI {
+public:
+    ThreeVSThreeUI() : PlaceholderUI(64) {}
+};
+class FactionJoinUI final : public PlaceholderUI {
+public:
+    FactionJoinUI() : PlaceholderUI(65) {}
+};
+class FactionCreateUI final : public PlaceholderUI {
+public:
+    FactionCreateUI() : PlaceholderUI(66) {}
+};
+class FactionMainUI final : public PlaceholderUI {
+public:
+    FactionMainUI() : PlaceholderUI(67) {}
+};
+class FactionOptionUI final : public PlaceholderUI {
+public:
+    FactionOptionUI() : PlaceholderUI(68) {}
+};
+class FactionMemberUI final : public PlaceholderUI {
+public:
+    FactionMemberUI() : PlaceholderUI(69) {}
+};
+class FactionOptionMemberUI final : public PlaceholderUI {
+public:
+    FactionOptionMemberUI() : PlaceholderUI(70) {}
+};
+class FactionModifyMsgUI final : public PlaceholderUI {
+public:
+    FactionModifyMsgUI() : PlaceholderUI(71) {}
+};
+class FactionStoreUI final : public PlaceholderUI {
+public:
+    FactionStoreUI() : PlaceholderUI(72) {}
+};
+class FactionAugurUI final : public PlaceholderUI {
+public:
+    FactionAugurUI() : PlaceholderUI(73) {}
+};
+class MasterClientSignUI final : public PlaceholderUI {
+public:
+    MasterClientSignUI() : PlaceholderUI(74) {}
+};
+class MasterClientMainUI final : public PlaceholderUI {
+public:
+    MasterClientMainUI() : PlaceholderUI(75) {}
+};
+class MasterClientListUI final : public PlaceholderUI {
+public:
+    MasterClientListUI() : PlaceholderUI(76) {}
+};
+class MasterClientGuessUI final : public PlaceholderUI {
+public:
+    MasterClientGuessUI() : PlaceholderUI(77) {}
+};
+class MasterClientGroupUI final : public PlaceholderUI {
+public:
+    MasterClientGroupUI() : PlaceholderUI(78) {}
+};
+class MasterClientRuleUI final : public PlaceholderUI {
+public:
+    MasterClientRuleUI() : PlaceholderUI(79) {}
+};
+class MasterClientFinalUI final : public PlaceholderUI {
+public:
+    MasterClientFinalUI() : PlaceholderUI(80) {}
+};
+class MagicBookGateUI final : public PlaceholderUI {
+public:
+    MagicBookGateUI() : PlaceholderUI(81) {}
+};
+class MagicBookMainUI final : public PlaceholderUI {
+public:
+    MagicBookMainUI() : PlaceholderUI(82) {}
+};
+class MagicBookSelListUI final : public PlaceholderUI {
+public:
+    MagicBookSelListUI() : PlaceholderUI(83) {}
+};
+class MultiRankListUI final : public PlaceholderUI {
+public:
+    MultiRankListUI() : PlaceholderUI(84) {}
+};
+class EquipmentConsiceUI final : public PlaceholderUI {
+public:
+    EquipmentConsiceUI() : PlaceholderUI(85) {}
+};
+class PowerStoreUI final : public PlaceholderUI {
+public:
+    PowerStoreUI() : PlaceholderUI(86) {}
+};
+class PowerStoreBonusesUI final : public PlaceholderUI {
+public:
+    PowerStoreBonusesUI() : PlaceholderUI(87) {}
+};

@@ -1,0 +1,104 @@
+// Screen controllers: event registration, showing and hiding.
+#include "UI.h"
+
+#include "BaseView.h"
+#include "DataPool.h"
+#include "EventSystem.h"
+#include "GameLog.h"
+#include "UISystem.h"
+#include "system/Console.h"
+
+UI::UI() = default;
+
+UI::~UI() {
+    Release();
+}
+
+void UI::Init() {
+    CareEvent();
+    RegisterGameEvent();
+}
+
+void UI::RegisterGameEvent(GAME_EVENT_ID id, int remember) {
+    if (remember == 1) m_careEvents.push_back(id);
+    EventSystem* events = EventSystem::GetSingletonPtr();
+    if (!events) {
+        sys::ConsoleLog("UI: no event system to register event %d with", static_cast<int>(id));
+        return;
+    }
+    events->RegisterEventFunctionHandle(id, &UISystem::OnGameEvent, reinterpret_cast<std::uint64_t>(this));
+}
+
+void UI::RegisterGameEvent() {
+    for (GAME_EVENT_ID id : m_careEvents) RegisterGameEvent(id, 0);
+}
+
+void UI::UnRegisterGameEvent(GAME_EVENT_ID id) {
+    if (EventSystem* events = EventSystem::GetSingletonPtr())
+        events->UnRegisterEventFunctionHandle(id, &UISystem::OnGameEvent,
+                                              reinterpret_cast<std::uint64_t>(this));
+}
+
+void UI::UnRegisterGameEvent() {
+    for (GAME_EVENT_ID id : m_careEvents) UnRegisterGameEvent(id);
+}
+
+void UI::Show(int show) {
+    UISystem* registry = UISystem::GetSingletonPtr();
+    if (!registry) {
+        sys::ConsoleLog("UI: no screen registry to show a screen with");
+        return;
+    }
+    if (m_isShow && show) {
+        // Rebuilt from scratch: the old view's exit must not refresh the screen beneath.
+        registry->m_switching = true;
+        registry->onUIShowHide(this, 0);
+        ReleaseUI();
+    }
+    registry->m_switching = false;
+    if (!m_view) {
+        if (show != 1) return;
+        OnCreate();
+        if (!m_view) {
+            // A screen that cannot be built is refused; it must not become a view-less handler.
+            sys::ConsoleLog("UI: screen \"%s\" could not build its view", m_layoutName.c_str());
+            m_isShow = 0;
+            return;
+        }
+    }
+    m_isShow = show;
+    registry->onUIShowHide(this, show);
+    if (!show) return;
+    if (!registry->isPlaced(this)) {
+        sys::ConsoleLog("UI: screen \"%s\" has no scene to show in", m_layoutName.c_str());
+        registry->refuse(this);
+    } else if (!registry->CheckMutex(this)) {
+        registry->refuse(this);
+    }
+}
+
+void UI::OnShow() {
+    if (!m_view) return;
+    m_view->SetUserData(this);
+    const DataPool* pool = DataPool::GetSingletonPtr();
+    if (pool && pool->isInit) {
+        UpData();
+        return;
+    }
+    const std::string dashes(72, '-');
+    GAME_LOG(0, "%s", dashes.c_str());
+    GAME_LOG(0, "DataPool did released, Not allowed to update!");
+    GAME_LOG(0, "%s", dashes.c_str());
+}
+
+void UI::ReleaseUI() {
+    m_view = nullptr;
+    m_isShow = 0;
+}
+
+void UI::Release() {
+    UnRegisterGameEvent();
+    m_careEvents.clear();
+    ReleaseUI();
+    m_guideStep = -1;
+}

@@ -1,0 +1,78 @@
+// Test fixture for the screen framework.
+#include "ScreenKit.h"
+
+#include "DataBaseSystem.h"
+#include "DataPool.h"
+#include "EventSystem.h"
+#include "UI.h"
+#include "stage/Stage.h"
+
+namespace testenv {
+
+// clang-format off
+const char* const ScreenTest::kMutexTable =
+    "group\tg0\tg1\tg2\tg3\tg4\tg5\tg6\tg7\tg8\tg9\n"
+    "INT\tINT\tINT\tINT\tINT\tINT\tINT\tINT\tINT\tINT\tINT\n"
+    "0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n"
+    "1\t0\t-1\t0\t0\t0\t0\t0\t0\t0\t0\n"
+    "2\t0\t0\t0\t0\t0\t0\t0\t0\t0\t1\n"
+    "3\t0\t2\t0\t0\t0\t0\t0\t0\t0\t0\n"
+    "6\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n"
+    "7\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n"
+    "8\t0\t0\t0\t0\t0\t0\t0\t0\t-1\t0\n"
+    "9\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n";
+// clang-format on
+
+void ScreenTest::SetUp() {
+    CleanTest::SetUp();
+    stage::Stage::Shared().SetFrameSize(640, 960);
+    EventSystem::GetSingleton()->Initial();
+    SceneManger::GetSingleton()->Initial(640, 960);
+    DataPool::GetSingleton()->Initial();
+}
+
+void ScreenTest::TearDown() {
+    CleanTest::TearDown();
+}
+
+void ScreenTest::StartRegistry() {
+    const DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
+    if (!tables || !tables->GetDataBase(UISystem::kMutexTable))
+        m_tables.Register(UISystem::kMutexTable, kMutexTable);
+    UISystem::GetSingleton()->Initial();
+}
+
+void ScreenTest::Enter(SceneManger::SCENE_STATUS status) {
+    SceneManger::GetSingleton()->EnterScene(status);
+    m_driver.Step();
+}
+
+void ScreenTest::Push(GAME_EVENT_ID id, const std::vector<std::string>& args) {
+    EventSystem::GetSingleton()->PushEventAndProcessNow(id, args);
+}
+
+PlaceholderUI* ScreenTest::Screen(const std::string& className) const {
+    for (const std::unique_ptr<UI>& ui : UISystem::GetSingleton()->getAllUI()) {
+        auto* placeholder = dynamic_cast<PlaceholderUI*>(ui.get());
+        if (placeholder && className == placeholder->className()) return placeholder;
+    }
+    ADD_FAILURE() << "no screen " << className;
+    return nullptr;
+}
+
+std::vector<std::string> ScreenTest::ShowList() const {
+    std::vector<std::string> names;
+    for (const UI* ui : UISystem::GetSingleton()->getShowList()) {
+        const auto* placeholder = dynamic_cast<const PlaceholderUI*>(ui);
+        names.push_back(placeholder ? placeholder->className() : "?");
+    }
+    return names;
+}
+
+std::string ScreenTest::Handler() const {
+    const auto* placeholder =
+        dynamic_cast<const PlaceholderUI*>(UISystem::GetSingleton()->getCurrentHanlerUi());
+    return placeholder ? placeholder->className() : "";
+}
+
+}  // namespace testenv

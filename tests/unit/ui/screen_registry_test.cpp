@@ -1,0 +1,298 @@
+// The screen registry: showing and hiding, the input handler, the mutual-exclusion rules, the
+// rebuild of the screen that comes back on top, and the placeholder screens' table.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BaseView.h"
+#include "DataPool.h"
+#include "EventSystem.h"
+#include "GameLog.h"
+#include "PlaceholderScreens.h"
+#include "ScreenKit.h"
+#include "UI.h"
+#include "stage/Scene.h"
+#include "stage/Stage.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class RegistryTest : public testenv::ScreenTest {
+protected:
+    void SetUp() override {
+        testenv::ScreenTest::SetUp();
+        StartRegistry();
+        Enter(SceneManger::SCENE_STATUS_MAIN);
+    }
+    UISystem& registry() { return *UISystem::GetSingleton(); }
+    // Whether the screen's view stands in the running scene.
+    bool OnStage(const std::string& screen) { return m_driver.Find(screen + "View") != nullptr; }
+};
+
+TEST_F(RegistryTest, MutualExclusionFollowsTheTable) {
+    struct Case {
+        const char* name;
+        Names first;        // shown in this order
+        Names expectShown;  // the show list afterwards, bottom to top
+    };
+    const Case cases[] = {
+        // Group 2's row has 1 for group 9: refused, and nothing is hidden.
+        {"cell 1 refuses", {"BattleFieldUI", "SettingUI"}, {"BattleFieldUI"}},
+        // Group 3's row has 2 for group 1: both of them go, the handler too.
+        {"cell 2 hides the group", {"PlayerInformationUI", "BagUI", "MailUI"}, {"MailUI"}},
+        // Group 1 stands side by side; group 2 (own cell 0) is exclusive.
+        {"own -1 side by side", {"PlayerInformationUI", "BagUI"}, {"PlayerInformationUI", "BagUI"}},
+        {"own 0 exclusive", {"SettingUI", "HeroInfoUI"}, {"HeroInfoUI"}},
+        {"other groups stay", {"MainPageUI", "HeroInfoUI"}, {"MainPageUI", "HeroInfoUI"}},
+        // Group 10 takes part in no rule: never refused, hides nothing.
+        {"group 10", {"BattleFieldUI", "MasterClientRuleUI"}, {"BattleFieldUI", "MasterClientRuleUI"}},
+        // Group 4 has no row: never opens.
+        {"no row", {"MainPageUI", "EquipmentTujianUI"}, {"MainPageUI"}},
+    };
+    for (const Case& c : cases) {
+        Enter(SceneManger::SCENE_STATUS_MAIN);  // starts with nothing shown
+        for (const std::string& name : c.first) Screen(name)->Show(1);
+        EXPECT_EQ(ShowList(), c.expectShown) << c.name;
+        for (const std::unique_ptr<UI>& ui : registry().getAllUI()) {
+            const std::string name = static_cast<PlaceholderUI*>(ui.get())->className();
+            const bool listed =
+                std::find(c.expectShown.begin(), c.expectShown.end(), name) != c.expectShown.end();
+            EXPECT_EQ(ui->isShow() == 1, listed) << c.name << ": " << name;
+            EXPECT_EQ(ui->getView() != nullptr, listed) << c.name << ": " << name;
+            EXPECT_EQ(OnStage(name), listed) << c.name << ": " << name;
+        }
+        EXPECT_EQ(Handler(), c.expectShown.back()) << c.name;
+    }
+}
+
+TEST_F(RegistryTest, ARefusedScreenLeavesNothingBehind) {
+    Screen("BattleFieldUI")->Show(1);
+    Screen("SettingUI")->Show(1);  // refused
+    EXPECT_EQ(ShowList(), (Names{"BattleFieldUI"}));
+    EXPECT_EQ(Handler(), "BattleFieldUI");
+    EXPECT_FALSE(OnStage("SettingUI"));
+    EXPECT_TRUE(registry().isCanUpdate(Screen("BattleFieldUI")));
+
+    // Closing the handler now closes everything; nothing of the refused screen comes back.
+    Push(GAME_EVENT_BATTLEFIELD_CLOSE);
+    EXPECT_EQ(ShowList(), Names{});
+    EXPECT_EQ(Screen("SettingUI")->createCount(), 1);
+    m_driver.Step();
+    EXPECT_EQ(stage::Object::LiveCount("PlaceholderView"), 0);
+}
+
+TEST_F(RegistryTest, ShowingAShownScreenRebuildsOnlyIt) {
+    Push(GAME_EVENT_MAINPAGE_SHOW);
+    Push(GAME_EVENT_HEROINFO_SHOW);
+    BaseView* old = Screen("HeroInfoUI")->getView();
+    Push(GAME_EVENT_HEROINFO_SHOW);
+    EXPECT_EQ(Screen("HeroInfoUI")->createCount(), 2);
+    EXPECT_NE(Screen("HeroInfoUI")->getView(), old);
+    EXPECT_EQ(Screen("MainPageUI")->createCount(), 1);  // the old view's exit rebuilt nothing
+    EXPECT_EQ(ShowList(), (Names{"MainPageUI", "HeroInfoUI"}));
+    EXPECT_EQ(m_driver.FindAll("HeroInfoUIView").size(), 1u);
+}
+
+TEST_F(RegistryTest, ClosingTheTopRebuildsTheNewHandlerOnlyWhenItChanged) {
+    Push(GAME_EVENT_MAINPAGE_SHOW);
+    Push(GAME_EVENT_HEROINFO_SHOW);
+    Push(GAME_EVENT_HEROINFO_CLOSE);
+    EXPECT_EQ(Screen("MainPageUI")->createCount(), 2);
+    EXPECT_EQ(Handler(), "MainPageUI");
+    EXPECT_EQ(SceneManger::GetSingleton()->GetFrontNode(), Screen("MainPageUI")->getView());
+
+    // A screen without the front flag never becomes the handler over a front one.
+    Screen("AchievementEffUI")->Show(1);
+    EXPECT_EQ(Handler(), "MainPageUI");
+    Screen("AchievementEffUI")->Show(0);
+    EXPECT_EQ(Screen("MainPageUI")->createCount(), 2);
+}
+
+TEST_F(RegistryTest, TheHandlerIsTheTopFrontScreenElseTheBottomOne) {
+    EXPECT_EQ(Handler(), "");
+    EXPECT_TRUE(registry().isCanUpdate(Screen("MainPageUI")));
+    Screen("AchievementEffUI")->Show(1);  // group 8, no front flag
+    Screen("TipUi")->Show(1);             // group 8, no front flag
+    EXPECT_EQ(Handler(), "AchievementEffUI");
+    Screen("PlayerInformationUI")->Show(1);
+    EXPECT_EQ(ShowList(), (Names{"AchievementEffUI", "TipUi", "PlayerInformationUI"}));
+    EXPECT_EQ(Handler(), "PlayerInformationUI");
+
+    // Only the handler refreshes.
+    Push(GAME_EVENT_USER_INFO_UPDATA);
+    Push(GAME_EVENT_ACHIEVEMENTEFFECT_UPDATA);
+    EXPECT_EQ(Screen("PlayerInformationUI")->refreshCount(), 2);  // the first fill and this one
+    EXPECT_EQ(Screen("AchievementEffUI")->refreshCount(), 1);  // only its first fill, when it was the handler
+}
+
+class NeverBuiltView final : public BaseView {
+public:
+    static NeverBuiltView* create() { return BaseView::Make<NeverBuiltView>(); }
+};
+
+TEST_F(RegistryTest, AViewThatCannotBeBuiltIsARefusal) {
+    // A controller whose layout file is missing.
+    class Broken final : public UI {
+    public:
+        void CareEvent() override {}
+        void OnGameEvent(const tGameEventData*) override {}
+        void OnCreate() override {
+            m_view = BaseView::CreateFromLayout<NeverBuiltView>("NoSuchLayout", "NeverBuiltView");
+        }
+    };
+    Broken broken;
+    Screen("PlayerInformationUI")->Show(1);
+    const std::size_t children = SceneManger::GetSingleton()->GetCurrentScene()->ChildCount();
+    broken.Show(1);
+    EXPECT_EQ(SceneManger::GetSingleton()->GetCurrentScene()->ChildCount(), children);
+    EXPECT_EQ(broken.isShow(), 0);
+    EXPECT_EQ(Handler(), "PlayerInformationUI");
+    EXPECT_EQ(ShowList(), (Names{"PlayerInformationUI"}));
+    EXPECT_TRUE(registry().isCanUpdate(Screen("PlayerInformationUI")));
+}
+
+TEST_F(RegistryTest, AShowWithoutASceneIsRefused) {
+    SceneManger::ReleaseSingleton();  // no scene to place views in
+    SceneManger::GetSingleton();
+    Push(GAME_EVENT_MAINPAGE_SHOW);
+    EXPECT_EQ(Screen("MainPageUI")->isShow(), 0);
+    EXPECT_EQ(Screen("MainPageUI")->getView(), nullptr);
+    EXPECT_EQ(ShowList(), Names{});
+    m_driver.Step();  // the unplaced view goes with the frame
+    EXPECT_EQ(stage::Object::LiveCount("PlaceholderView"), 0);
+}
+
+TEST_F(RegistryTest, OneEventReachesControllersInCreationOrder) {
+    Push(GAME_EVENT_MAINPAGE_SHOW, {"a"});
+    const auto& role = Screen("selectRoleUi")->received();
+    const auto& page = Screen("MainPageUI")->received();
+    const auto& notice = Screen("NoticeUi")->received();
+    ASSERT_EQ(role.size(), 1u);
+    ASSERT_EQ(page.size(), 1u);
+    ASSERT_EQ(notice.size(), 1u);
+    EXPECT_LT(role[0].order, page[0].order);
+    EXPECT_LT(page[0].order, notice[0].order);
+    EXPECT_EQ(page[0].args, Names{"a"});
+}
+
+TEST_F(RegistryTest, AReleasedPoolLogsInsteadOfRefreshing) {
+    DataPool::GetSingleton()->Release();
+    Push(GAME_EVENT_MAINPAGE_SHOW);
+    EXPECT_EQ(Screen("MainPageUI")->isShow(), 1);
+    EXPECT_EQ(Screen("MainPageUI")->refreshCount(), 0);
+    std::ifstream file(GameLog::shareGameLog()->FilePath(0));
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string dashes(72, '-');
+    const std::string log = text.str();
+    std::size_t lines = 0;
+    for (std::size_t at = log.find("]: " + dashes + "\n"); at != std::string::npos;
+         at = log.find("]: " + dashes + "\n", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 2u) << log;
+    EXPECT_NE(log.find("DataPool did released, Not allowed to update!"), std::string::npos) << log;
+}
+
+TEST_F(RegistryTest, FrontUiLayerZAndLookUps) {
+    Push(GAME_EVENT_MAINPAGE_SHOW);   // group 0
+    Push(GAME_EVENT_USER_INFO_SHOW);  // group 1
+    Push(GAME_EVENT_HEROINFO_SHOW);   // group 2
+    EXPECT_FALSE(registry().isMain());
+    EXPECT_EQ(registry().getWndControl("MainPage"), Screen("MainPageUI"));
+    EXPECT_EQ(registry().getWndControl("heroInfo"), Screen("HeroInfoUI"));
+    EXPECT_EQ(registry().getWndControl("nothing"), nullptr);
+
+    UI* page = Screen("MainPageUI");
+    registry().onFrontUI(page);
+    EXPECT_EQ(ShowList(), (Names{"PlayerInformationUI", "HeroInfoUI", "MainPageUI"}));
+    EXPECT_EQ(Handler(), "MainPageUI");
+    EXPECT_TRUE(registry().isMain());
+    EXPECT_EQ(page->getView()->LocalZ(), 1);
+    EXPECT_EQ(SceneManger::GetSingleton()->GetFrontNode(), page->getView());
+
+    BaseView* hero = Screen("HeroInfoUI")->getView();
+    BaseView* info = Screen("PlayerInformationUI")->getView();
+    hero->Parent()->ReorderChild(hero, 256);
+    info->Parent()->ReorderChild(info, 10);
+    registry().adjustLayerZ(page->getView());
+    EXPECT_EQ(hero->LocalZ(), 254);
+    EXPECT_EQ(info->LocalZ(), 9);
+    EXPECT_EQ(page->getView()->LocalZ(), 1);
+}
+
+TEST_F(RegistryTest, ASceneChangeEmptiesTheShowList) {
+    Push(GAME_EVENT_MAINPAGE_SHOW);
+    Push(GAME_EVENT_USER_INFO_SHOW);
+    SceneManger::GetSingleton()->EnterScene(SceneManger::SCENE_STATUS_BATTLE);
+    EXPECT_EQ(ShowList(), Names{});
+    EXPECT_EQ(Screen("MainPageUI")->getView(), nullptr);
+    EXPECT_EQ(Screen("MainPageUI")->isShow(), 0);
+    m_driver.Step();
+    EXPECT_EQ(stage::Object::LiveCount("PlaceholderView"), 0);
+}
+
+class PlaceholderTest : public RegistryTest {};
+
+TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
+    const std::vector<PlaceholderScreen>& screens = PlaceholderScreens();
+    ASSERT_EQ(screens.size(), static_cast<std::size_t>(UISystem::kControllerCount));
+    std::set<std::string> classes;
+    const auto& all = registry().getAllUI();
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        EXPECT_EQ(screens[i].number, static_cast<int>(i) + 1);
+        EXPECT_TRUE(classes.insert(screens[i].className).second) << screens[i].className;
+        const auto* ui = dynamic_cast<const PlaceholderUI*>(all[i].get());
+        ASSERT_NE(ui, nullptr);
+        EXPECT_STREQ(ui->className(), screens[i].className);
+        std::vector<GAME_EVENT_ID> cared;
+        for (const PlaceholderEvent& event : screens[i].events) cared.push_back(event.id);
+        EXPECT_EQ(ui->getCareEvents(), cared) << screens[i].className;
+    }
+}
+
+TEST_F(PlaceholderTest, ScreensKeepTheirGroupFrontFlagAndClosers) {
+    EXPECT_EQ(Screen("MasterClientRuleUI")->getMutexGroup(), 10);
+    EXPECT_FALSE(Screen("AchievementEffUI")->isFront());
+    EXPECT_TRUE(Screen("MessageUI")->isFront());
+    EXPECT_EQ(Screen("MainPageUI")->getLayoutName(), "MainPage");
+    EXPECT_EQ(Screen("TeamCompareUI")->getLayoutName(), "leveSceneUI");
+
+    struct Case {
+        const char* screen;
+        GAME_EVENT_ID open;
+        GAME_EVENT_ID close;
+        Names closeArgs;
+    };
+    const Case cases[] = {
+        {"logoUi", GAME_EVENT_LOGO_SHOW, GAME_EVENT_LOGIN_SHOW, {}},
+        {"logoUi", GAME_EVENT_LOGO_SHOW, GAME_EVENT_UPDATAUI_SHOW, {}},
+        {"UpdataUi", GAME_EVENT_UPDATAUI_SHOW, GAME_EVENT_LOGIN_SHOW, {}},
+        {"loginUi", GAME_EVENT_LOGIN_SHOW, GAME_EVENT_LOGIN_CLOSE, {}},
+        {"selectRoleUi", GAME_EVENT_SELECTROLE_SHOW, GAME_EVENT_MAINPAGE_SHOW, {}},
+        {"MessageUI", GAME_EVENT_MESSAGE_SHOW, GAME_EVENT_MESSAGE_SHOW, {"close"}},
+        {"MailUI", GAME_EVENT_MAIL_SHOW, GAME_EVENT_MAIL_SHOW, {"close"}},
+        {"MagnificentMatchUI", GAME_EVENT_TOURNAMENT_SHOW, GAME_EVENT_TOURNAMENT_CLOSE, {}},
+        {"RuneUpUI", GAME_EVENT_RUNEUP_SHOW, GAME_EVENT_RUNEUP_COLSE, {}},
+    };
+    for (const Case& c : cases) {
+        Enter(SceneManger::SCENE_STATUS_LOGIN);
+        Push(c.open, {"x"});
+        EXPECT_EQ(Screen(c.screen)->isShow(), 1) << c.screen;
+        EXPECT_NE(m_driver.Find(std::string(c.screen) + "View"), nullptr) << c.screen;
+        Push(c.close, c.closeArgs);
+        EXPECT_EQ(Screen(c.screen)->isShow(), 0) << c.screen << " closed by " << c.close;
+        EXPECT_EQ(m_driver.Find(std::string(c.screen) + "View"), nullptr) << c.screen;
+    }
+    // Events that only record leave the screen as it is.
+    Push(GAME_EVENT_MAINPAGE_SHOW);
+    Push(GAME_EVNET_GUIDE_SHOW, {"MainPage"});
+    EXPECT_EQ(Screen("MainPageUI")->isShow(), 1);
+    EXPECT_EQ(Screen("MainPageUI")->received().back().id, GAME_EVNET_GUIDE_SHOW);
+}
+
+}  // namespace
