@@ -38,10 +38,11 @@ std::string SdkHandler::getUserId() {
 
 void SdkHandler::rechageFunc(int price, const std::string& name, const std::string& roleId,
                              const std::string& roleName, int zone, unsigned billNo, int id) {
-    sys::ConsoleLog("SdkHandler::buyGold->price=%d,name=%s,roleid=%s,roleName=%s,zone=%d,biilNo=%u,id=%d,SDK=%d", price,
-                    name.c_str(), roleId.c_str(), roleName.c_str(), zone, billNo, id, kChannel);
-    GAME_LOG(1, "SdkHandler::buyGold->price=%d,name=%s,roleid=%s,roleName=%s,zone=%d,biilNo=%u,id=%d,SDK=%d", price,
-             name.c_str(), roleId.c_str(), roleName.c_str(), zone, billNo, id, kChannel);
+    sys::ConsoleLog(
+        "SdkHandler::buyGold->price=%d,name=%s,roleid=%s,roleName=%s,zone=%d,biilNo=%u,id=%d,SDK=%d", price,
+        name.c_str(), roleId.c_str(), roleName.c_str(), zone, billNo, id, kChannel);
+    GAME_LOG(1, "SdkHandler::buyGold->price=%d,name=%s,roleid=%s,roleName=%s,zone=%d,biilNo=%u,id=%d,SDK=%d",
+             price, name.c_str(), roleId.c_str(), roleName.c_str(), zone, billNo, id, kChannel);
     chargerZone = zone;
     buyGold(price, name, roleId, roleName, zone, std::to_string(billNo), id, kChannel);
 }

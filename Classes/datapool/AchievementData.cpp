@@ -41,18 +41,30 @@ bool Achieve::setData(const AchieveData* data) {
     return static_cast<bool>(row);
 }
 
-std::string Achieve::getName() const { return row.GetText(1, ""); }
-std::string Achieve::getIcon() const { return row.GetText(2, ""); }
-int Achieve::getGold() const { return row.GetInt(9, 0); }
-int Achieve::getJewel() const { return row.GetInt(16, 0); }
+std::string Achieve::getName() const {
+    return row.GetText(1, "");
+}
+std::string Achieve::getIcon() const {
+    return row.GetText(2, "");
+}
+int Achieve::getGold() const {
+    return row.GetInt(9, 0);
+}
+int Achieve::getJewel() const {
+    return row.GetInt(16, 0);
+}
 
 std::string Achieve::getDesc() const {
     const std::string text = row.GetText(13, "");
     return text == "-1" ? std::string() : text;
 }
 
-int Achieve::getGroupTag() const { return row.GetInt(3, -1); }
-int Achieve::getAchieveType() const { return row.GetInt(6, -1); }
+int Achieve::getGroupTag() const {
+    return row.GetInt(3, -1);
+}
+int Achieve::getAchieveType() const {
+    return row.GetInt(6, -1);
+}
 
 int Achieve::getAllTimes() const {
     if (!row) return 100;
@@ -60,13 +72,27 @@ int Achieve::getAllTimes() const {
     return type == 1 || type == 2 ? 1 : row.GetInt(7, 0);
 }
 
-int Achieve::getStartTime() const { return startTime != 0 ? startTime : row.GetInt(14, 0); }
-int Achieve::getEndTime() const { return endTime != 0 ? endTime : row.GetInt(15, 0); }
-void Achieve::getItemId(std::vector<int>& out) const { out = Ints(row, 10); }
-void Achieve::getItemNum(std::vector<int>& out) const { out = Ints(row, 11); }
-void Achieve::getEquipGroupID(std::vector<int>& out) const { out = Ints(row, 20); }
-void Achieve::getEquipGroupNum(std::vector<int>& out) const { out = Ints(row, 21); }
-void Achieve::getEquipGroupStage(std::vector<int>& out) const { out = Ints(row, 22); }
+int Achieve::getStartTime() const {
+    return startTime != 0 ? startTime : row.GetInt(14, 0);
+}
+int Achieve::getEndTime() const {
+    return endTime != 0 ? endTime : row.GetInt(15, 0);
+}
+void Achieve::getItemId(std::vector<int>& out) const {
+    out = Ints(row, 10);
+}
+void Achieve::getItemNum(std::vector<int>& out) const {
+    out = Ints(row, 11);
+}
+void Achieve::getEquipGroupID(std::vector<int>& out) const {
+    out = Ints(row, 20);
+}
+void Achieve::getEquipGroupNum(std::vector<int>& out) const {
+    out = Ints(row, 21);
+}
+void Achieve::getEquipGroupStage(std::vector<int>& out) const {
+    out = Ints(row, 22);
+}
 
 bool AchievementData::__dataSort1(const Achieve* a, const Achieve* b) {
     if (a->getState() == b->getState()) return a->getId() < b->getId();
@@ -126,8 +152,8 @@ void AchievementData::__addAchieveToGroup(const Achieve* achieve) {
 
 void AchievementData::__onAchieveStatsChange() {
     for (auto& [groupId, members] : m_groups) {
-        m_doneCounts[groupId] = static_cast<int>(
-            std::count_if(members.begin(), members.end(), [](const Achieve* a) { return a->getState() == 1; }));
+        m_doneCounts[groupId] = static_cast<int>(std::count_if(
+            members.begin(), members.end(), [](const Achieve* a) { return a->getState() == 1; }));
         if (GroupRow(groupId)) std::sort(members.begin(), members.end(), __dataSort1);
     }
 }
@@ -158,7 +184,9 @@ Achieve* AchievementData::getData(int id) const {
     return nullptr;
 }
 
-const std::vector<const Achieve*>& AchievementData::getAchievesWithGroup(int groupId) { return m_groups[groupId]; }
+const std::vector<const Achieve*>& AchievementData::getAchievesWithGroup(int groupId) {
+    return m_groups[groupId];
+}
 
 int AchievementData::getDoneCount(int groupId) const {
     const auto found = m_doneCounts.find(groupId);

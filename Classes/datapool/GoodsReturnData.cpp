@@ -5,7 +5,9 @@
 
 namespace {
 
-bool InSlots(int slot) { return slot >= 0 && slot < GoodsReturnData::kSlots; }
+bool InSlots(int slot) {
+    return slot >= 0 && slot < GoodsReturnData::kSlots;
+}
 
 // A running countdown stops at 0; one below 0 (none received yet) keeps falling but never wraps.
 void CountDown(std::int32_t& countdown, int elapsedMs) {
@@ -25,25 +27,33 @@ void GoodsReturnData::SetGoods(int slot, GoodsData record) {
     if (InSlots(slot)) goods[slot] = record;
 }
 
-GoodsData GoodsReturnData::getGoodsData(int slot) const { return goods[InSlots(slot) ? slot : 0]; }
+GoodsData GoodsReturnData::getGoodsData(int slot) const {
+    return goods[InSlots(slot) ? slot : 0];
+}
 
 void GoodsReturnData::SetBuyData(int slot, int value) {
     if (InSlots(slot)) buyData[slot] = value;
 }
 
-int GoodsReturnData::GetBuyData(int slot) const { return InSlots(slot) ? buyData[slot] : 0; }
+int GoodsReturnData::GetBuyData(int slot) const {
+    return InSlots(slot) ? buyData[slot] : 0;
+}
 
 void GoodsReturnData::SetGoodsFaction(int slot, GoodsData record) {
     if (InSlots(slot)) goodsFaction[slot] = record;
 }
 
-GoodsData GoodsReturnData::getGoodsDataFaction(int slot) const { return goodsFaction[InSlots(slot) ? slot : 0]; }
+GoodsData GoodsReturnData::getGoodsDataFaction(int slot) const {
+    return goodsFaction[InSlots(slot) ? slot : 0];
+}
 
 void GoodsReturnData::SetBuyDataFaction(int slot, int value) {
     if (InSlots(slot)) buyDataFaction[slot] = value;
 }
 
-int GoodsReturnData::GetBuyDataFaction(int slot) const { return InSlots(slot) ? buyDataFaction[slot] : 0; }
+int GoodsReturnData::GetBuyDataFaction(int slot) const {
+    return InSlots(slot) ? buyDataFaction[slot] : 0;
+}
 
 void GoodsReturnData::Tick(int elapsedMs) {
     if (elapsedMs < 0) return;  // time never runs backwards

@@ -126,5 +126,6 @@ void GuideData::HandleTip(int step) {
 void GuideData::breakGuideLayer() {
     lastStep = curStep;
     curStep = SkipTarget(curStep + 1);
-    if (const DBRecord row = getTableData(curStep - 1)) SendLogicPacket::ClickGuideTip(row.GetInt(kCellGroup, -1));
+    if (const DBRecord row = getTableData(curStep - 1))
+        SendLogicPacket::ClickGuideTip(row.GetInt(kCellGroup, -1));
 }

@@ -28,7 +28,9 @@ const DataBase* Table(int index) {
     return tables ? tables->GetDataBase(index) : nullptr;
 }
 
-bool IsPortrait(int id) { return id == 1 || id == 2; }
+bool IsPortrait(int id) {
+    return id == 1 || id == 2;
+}
 
 // Where an entry goes: entries with a table row first, by value descending, then by id. An entry
 // without a row goes after every one that has one (by id among themselves); when the kind's table
@@ -86,14 +88,20 @@ void SortBook(GOODS_ILLUS_HANDBOOK kind, std::vector<Handbook>& list) {
 // The store's kind of a packet kind; -1 for a kind the store does not keep.
 int StoreKind(int packetKind) {
     switch (packetKind) {
-        case 2: return GOODS_ILLUS_HANDBOOK_HERO;
-        case 1: return GOODS_ILLUS_HANDBOOK_EQUIP;
-        case 0: return GOODS_ILLUS_HANDBOOK_GOODS;
-        default: return -1;
+        case 2:
+            return GOODS_ILLUS_HANDBOOK_HERO;
+        case 1:
+            return GOODS_ILLUS_HANDBOOK_EQUIP;
+        case 0:
+            return GOODS_ILLUS_HANDBOOK_GOODS;
+        default:
+            return -1;
     }
 }
 
-int Clamped(int count, int capacity) { return count < 0 ? 0 : count > capacity ? capacity : count; }
+int Clamped(int count, int capacity) {
+    return count < 0 ? 0 : count > capacity ? capacity : count;
+}
 
 }  // namespace
 
@@ -111,9 +119,10 @@ void HandBookData::load(const GCHandbookPacket* packet) {
         const int entries = Clamped(book->m_count, HandbookNum::kCapacity);
         for (int i = 0; i < entries; ++i) {
             const Handbook entry{book->m_entries[i].m_tableId, book->m_entries[i].m_count};
-            auto same = fresh ? list.end() : std::find_if(list.begin(), list.end(), [&entry](const Handbook& known) {
-                return known.id == entry.id;
-            });
+            auto same =
+                fresh ? list.end() : std::find_if(list.begin(), list.end(), [&entry](const Handbook& known) {
+                    return known.id == entry.id;
+                });
             if (same != list.end())
                 *same = entry;
             else
@@ -131,7 +140,8 @@ std::vector<Handbook> HandBookData::getHandBook(GOODS_ILLUS_HANDBOOK kind, bool 
     if (found == books.end()) return {};
     std::vector<Handbook> list = found->second;
     if (kind == GOODS_ILLUS_HANDBOOK_HERO && !withHeads) {
-        list.erase(std::remove_if(list.begin(), list.end(), [](const Handbook& entry) { return IsPortrait(entry.id); }),
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [](const Handbook& entry) { return IsPortrait(entry.id); }),
                    list.end());
     } else if (kind == GOODS_ILLUS_HANDBOOK_GOODS) {
         const DataBase* items = Table(kCommonItemTable);

@@ -9,7 +9,9 @@ void HeartBeatData::CleanUp() {
     lastSend = 0;
 }
 
-void HeartBeatData::SendHeartBeatData() { SendLogicPacket::HeartBeat(); }
+void HeartBeatData::SendHeartBeatData() {
+    SendLogicPacket::HeartBeat();
+}
 
 void HeartBeatData::Tick(unsigned elapsedMs) {
     (void)elapsedMs;

@@ -37,9 +37,13 @@ std::vector<std::string> Pieces(const DataBase* table, int key) {
 
 LoginData::LoginData() : m_loginName(SettingData::GetStr(SettingData::Name, "")) {}
 
-void LoginData::SetRandomSource(RandomSource source) { InjectedSource() = std::move(source); }
+void LoginData::SetRandomSource(RandomSource source) {
+    InjectedSource() = std::move(source);
+}
 
-std::string LoginData::getUserId() const { return SdkHandler::getUserId(); }
+std::string LoginData::getUserId() const {
+    return SdkHandler::getUserId();
+}
 
 std::string LoginData::getLoginName() {
     if (!m_loginName.empty()) return m_loginName;
@@ -51,7 +55,9 @@ std::string LoginData::getLoginName() {
     std::mt19937 generator(static_cast<std::mt19937::result_type>(std::time(nullptr)));
     RandomSource draw = InjectedSource();
     if (!draw) {
-        draw = [&generator](int low, int high) { return std::uniform_int_distribution<int>(low, high)(generator); };
+        draw = [&generator](int low, int high) {
+            return std::uniform_int_distribution<int>(low, high)(generator);
+        };
     }
     const std::vector<std::string> first = Pieces(names, draw(1, 10));
     const std::vector<std::string> second = Pieces(names, draw(11, 20));

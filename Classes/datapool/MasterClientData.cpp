@@ -5,9 +5,13 @@
 
 namespace {
 
-bool Admitted(int code) { return code == 0 || (code >= 5000 && code <= 6998); }
+bool Admitted(int code) {
+    return code == 0 || (code >= 5000 && code <= 6998);
+}
 
-int Clamped(int count, int capacity) { return count < 0 ? 0 : count > capacity ? capacity : count; }
+int Clamped(int count, int capacity) {
+    return count < 0 ? 0 : count > capacity ? capacity : count;
+}
 
 template <class Record>
 void Refill(std::vector<Record>& list, const Record* records, int count, int capacity) {
@@ -52,7 +56,8 @@ void MasterClientData::OnMasterClientData(const MCMasterTestPacket* packet) {
             break;
         case MCMasterTestPacket::kSubOwnBattles:
             if (result != MCMasterTestPacket::kResultOwnBattles) break;
-            Refill(selfBattles, packet->m_ownBattles, packet->m_ownBattleCount, MCMasterTestPacket::kOwnBattleCapacity);
+            Refill(selfBattles, packet->m_ownBattles, packet->m_ownBattleCount,
+                   MCMasterTestPacket::kOwnBattleCapacity);
             break;
         case MCMasterTestPacket::kSubGlobalState:
             globalState = std::make_unique<ActivityGlogalState>(packet->m_globalState);

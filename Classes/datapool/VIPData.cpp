@@ -29,9 +29,21 @@ void VIPData::setVipLvl(short level) {
     vipRow = VipRow(vipLvl);
 }
 
-void VIPData::setVipExp(int value) { SetUnlessNegative(vipExp, value); }
-void VIPData::setAdventureTimes(int value) { SetUnlessNegative(adventureTimes, value); }
-void VIPData::setPhysicalTimes(int value) { SetUnlessNegative(physicalTimes, value); }
-void VIPData::setArenaTimes(int value) { SetUnlessNegative(arenaTimes, value); }
-void VIPData::setMakeFortuneTimes(int value) { SetUnlessNegative(makeFortuneTimes, value); }
-void VIPData::setAdvTime(int value) { advTime = value < 0 ? kDefaultAdvTime : value; }
+void VIPData::setVipExp(int value) {
+    SetUnlessNegative(vipExp, value);
+}
+void VIPData::setAdventureTimes(int value) {
+    SetUnlessNegative(adventureTimes, value);
+}
+void VIPData::setPhysicalTimes(int value) {
+    SetUnlessNegative(physicalTimes, value);
+}
+void VIPData::setArenaTimes(int value) {
+    SetUnlessNegative(arenaTimes, value);
+}
+void VIPData::setMakeFortuneTimes(int value) {
+    SetUnlessNegative(makeFortuneTimes, value);
+}
+void VIPData::setAdvTime(int value) {
+    advTime = value < 0 ? kDefaultAdvTime : value;
+}

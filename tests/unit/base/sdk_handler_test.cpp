@@ -53,12 +53,9 @@ TEST_F(SdkHandlerTest, ThePressStartsTheSdkLoginUntilItSucceeded) {
         int status;  // -1: no report before the press
         int sdkLogins, connects;
     } steps[] = {
-        {"first press", -1, 1, 0},
-        {"second press before the host answered", -1, 2, 0},
-        {"status 5 is a success", 5, 2, 1},
-        {"and stays one", -1, 2, 2},
-        {"a failed SDK login", 0, 3, 2},
-        {"status 1", 1, 3, 3},
+        {"first press", -1, 1, 0},          {"second press before the host answered", -1, 2, 0},
+        {"status 5 is a success", 5, 2, 1}, {"and stays one", -1, 2, 2},
+        {"a failed SDK login", 0, 3, 2},    {"status 1", 1, 3, 3},
     };
     for (const auto& s : steps) {
         if (s.status != -1) SdkHandler::SetSdkLoginStatus(s.status);
@@ -107,7 +104,8 @@ TEST_F(SdkHandlerTest, APurchaseReachesTheHostWithTheFullBillNumber) {
     EXPECT_EQ(args[6].number, 8);
     EXPECT_EQ(args[7].number, 97);
     const std::string line =
-        "SdkHandler::buyGold->price=6,name=Gems,roleid=r-1,roleName=Rider,zone=3,biilNo=4294967295,id=8,SDK=97";
+        "SdkHandler::buyGold->price=6,name=Gems,roleid=r-1,roleName=Rider,zone=3,biilNo=4294967295,id=8,SDK="
+        "97";
     EXPECT_TRUE(console.Contains(line));
     EXPECT_EQ(LogCount(line), 1);
 }
@@ -121,7 +119,8 @@ TEST_F(SdkHandlerTest, AVersionErrorShowsTheTip) {
     EXPECT_TRUE(testenv::PushedEvents().Ids().empty());
     SdkHandler::onGameVersionError(true);
     EXPECT_EQ(testenv::PushedEvents().Ids(), std::vector<int>{GAME_EVENT_TIP_UPDATA});
-    EXPECT_EQ(testenv::PushedEvents().ArgsOf(GAME_EVENT_TIP_UPDATA), std::vector<std::string>{"Please update"});
+    EXPECT_EQ(testenv::PushedEvents().ArgsOf(GAME_EVENT_TIP_UPDATA),
+              std::vector<std::string>{"Please update"});
     SdkHandler::requestShopInfo();
     SdkHandler::inGameShowToolBar();
     SdkHandler::shareWeiBo();

@@ -38,8 +38,10 @@ protected:
         m_tables.Row(kAchieveGroupTable, {{0, "300"}, {4, "3"}});
         m_tables.Row(kAchieveGroupTable, {{0, "100"}, {4, "1|2"}});
         m_tables.Row(kAchieveGroupTable, {{0, "200"}, {4, "2"}});
-        for (int id : {3, 5}) m_tables.Row(kAchieveTable, {{0, std::to_string(id)}, {3, "1"}, {6, "3"}, {7, "8"}});
-        for (int id : {4, 6}) m_tables.Row(kAchieveTable, {{0, std::to_string(id)}, {3, "2"}, {6, "3"}, {7, "8"}});
+        for (int id : {3, 5})
+            m_tables.Row(kAchieveTable, {{0, std::to_string(id)}, {3, "1"}, {6, "3"}, {7, "8"}});
+        for (int id : {4, 6})
+            m_tables.Row(kAchieveTable, {{0, std::to_string(id)}, {3, "2"}, {6, "3"}, {7, "8"}});
         m_tables.Row(kAchieveTable, {{0, "9"},
                                      {1, "First blood"},
                                      {3, "3"},
@@ -74,7 +76,8 @@ TEST_F(AchievementDataTest, GroupsOrderAndDoneCounts) {
 
     std::vector<int> all;
     for (const auto& a : m_store.getAll()) all.push_back(a->getId());
-    EXPECT_EQ(all, (std::vector<int>{4, 3, 6, 5})) << "state 2, then the done ones by id, then state 0; 77 dropped";
+    EXPECT_EQ(all, (std::vector<int>{4, 3, 6, 5}))
+        << "state 2, then the done ones by id, then state 0; 77 dropped";
     EXPECT_EQ(m_store.getData(77), nullptr);
     EXPECT_EQ(Ids(m_store.getAchievesWithGroup(100)), (std::vector<int>{4, 3, 6, 5})) << "tags 1 and 2";
     EXPECT_EQ(Ids(m_store.getAchievesWithGroup(200)), (std::vector<int>{4, 6}));

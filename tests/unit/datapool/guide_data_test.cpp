@@ -33,13 +33,13 @@ protected:
             int step, group, report;
             const char* layout;
         } rows[] = {
-            {20, 2, 1, "Stage20"}, {21, 2, 1, "Stage21"},                         // a group before the sections
-            {50, 3, 1, "S50"},     {51, 3, 1, "heroUpgrade"},                     // the hero-upgrade step
-            {60, 4, 1, "S60"},                                                    // its next step has no row
-            {70, 7, -1, "S70"},    {71, 7, 1, "S71"},                             // not reported
-            {90, 5, -1, "MainPage"}, {91, 5, 1, "S91"}, {92, 5, -1, "S92"}, {93, 5, 1, "L93"},
-            {94, 6, 1, "S94"},                                                    // the next section
-            {107, 9, 1, "S107"},   {108, 9, 1, "S108"},
+            {20, 2, 1, "Stage20"},   {21, 2, 1, "Stage21"},      // a group before the sections
+            {50, 3, 1, "S50"},       {51, 3, 1, "heroUpgrade"},  // the hero-upgrade step
+            {60, 4, 1, "S60"},                                   // its next step has no row
+            {70, 7, -1, "S70"},      {71, 7, 1, "S71"},          // not reported
+            {90, 5, -1, "MainPage"}, {91, 5, 1, "S91"},         {92, 5, -1, "S92"},
+            {93, 5, 1, "L93"},       {94, 6, 1, "S94"},  // the next section
+            {107, 9, 1, "S107"},     {108, 9, 1, "S108"},
         };
         for (const auto& r : rows) {
             m_tables.Row(kGuideTable, {{0, std::to_string(r.step)},
@@ -101,22 +101,65 @@ TEST_F(GuideDataTest, TheEdgeCases) {
         std::string firstArg;  // of event 78
         std::vector<int> reports;
     } cases[] = {
-        {"SetTipGroup(4) starts group 5 at level 7", 7, -1, [](GuideData& g) { g.SetTipGroup(4); }, 90,
-         {GAME_EVNET_GUIDE_SHOW}, "MainPage", {}},
+        {"SetTipGroup(4) starts group 5 at level 7",
+         7,
+         -1,
+         [](GuideData& g) { g.SetTipGroup(4); },
+         90,
+         {GAME_EVNET_GUIDE_SHOW},
+         "MainPage",
+         {}},
         {"level 12 does not fit step 90", 12, -1, [](GuideData& g) { g.SetTipGroup(4); }, 90, {}, "", {}},
-        {"level 3 and a group at step 20", 3, -1, [](GuideData& g) { g.SetTipGroup(1); }, 20,
-         {GAME_EVNET_GUIDE_SHOW}, "Stage20", {}},
+        {"level 3 and a group at step 20",
+         3,
+         -1,
+         [](GuideData& g) { g.SetTipGroup(1); },
+         20,
+         {GAME_EVNET_GUIDE_SHOW},
+         "Stage20",
+         {}},
         {"level 3 and a group at step 90", 3, -1, [](GuideData& g) { g.SetTipGroup(4); }, 90, {}, "", {}},
         {"a group without steps", 7, -1, [](GuideData& g) { g.SetTipGroup(40); }, -1, {}, "", {}},
-        {"HandleTip(-1) at 93 stops at the section start", 7, 93, [](GuideData& g) { g.HandleTip(-1); }, 94, {}, "",
+        {"HandleTip(-1) at 93 stops at the section start",
+         7,
+         93,
+         [](GuideData& g) { g.HandleTip(-1); },
+         94,
+         {},
+         "",
          {5}},
-        {"HandleTip(-1) at 50 opens the hero upgrade", 7, 50, [](GuideData& g) { g.HandleTip(-1); }, 51,
-         {GAME_EVENT_HEROUPGRADE_GUID}, "", {3}},
-        {"HandleTip(-1) at 20 shows step 21", 7, 20, [](GuideData& g) { g.HandleTip(-1); }, 21,
-         {GAME_EVNET_GUIDE_SHOW}, "Stage21", {2}},
-        {"a report flag of -1 sends nothing", 7, 70, [](GuideData& g) { g.HandleTip(-1); }, 71,
-         {GAME_EVNET_GUIDE_SHOW}, "S71", {}},
-        {"a missing next row ends the tutorial", 7, 60, [](GuideData& g) { g.HandleTip(-1); }, -1, {}, "", {4}},
+        {"HandleTip(-1) at 50 opens the hero upgrade",
+         7,
+         50,
+         [](GuideData& g) { g.HandleTip(-1); },
+         51,
+         {GAME_EVENT_HEROUPGRADE_GUID},
+         "",
+         {3}},
+        {"HandleTip(-1) at 20 shows step 21",
+         7,
+         20,
+         [](GuideData& g) { g.HandleTip(-1); },
+         21,
+         {GAME_EVNET_GUIDE_SHOW},
+         "Stage21",
+         {2}},
+        {"a report flag of -1 sends nothing",
+         7,
+         70,
+         [](GuideData& g) { g.HandleTip(-1); },
+         71,
+         {GAME_EVNET_GUIDE_SHOW},
+         "S71",
+         {}},
+        {"a missing next row ends the tutorial",
+         7,
+         60,
+         [](GuideData& g) { g.HandleTip(-1); },
+         -1,
+         {},
+         "",
+         {4}},
         {"breakGuideLayer at 91", 7, 91, [](GuideData& g) { g.breakGuideLayer(); }, 94, {}, "", {5}},
         {"breakGuideLayer at 107", 7, 107, [](GuideData& g) { g.breakGuideLayer(); }, 108, {}, "", {9}},
     };
@@ -129,10 +172,14 @@ TEST_F(GuideDataTest, TheEdgeCases) {
         const int before = c.from;
         c.act(Guide());
         EXPECT_EQ(Guide().getCurStep(), c.curStep);
-        if (before != -1) EXPECT_EQ(Guide().getLastStep(), before);
+        if (before != -1) {
+            EXPECT_EQ(Guide().getLastStep(), before);
+        }
         testenv::PushedEvents events;
         EXPECT_EQ(events.Ids(), c.events);
-        if (!c.firstArg.empty()) EXPECT_EQ(events.ArgsOf(GAME_EVNET_GUIDE_SHOW), std::vector<std::string>{c.firstArg});
+        if (!c.firstArg.empty()) {
+            EXPECT_EQ(events.ArgsOf(GAME_EVNET_GUIDE_SHOW), std::vector<std::string>{c.firstArg});
+        }
         Drain();
         expectedReports.insert(expectedReports.end(), c.reports.begin(), c.reports.end());
     }

@@ -110,8 +110,10 @@ TEST_F(HandBookDataTest, OrdersAndFilters) {
     EXPECT_EQ(Ids(book.getHandBook(GOODS_ILLUS_HANDBOOK_HERO, true)), (std::vector<int>{1, 2, 12, 10, 11}))
         << "the portraits first, then by value, equal values by id";
     EXPECT_EQ(Ids(book.getHandBook(GOODS_ILLUS_HANDBOOK_HERO, false)), (std::vector<int>{12, 10, 11}));
-    EXPECT_EQ(Ids(book.getHandBook(GOODS_ILLUS_HANDBOOK_EQUIP, false)), (std::vector<int>{10010002, 10010001}));
-    EXPECT_EQ(Ids(book.getHandBook(GOODS_ILLUS_HANDBOOK_GOODS, true)), (std::vector<int>{13000002, 12000001, 13000001}))
+    EXPECT_EQ(Ids(book.getHandBook(GOODS_ILLUS_HANDBOOK_EQUIP, false)),
+              (std::vector<int>{10010002, 10010001}));
+    EXPECT_EQ(Ids(book.getHandBook(GOODS_ILLUS_HANDBOOK_GOODS, true)),
+              (std::vector<int>{13000002, 12000001, 13000001}))
         << "the hidden common item is left out; equal values by id across items and runes";
 }
 
@@ -123,7 +125,8 @@ TEST_F(HandBookDataTest, MissingRowsGoLastByIdWhateverTheInputOrder) {
         for (int id : ids) entries.emplace_back(id, 1);
         HandBookData book;
         book.load(Packet({{2, entries}}).get());
-        EXPECT_EQ(Ids(book.getHandBook(GOODS_ILLUS_HANDBOOK_HERO, true)), (std::vector<int>{2, 12, 10, 25, 30}));
+        EXPECT_EQ(Ids(book.getHandBook(GOODS_ILLUS_HANDBOOK_HERO, true)),
+                  (std::vector<int>{2, 12, 10, 25, 30}));
     } while (std::next_permutation(ids.begin(), ids.end()));
 }
 
@@ -132,7 +135,8 @@ class HandBookWithoutTablesTest : public testenv::CleanTest {};
 TEST_F(HandBookWithoutTablesTest, KeepsThePacketOrder) {
     HandBookData book;
     book.load(Packet({{0, {{13000002, 1}, {12000001, 1}, {5, 1}}}}).get());
-    EXPECT_EQ(Ids(book.getHandBook(GOODS_ILLUS_HANDBOOK_GOODS, true)), (std::vector<int>{13000002, 12000001, 5}));
+    EXPECT_EQ(Ids(book.getHandBook(GOODS_ILLUS_HANDBOOK_GOODS, true)),
+              (std::vector<int>{13000002, 12000001, 5}));
 }
 
 }  // namespace

@@ -241,7 +241,8 @@ protected:
         m_store.OnMasterClientData(players.get());
     }
     std::vector<int> State() const {
-        return {m_store.getIsSigned(), m_store.getSignCount(), m_store.getMyGroup(), m_store.getLeftSeconds()};
+        return {m_store.getIsSigned(), m_store.getSignCount(), m_store.getMyGroup(),
+                m_store.getLeftSeconds()};
     }
     MasterClientData m_store;
 };
@@ -266,11 +267,29 @@ TEST_F(MasterClientDataTest, EachKindTakesItsPart) {
         {"code 7000 changes nothing", MCMasterTestPacket::kSubSign, 7000, {11, 22, 33, 44}, 1, 1, 1},
         {"code 4999 changes nothing", MCMasterTestPacket::kSubGlobalState, 4999, {11, 22, 33, 44}, 1, 1, 1},
         {"kind 0 under code 0", MCMasterTestPacket::kSubSign, 0, {1, 11, 33, 44}, 1, 1, 1},
-        {"kind 1 whose part did not travel", MCMasterTestPacket::kSubGlobalInfo, 0, {11, 22, 33, 44}, 1, 1, 1},
-        {"kind 2 with result 0 keeps the list", MCMasterTestPacket::kSubGroupBattles, 0, {11, 22, 33, 44}, 1, 1, 1},
+        {"kind 1 whose part did not travel",
+         MCMasterTestPacket::kSubGlobalInfo,
+         0,
+         {11, 22, 33, 44},
+         1,
+         1,
+         1},
+        {"kind 2 with result 0 keeps the list",
+         MCMasterTestPacket::kSubGroupBattles,
+         0,
+         {11, 22, 33, 44},
+         1,
+         1,
+         1},
         {"kind 3 with result 0", MCMasterTestPacket::kSubOwnBattles, 0, {11, 22, 33, 44}, 1, 1, 1},
         {"kind 9 with result 5001", MCMasterTestPacket::kSubGroupPlayers, 5001, {11, 22, 33, 44}, 1, 1, 1},
-        {"kind 2 that travelled empty", MCMasterTestPacket::kSubGroupBattles, 5003, {11, 22, 33, 44}, 0, 1, 1},
+        {"kind 2 that travelled empty",
+         MCMasterTestPacket::kSubGroupBattles,
+         5003,
+         {11, 22, 33, 44},
+         0,
+         1,
+         1},
         {"kind 7 has no effect", 7, 5000, {11, 22, 33, 44}, 1, 1, 1},
     };
     for (const auto& c : cases) {
