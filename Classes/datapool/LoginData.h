@@ -24,6 +24,8 @@ public:
     // The name of the entered server, or language text 4000 when the server list does not have it.
     std::string GetServerName() const;
 
+    // The login version text the store starts with ("8").
+    const std::string& getVersion() const { return m_version; }
     void setServerId(int id) { m_serverId = id; }
     int getServerId() const { return m_serverId; }
     // Set when the game was entered, cleared once the first player detail reported the role.
