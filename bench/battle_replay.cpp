@@ -109,7 +109,8 @@ public:
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Aggregate) continue;
             const double ns = run.GetAdjustedRealTime() * NsPerUnit(run.time_unit);
-            Figure& figure = m_figures[run.run_name.str()];
+            const std::string& args = run.run_name.args;
+            Figure& figure = m_figures[run.run_name.function_name + (args.empty() ? "" : "/" + args)];
             if (run.aggregate_name == "mean") figure.meanNs = ns;
             if (run.aggregate_name == "stddev") figure.stddevNs = ns;
         }
