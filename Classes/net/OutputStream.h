@@ -4,10 +4,14 @@
 #include "RingBuffer.h"
 
 class Packet;
+class PacketWriter;
 class Socket;
 class SocketStream;
 
 class OutputStream : public RingBuffer {
+    // The field coder moves fields straight through the ring's current stretch.
+    friend class PacketWriter;
+
 public:
     // Appends n bytes (growing as needed); n, or 0 and nothing written.
     int Write(const char* src, int n);

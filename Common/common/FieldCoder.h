@@ -11,6 +11,8 @@
 #include "PacketDefine.h"
 #include "XGuid.h"
 
+class InputStream;
+class OutputStream;
 class SocketStream;
 
 namespace fieldcoder {
@@ -49,7 +51,7 @@ public:
             const U bits = static_cast<U>(value);
             for (size_t i = 0; i < sizeof(T); ++i) bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
         }
-        if (!Move(bytes, static_cast<int>(sizeof(T)))) return;
+        if (!MoveFixed<static_cast<int>(sizeof(T))>(bytes)) return;
         if constexpr (Reading) {
             U bits = 0;
             for (size_t i = 0; i < sizeof(T); ++i)
@@ -166,6 +168,20 @@ protected:
         if (!derived().MoveBytes(static_cast<char*>(data), length)) m_ok = false;
         return m_ok;
     }
+    // A move whose length the compiler knows: a coder may give it a typed fast path (MoveN<N>).
+    template <int N>
+    bool MoveFixed(void* data) {
+        if (!m_ok) return false;
+        if (!derived().template MoveN<N>(static_cast<char*>(data))) m_ok = false;
+        return m_ok;
+    }
+
+public:
+    // Coders without a fixed-length path move such fields as any other.
+    template <int N>
+    bool MoveN(char* data) {
+        return derived().MoveBytes(data, N);
+    }
 
 private:
     Derived& derived() { return static_cast<Derived&>(*this); }
@@ -173,24 +189,100 @@ private:
     bool m_ok = true;
 };
 
-// Reads fields from the stream's input ring, adding the bytes read to `size`.
+// Reads fields from the stream's input ring, adding the bytes read to `size`. Fields that lie in the
+// ring's current stretch of readable bytes are copied straight out of it; a field that crosses the
+// ring's end (or the end of what may be read) goes through the stream's Fill, the one place that
+// checks bounds, and the stretch is looked up again after it. The ring and `size` are up to date
+// after every field.
 class PacketReader final : public FieldCoder<PacketReader, true> {
 public:
-    PacketReader(SocketStream& stream, int& size) : m_stream(stream), m_size(size) {}
-    bool MoveBytes(char* data, int length);
+    PacketReader(SocketStream& stream, int& size);
+    ~PacketReader() { Settle(); }
+    PacketReader(const PacketReader&) = delete;
+    PacketReader& operator=(const PacketReader&) = delete;
+
+    bool MoveBytes(char* data, int length) {
+        const int at = *m_head;
+        if (length > 0 && length <= m_limit - at) {
+            std::memcpy(data, m_base + at, static_cast<size_t>(length));
+            Took(at, length);
+            return true;
+        }
+        return Slow(data, length);
+    }
+    template <int N>
+    bool MoveN(char* data) {
+        const int at = *m_head;
+        if (N <= m_limit - at) {
+            std::memcpy(data, m_base + at, N);
+            Took(at, N);
+            return true;
+        }
+        return Slow(data, N);
+    }
 
 private:
+    void Took(int at, int n) {
+        *m_head = at + n;
+        m_size += n;
+    }
+    bool Slow(char* data, int length);
+    // Hands the body limit the bytes taken through the fast path, then finds the next stretch.
+    void Settle();
+    void Refresh();
+
     SocketStream& m_stream;
     int& m_size;
+    InputStream* m_ring = nullptr;  // null: every field goes through Fill
+    int m_noRing = 0;
+    int* m_head = &m_noRing;
+    const char* m_base = nullptr;
+    int m_limit = -1;       // index the current stretch ends at; -1 when there is none
+    int m_settledHead = 0;  // head when the body limit was last brought up to date
 };
 
-// Writes fields into the stream's output ring, adding the bytes written to `size`.
+// Writes fields into the stream's output ring, adding the bytes written to `size`. A field that fits
+// the ring's free stretch without making it grow is stored straight into it; any other goes through
+// the stream's Fill, which grows the ring exactly as before.
 class PacketWriter final : public FieldCoder<PacketWriter, false> {
 public:
-    PacketWriter(SocketStream& stream, int& size) : m_stream(stream), m_size(size) {}
-    bool MoveBytes(char* data, int length);
+    PacketWriter(SocketStream& stream, int& size);
+    PacketWriter(const PacketWriter&) = delete;
+    PacketWriter& operator=(const PacketWriter&) = delete;
+
+    bool MoveBytes(char* data, int length) {
+        const int at = *m_tail;
+        if (length > 0 && length <= m_limit - at) {
+            std::memcpy(m_base + at, data, static_cast<size_t>(length));
+            Put(at, length);
+            return true;
+        }
+        return Slow(data, length);
+    }
+    template <int N>
+    bool MoveN(char* data) {
+        const int at = *m_tail;
+        if (N <= m_limit - at) {
+            std::memcpy(m_base + at, data, N);
+            Put(at, N);
+            return true;
+        }
+        return Slow(data, N);
+    }
 
 private:
+    void Put(int at, int n) {
+        *m_tail = at + n;
+        m_size += n;
+    }
+    bool Slow(char* data, int length);
+    void Refresh();
+
     SocketStream& m_stream;
     int& m_size;
+    OutputStream* m_ring = nullptr;  // null: every field goes through Fill
+    int m_noRing = 0;
+    int* m_tail = &m_noRing;
+    char* m_base = nullptr;
+    int m_limit = -1;  // index up to which fields may be stored without growth or wrap; -1 for none
 };
