@@ -4,13 +4,15 @@
 #include "RingBuffer.h"
 
 class Packet;
-class PacketWriter;
+template <bool>
+class RingWriter;
 class Socket;
 class SocketStream;
 
 class OutputStream : public RingBuffer {
     // The field coder moves fields straight through the ring's current stretch.
-    friend class PacketWriter;
+    template <bool>
+    friend class RingWriter;
 
 public:
     // Appends n bytes (growing as needed); n, or 0 and nothing written.
