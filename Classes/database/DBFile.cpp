@@ -200,9 +200,9 @@ public:
     // a line followed by a tab or a line end, so 2 + the text size bounds it.
     explicit PoolBuilder(std::size_t textBytes) : m_state(Shared()) {
         m_capacity = textBytes + 2;
-        m_state.bytes.clear();
-        m_state.bytes.reserve(m_capacity);
-        m_state.bytes.push_back('\0');
+        if (m_state.bytes.size() < m_capacity) m_state.bytes.resize(m_capacity);
+        m_bytes = m_state.bytes.data();
+        m_bytes[0] = '\0';
         // Sized for one distinct text in 32 bytes of table text at half load; grown if need be.
         std::size_t slots = 64;
         while (slots < textBytes / 16) slots *= 2;
@@ -213,45 +213,57 @@ public:
     std::uint32_t Add(std::string_view text) {
         if (text.empty()) return 0;
         const std::uint32_t hash = Hash(text);
-        std::vector<char>& bytes = m_state.bytes;
         for (std::size_t i = hash & m_mask;; i = (i + 1) & m_mask) {
             const std::uint64_t slot = m_state.slots[i];
             if (slot == 0) break;
             if (static_cast<std::uint32_t>(slot >> 32) != hash) continue;
             const auto position = static_cast<std::uint32_t>(slot);
-            if (position + text.size() < bytes.size() && bytes[position + text.size()] == '\0' &&
-                std::memcmp(bytes.data() + position, text.data(), text.size()) == 0) {
+            if (position + text.size() < m_length && m_bytes[position + text.size()] == '\0' &&
+                std::memcmp(m_bytes + position, text.data(), text.size()) == 0) {
                 return position;
             }
         }
-        if (bytes.size() + text.size() + 1 > m_capacity) {
+        if (m_length + text.size() + 1 > m_capacity) {
             // Cannot happen for pieces of the parsed text; refuse rather than pass the bound.
             sys::ConsoleLog("table pool bound exceeded; text dropped");
             return 0;
         }
-        const auto position = static_cast<std::uint32_t>(bytes.size());
-        bytes.insert(bytes.end(), text.begin(), text.end());
-        bytes.push_back('\0');
+        const auto position = static_cast<std::uint32_t>(m_length);
+        std::memcpy(m_bytes + m_length, text.data(), text.size());
+        m_bytes[m_length + text.size()] = '\0';
+        m_length += text.size() + 1;
         Insert((static_cast<std::uint64_t>(hash) << 32) | position);
         if (++m_count * 2 > m_state.slots.size()) Grow();
         return position;
     }
 
-    std::vector<char> Finish() const { return std::vector<char>(m_state.bytes.begin(), m_state.bytes.end()); }
+    std::vector<char> Finish() const { return std::vector<char>(m_bytes, m_bytes + m_length); }
 
 private:
     struct State {
-        std::vector<char> bytes;
-        std::vector<std::uint64_t> slots;  // 0 is free (no text sits at position 0)
+        std::vector<char> bytes;           // as large as the largest table's bound so far
+        std::vector<std::uint64_t> slots;  // hash << 32 | position; 0 is free (no text sits at 0)
     };
     static State& Shared() {
         static thread_local State state;
         return state;
     }
 
+    // Eight bytes at a time, then the tail; never reads outside the text.
     static std::uint32_t Hash(std::string_view text) {
-        std::uint64_t h = 0xcbf29ce484222325ull;
-        for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+        const char* p = text.data();
+        std::size_t n = text.size();
+        std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+        for (; n >= 8; p += 8, n -= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            h = (h ^ word) * 0xBF58476D1CE4E5B9ull;
+            h ^= h >> 31;
+        }
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, p, n);
+        h = (h ^ tail) * 0x94D049BB133111EBull;
+        h ^= h >> 29;
         return static_cast<std::uint32_t>(h ^ (h >> 32));
     }
 
@@ -272,7 +284,9 @@ private:
     }
 
     State& m_state;
+    char* m_bytes = nullptr;
     std::size_t m_capacity = 0;
+    std::size_t m_length = 1;  // byte 0 is the empty text
     std::size_t m_mask = 0;
     std::size_t m_count = 0;
 };
