@@ -158,11 +158,16 @@ private:
     bool m_quit = false;
 };
 
-// The last pairs run: medians of each side and the spread of the pair ratios.
-struct PairFigures {
-    double ring = 0, plain = 0, low = 0, high = 0;
-    int pairs = 0;
+// Every pair timed, over all repetitions: seconds of each side and the pair's ratio.
+struct PairSamples {
+    std::vector<double> ring, plain, ratio;
 } g_pairs;
+
+double Quantile(std::vector<double> v, double q) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
+}
 
 LoopbackStream& SharedStream() {
     static LoopbackStream stream;
@@ -255,19 +260,15 @@ void BM_ReceiveRingThenPlainInPairs(benchmark::State& state) {
         plainSeconds.push_back(std::chrono::duration<double>(end - plainStart).count());
         ratios.push_back(ringSeconds.back() / plainSeconds.back());
     }
-    auto quantile = [](std::vector<double> v, double q) {
-        if (v.empty()) return 0.0;
-        std::sort(v.begin(), v.end());
-        return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
-    };
-    const double ringMedian = quantile(ringSeconds, 0.5), plainMedian = quantile(plainSeconds, 0.5);
+    const double ringMedian = Quantile(ringSeconds, 0.5), plainMedian = Quantile(plainSeconds, 0.5);
     state.counters["ring_ms"] = ringMedian * 1e3;
     state.counters["plain_ms"] = plainMedian * 1e3;
     state.counters["ratio_of_medians"] = plainMedian > 0 ? ringMedian / plainMedian : 0.0;
-    state.counters["pair_ratio_p10"] = quantile(ratios, 0.1);
-    state.counters["pair_ratio_p90"] = quantile(ratios, 0.9);
-    g_pairs = {ringMedian, plainMedian, quantile(ratios, 0.1), quantile(ratios, 0.9),
-               static_cast<int>(ratios.size())};
+    state.counters["pair_ratio_p10"] = Quantile(ratios, 0.1);
+    state.counters["pair_ratio_p90"] = Quantile(ratios, 0.9);
+    g_pairs.ring.insert(g_pairs.ring.end(), ringSeconds.begin(), ringSeconds.end());
+    g_pairs.plain.insert(g_pairs.plain.end(), plainSeconds.begin(), plainSeconds.end());
+    g_pairs.ratio.insert(g_pairs.ratio.end(), ratios.begin(), ratios.end());
     state.SetBytesProcessed(state.iterations() * 2 * kStreamBytes);
 }
 BENCHMARK(BM_ReceiveRingThenPlainInPairs)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -317,13 +318,15 @@ int main(int argc, char** argv) {
         loop, copy, copy > 0 ? loop / copy : 0.0);
     std::printf("2 MB loopback stream: into the input ring %.3f ms, plain recv loop %.3f ms (ratio %.2f)\n",
                 ring / 1e6, plain / 1e6, plain > 0 ? ring / plain : 0.0);
-    if (g_pairs.pairs > 0) {
+    if (!g_pairs.ratio.empty()) {
+        const double ringMedian = Quantile(g_pairs.ring, 0.5), plainMedian = Quantile(g_pairs.plain, 0.5);
         std::printf(
-            "2 MB loopback stream in %d alternating pairs: ring %.3f ms, plain recv %.3f ms (median), ratio "
-            "of "
-            "medians %.2f, pair ratios p10 %.2f .. p90 %.2f\n",
-            g_pairs.pairs, g_pairs.ring * 1e3, g_pairs.plain * 1e3,
-            g_pairs.plain > 0 ? g_pairs.ring / g_pairs.plain : 0.0, g_pairs.low, g_pairs.high);
+            "2 MB loopback stream in %zu alternating pairs: ring %.3f ms, plain recv %.3f ms (medians), "
+            "ratio of "
+            "medians %.2f, pair ratios p10 %.2f, median %.2f, p90 %.2f\n",
+            g_pairs.ratio.size(), ringMedian * 1e3, plainMedian * 1e3,
+            plainMedian > 0 ? ringMedian / plainMedian : 0.0, Quantile(g_pairs.ratio, 0.1),
+            Quantile(g_pairs.ratio, 0.5), Quantile(g_pairs.ratio, 0.9));
     }
     benchmark::Shutdown();
     return 0;
