@@ -1,15 +1,13 @@
 // File utilities over the local file system.
 #include "FileUtils.h"
 
+#include <ftw.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-
-#include <ftw.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "Console.h"
 
