@@ -8,10 +8,11 @@ namespace stage {
 namespace {
 
 // Transparent comparison: every node construction and deletion looks names up here, and should
-// not build a string each time.
+// not build a string each time. Never destroyed: objects that other statics still hold at process
+// exit count themselves out after every destructor of this file has run.
 std::map<std::string, int, std::less<>>& Counts() {
-    static std::map<std::string, int, std::less<>> counts;
-    return counts;
+    static auto* counts = new std::map<std::string, int, std::less<>>;
+    return *counts;
 }
 
 int& CountOf(const char* className) {

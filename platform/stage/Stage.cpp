@@ -54,7 +54,7 @@ std::string ShotName(const Node& node) {
 }
 
 std::string ShotNameFor(const Node* front, const Node* running) {
-    return front ? ShotName(*front) : running ? ShotName(*running) : "notification";
+    return front ? ShotName(*front) : running ? ShotName(*running) : "stage";
 }
 
 }  // namespace
@@ -313,7 +313,8 @@ bool Stage::SetShotFolder(const std::string& folder) {
 }
 
 void Stage::Shoot() {
-    if (!m_running && !m_notification) return;
+    // Until a scene runs there is no screen to show, only the layer above all scenes.
+    if (!m_running) return;
     Picture frame = RenderFrame();
     if (frame.Empty()) return;
     const Node* front = m_touches.FrontNode();
@@ -341,7 +342,7 @@ bool Stage::WriteShot(const Picture& picture, const std::string& name) {
 
 void Stage::FinishShots() {
     if (m_shotFolder.empty()) return;
-    if (m_lastFrame.Empty() && (m_running || m_notification)) {
+    if (m_lastFrame.Empty() && m_running) {
         m_lastFrame = RenderFrame();
         m_lastFrameName = ShotNameFor(m_touches.FrontNode(), m_running.Get());
     }
