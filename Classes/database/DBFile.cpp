@@ -149,6 +149,8 @@ void DBFile::Reset(unsigned id) {
     m_recordSize = 0;
     m_records.reset();
     m_pool.assign(1, '\0');
+    m_widePool.clear();
+    m_wideOffsets.clear();
     m_index.clear();
 }
 

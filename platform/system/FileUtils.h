@@ -10,7 +10,8 @@ namespace sys {
 class FileUtils {
 public:
     static FileUtils& Shared();
-    // Restores the defaults: no search paths, writable folder from GAME_WRITABLE_PATH or the temp folder.
+    // Restores the defaults: no search paths, writable folder from GAME_WRITABLE_PATH, else a private
+    // folder of this process under the temp folder (made once, removed at exit).
     static void ResetShared();
 
     // Folders searched in order for a bare file name; each ends with '/'.
@@ -29,7 +30,8 @@ public:
     // Whole-file read of an exact path.
     static bool ReadFile(const std::string& path, std::string& bytes);
 
-    // Folder the application may write to, ending with '/'.
+    // Folder the application may write to, ending with '/'. Without GAME_WRITABLE_PATH it is private
+    // to the process, so nothing written there outlives the run.
     const std::string& WritablePath() const { return m_writablePath; }
     void SetWritablePath(const std::string& path);
 
