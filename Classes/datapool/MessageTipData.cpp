@@ -1,6 +1,9 @@
 // Badge counters from the badge packet, from one completed achievement and from the achievement store.
 #include "MessageTipData.h"
 
+#include <algorithm>
+
+#include "AchievementData.h"
 #include "DataBase.h"
 #include "DataBaseSystem.h"
 #include "Service/GCSendUINoticeDataPacket.h"
@@ -12,6 +15,10 @@ constexpr int kCountKindCell = 25;
 constexpr int kKindAchievement = 0;
 constexpr int kKindTask = 1;
 constexpr int kKindGuildTask = 3;
+constexpr int kAchievementGroup = 0;
+constexpr int kTaskGroup = 1;
+constexpr int kGuildTaskGroup = 4;
+constexpr int kDoneState = 1;
 
 }  // namespace
 
@@ -41,8 +48,18 @@ void MessageTipData::load(int achieveId) {
     }
 }
 
-void MessageTipData::load(const AchievementData* achievements) {
-    (void)achievements;  // wired once the achievement store lands
+void MessageTipData::load(AchievementData* achievements) {
+    if (!achievements) return;
+    // Counted from the groups themselves: a group's done count is not refreshed by the store's Reset.
+    const auto done = [achievements](int group) {
+        const std::vector<const Achieve*>& list = achievements->getAchievesWithGroup(group);
+        return static_cast<std::int32_t>(std::count_if(list.begin(), list.end(), [](const Achieve* achieve) {
+            return achieve && achieve->getState() == kDoneState;
+        }));
+    };
+    m_taskNum = done(kTaskGroup);
+    m_taskFactionNum = done(kGuildTaskGroup);
+    m_achieveNum = done(kAchievementGroup);
 }
 
 void MessageTipData::Release() {

@@ -23,8 +23,9 @@ public:
     // One more completed achievement: its row's cell 25 says which count (0 achievements, 1 tasks,
     // 3 guild tasks); other values or no row change nothing.
     void load(int achieveId);
-    // All three counts again from the achievement store: the done ones of groups 1, 4 and 0.
-    void load(const AchievementData* achievements);
+    // All three counts again from the achievement store: the done ones (state 1) of groups 1 (tasks),
+    // 4 (guild tasks) and 0 (achievements). Null changes nothing.
+    void load(AchievementData* achievements);
 
     void Release();
 

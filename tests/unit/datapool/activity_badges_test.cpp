@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "AchievementData.h"
 #include "Activity/GCHuoDongListPacket.h"
 #include "DataPool.h"
 #include "MessageTipData.h"
@@ -14,11 +15,13 @@
 #include "NewActivityData.h"
 #include "NewGoodsData.h"
 #include "PacketClientFactoryManager.h"
+#include "Service/AchieveData.h"
 #include "Service/GCSendUINoticeDataPacket.h"
 
 namespace {
 
 constexpr int kAchieveTable = 28;
+constexpr int kAchieveGroupTable = 34;
 
 // The device's local time `seconds` from now as yyMMddHHmm, in the 32-bit pattern the wire carries.
 std::int32_t PackedLocal(long long seconds) {
@@ -40,10 +43,15 @@ void AddLine(HuoDongType& part, int tableId, int value, int state) {
 class ActivityBadgesTest : public testenv::ModelTest {
 protected:
     void AddRows(testenv::ModelTables& tables) override {
-        tables.Define(kAchieveTable, {"Achieve.tab", 26, {}, {}, {}});
-        const int kinds[][2] = {{1, 0}, {2, 1}, {3, 3}, {4, 2}};  // id, cell 25
-        for (const auto& k : kinds)
-            tables.Row(kAchieveTable, {{0, std::to_string(k[0])}, {25, std::to_string(k[1])}});
+        tables.Define(kAchieveTable, {"Achieve.tab", 26, {}, {1, 2, 10, 11, 13, 20, 21, 22}, {}});
+        tables.Define(kAchieveGroupTable, {"AchieveGroup.tab", 5, {}, {4}, {}});
+        for (const int group : {0, 1, 4})
+            tables.Row(kAchieveGroupTable, {{0, std::to_string(group)}, {4, std::to_string(10 + group)}});
+        // id, group tag, cell 25 (which badge one completion raises)
+        const int rows[][3] = {{1, 10, 0}, {2, 10, 1}, {3, 11, 3}, {4, 11, 2}, {5, 14, 9}, {6, 14, 9}};
+        for (const auto& r : rows)
+            tables.Row(kAchieveTable,
+                       {{0, std::to_string(r[0])}, {3, std::to_string(r[1])}, {25, std::to_string(r[2])}});
     }
 };
 
@@ -166,6 +174,25 @@ TEST_F(ActivityBadgesTest, BadgeCountsFromThePacketAndTheAchieveTable) {
     EXPECT_EQ(tips.getAchieveNum(), 2) << "cell 25 = 0";
     EXPECT_EQ(tips.getTaskNum(), 1) << "cell 25 = 1";
     EXPECT_EQ(tips.getTaskFactionNum(), 1) << "cell 25 = 3; other values and missing rows count nothing";
+
+    // A recount from the store: the done achievements of groups 1, 4 and 0.
+    AchievementData& achievements = *Pool().getAchievementData();
+    const int states[][2] = {{1, 1}, {2, 0}, {3, 1}, {4, 1}, {5, 1}, {6, 2}};  // id, state
+    for (const auto& s : states) {
+        AchieveData record;
+        record.m_id = s[0];
+        record.m_state = s[1];
+        achievements.AddData(&record, nullptr);
+    }
+    tips.load(&achievements);
+    EXPECT_EQ(tips.getTaskNum(), 2);
+    EXPECT_EQ(tips.getTaskFactionNum(), 1);
+    EXPECT_EQ(tips.getAchieveNum(), 1);
+    achievements.Reset();
+    tips.load(&achievements);
+    EXPECT_EQ(tips.getTaskNum() + tips.getTaskFactionNum() + tips.getAchieveNum(), 0)
+        << "after the store's Reset";
+    tips.load(static_cast<AchievementData*>(nullptr));
 }
 
 TEST_F(ActivityBadgesTest, GainListsShareTheCount) {
