@@ -16,6 +16,10 @@ public:
     // the model holds (event 37). The campaign model's selectOnList takes `makeCurrent` either way.
     static void askSceneList(int groupId, bool makeCurrent);
 
+    // The action-point purchase (180, empty body). Sent only while the own player holds at most 99
+    // action points; at 100 or more the tip of language text 10 shows instead.
+    static void BuyActionPoint();
+
 private:
     // Hands the packet to the network; false when it was not written (no connection).
     static bool Send(Packet& packet);
