@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "BYGraySprite.h"
 #include "CrossWall.h"
@@ -182,6 +183,29 @@ TEST_F(MenuExTest, ScrollViewCountsAsMovedPastTwoPercentOfTheWindowWidth) {
         m_driver.Tap(Point{150, 200});
         EXPECT_FALSE(view->isMoved()) << "each touch starts unmoved";
         view->RemoveFromParent();
+    }
+}
+
+// Ten rows of 40 points for the table view.
+class Rows final : public stage::TableSource {
+public:
+    std::size_t CellCount(stage::TablePane&) override { return 10; }
+    stage::Size CellSize(stage::TablePane&, std::size_t) override { return stage::Size{300, 40}; }
+    stage::TableCell* CellAt(stage::TablePane& table, std::size_t) override {
+        stage::TableCell* cell = table.DequeueCell();
+        return cell ? cell : stage::TableCell::Create();
+    }
+};
+
+TEST_F(MenuExTest, TableViewCountsAsMovedLikeTheScrollView) {
+    Rows rows;
+    for (const auto& [drag, moved] : {std::pair{12.0f, false}, std::pair{13.0f, true}}) {
+        TableViewEx* table = TableViewEx::create(&rows, stage::Size{300, 200});
+        table->Reload();
+        m_driver.Show(table);
+        m_driver.Drag(Point{150, 100}, Point{150, 100 + drag});
+        EXPECT_EQ(table->isMoved(), moved) << drag;
+        table->RemoveFromParent();
     }
 }
 

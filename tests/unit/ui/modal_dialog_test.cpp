@@ -239,6 +239,18 @@ TEST_F(DialogTest, ADelegateThatClosesOnCancelLeavesTheSecondCloseHarmless) {
     EXPECT_EQ(m_beneath->Activations(), 1u) << "the screen beneath is touchable again";
 }
 
+TEST_F(DialogTest, WithoutItsArtTheDialogStillHasItsWayOut) {
+    stage::Stage::Shared().Assets().SetPermissive(false);
+    Answers answers;
+    ModalDialogView* dialog = Open(DIALOG_MODEL_CONFIRM_CANCEL, &answers);
+    EXPECT_EQ(dialog->FindByName("content") != nullptr, true);
+    for (const stage::MenuButton* button : dialog->getButtonMenu()->Buttons())
+        EXPECT_GT(button->ContentSize().width, 0.0f) << "a blank stands in for the missing picture";
+    EXPECT_TRUE(Press(dialog, "cancel"));
+    EXPECT_EQ(answers.clicks, std::vector<int>{1});
+    EXPECT_EQ(dialog->Parent(), nullptr);
+}
+
 TEST_F(DialogTest, GiftCodesKeepTenCharacters) {
     GiftExchangeView* dialog = GiftExchangeView::createDialog("Gift", nullptr, DIALOG_MODEL_CONFIRM_CANCEL);
     ASSERT_NE(dialog, nullptr);
