@@ -78,7 +78,10 @@ protected:
         stage::Stage::Shared().Assets().SetPermissive(true);  // every picture exists, 64 x 64
         m_tables.Register(21, kLang);
         m_tables.Register(22, kUiLang);
-        m_tables.Register(DialogBuyView::kCommonItemTable, kCommonItems);
+        // 4004's name is longer than the prompt may show.
+        m_tables.Register(DialogBuyView::kCommonItemTable,
+                          std::string(kCommonItems) + "4004\t" + std::string(1500, 'x') +
+                              "\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t8\n");
         m_tables.Register(DialogBuyView::kShopnewTable, kShop);
         StartRegistry();
         Enter(SceneManger::SCENE_STATUS_MAIN);
@@ -293,6 +296,10 @@ TEST_F(PurchaseTest, PriceComesFromTheShopRowElseTheItemRowAndNoTableIsWritten) 
     DialogBuyView* potion = Buy(4001, EM_SHOP_MONEY_GOLD);
     EXPECT_EQ(Total(potion), " 5");
     EXPECT_EQ(static_cast<stage::TextLabel*>(potion->FindByName("prompt"))->Text(), "Buy <Potion>?");
+    DialogBuyView* crown = Buy(4004, EM_SHOP_MONEY_GOLD);
+    EXPECT_EQ(static_cast<stage::TextLabel*>(crown->FindByName("prompt"))->Text(),
+              "Buy <" + std::string(1023, 'x') + "?")
+        << "the formatted name keeps 1,024 bytes";
     const DBRecord row = DataBaseSystem::GetSingleton()
                              ->GetDataBase(DialogBuyView::kCommonItemTable)
                              ->GetRecordByIndexKey(4001);
