@@ -75,6 +75,25 @@ void BM_DataPoolInitial(benchmark::State& state) {
 }
 BENCHMARK(BM_DataPoolInitial)->Unit(benchmark::kMillisecond);
 
+// Reference: a plain loop that only reads the id of every row the previews are made from.
+void BM_PreviewRowsScan(benchmark::State& state) {
+    sys::SetConsoleEcho(false);
+    Register(1, Table(1100, 51, ",2,3,50,", ",12,15,", 1, 1000));
+    Register(5, Table(1500, 38, ",1,2,3,", ",6,9,", 10000001));
+    Register(4, Table(1500, 24, ",1,2,3,4,5,", "", 12000001));
+    for (auto _ : state) {
+        long long sum = 0;
+        for (int index : {1, 5, 4}) {
+            const DataBase* table = DataBaseSystem::GetSingleton()->GetDataBase(index);
+            for (int line = 0; line < table->GetRecordsNum(); ++line)
+                sum += table->GetRecordByLineNum(line).GetInt(0, -1);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    DataBaseSystem::ReleaseSingleton();
+}
+BENCHMARK(BM_PreviewRowsScan)->Unit(benchmark::kMillisecond);
+
 // Prints each result's share of the frame budget below the usual table.
 class FrameShareReporter : public benchmark::ConsoleReporter {
 public:
@@ -83,8 +102,8 @@ public:
         for (const Run& run : runs) {
             if (run.aggregate_name == "cv") continue;  // a ratio, not a time
             const double ns = run.GetAdjustedRealTime() * NsPerUnit(run.time_unit);
-            std::printf("%s: %.3f ms per Initial = %.1f%% of the 22.2 ms frame\n",
-                        run.benchmark_name().c_str(), ns / 1e6, 100.0 * ns / kFrameNs);
+            std::printf("%s: %.3f ms per run = %.1f%% of the 22.2 ms frame\n", run.benchmark_name().c_str(),
+                        ns / 1e6, 100.0 * ns / kFrameNs);
         }
     }
 

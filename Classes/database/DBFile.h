@@ -30,7 +30,8 @@ public:
         std::int32_t width;   // 4 or 8
     };
 
-    // Longest line read whole is kLineBufferSize - 1 characters; a longer line is skipped whole.
+    // Longest line read whole is kLineBufferSize - 1 characters; a longer line is read as its first
+    // kLineBufferSize - 1 characters, cut before a character they would split, and its rest skipped.
     static constexpr int kLineBufferSize = 10240;
     // Larger texts are refused: far above any shipped table, and it keeps every pool offset and
     // record count well inside 32 bits.
@@ -48,6 +49,10 @@ public:
     // of column 0 is distinct; 0 without a type line or for a refused text (table empty), and 0 for a
     // duplicate key (records kept; key lookups find only the records before the first duplicate).
     int CreateDBFromMemory(const char* begin, const char* end);
+    // The wide-character twin: UTF-32 text in [begin, end) (a zero unit ends it) read by the same
+    // rules, as its UTF-8 form, so the line limit counts UTF-8 bytes. Besides the pool it fills the
+    // wide pool, from which DBRecord::GetWideText reads. Units that are no character become U+FFFD.
+    int CreateDBFromMemory(const wchar_t* begin, const wchar_t* end);
     // Indexes the records by the 32-bit value of a column's first cell; stops at the first key met
     // twice (0). 0 for a column out of range.
     int CreateDBFileIndex(int column);
@@ -71,6 +76,9 @@ public:
     const std::vector<FIELD_RE>& GetFields() const { return m_fields; }
     // The pool: byte 0 is the empty text, then each distinct text once with its zero byte.
     const std::vector<char>& GetStringPool() const { return m_pool; }
+    // The wide pool of a table read from wide text: unit 0 is the empty text, then each distinct
+    // text once with its zero unit, in the order of the pool. Empty for a table read from narrow text.
+    const std::vector<wchar_t>& GetWideStringPool() const { return m_widePool; }
 
     // Copies one line (at most size - 1 characters) into the buffer and returns where the next line
     // starts, or null at the end of the text (`from` at `end` or at a zero byte). A line longer than
@@ -87,8 +95,12 @@ private:
     class PoolBuilder;
 
     void ReadTypes(const std::vector<std::string_view>& names);
-    void WriteCell(unsigned char* record, const FIELD_RE& field, std::string_view piece, PoolBuilder& pool);
+    void WriteCell(unsigned char* record, const FIELD_RE& field, std::string_view piece, PoolBuilder& pool,
+                   std::vector<char>& scratch);
     const char* PoolText(std::uint32_t offset) const;
+    // The wide text of the pool text at `offset`; null when the table has no wide pool.
+    const wchar_t* WidePoolText(std::uint32_t offset) const;
+    void BuildWidePool();
     int CellCount() const { return m_recordSize / 4; }
     CellKind KindOf(int cell) const { return m_cellKinds[static_cast<std::size_t>(cell)]; }
     const unsigned char* RecordAt(int line) const;
@@ -102,6 +114,9 @@ private:
     int m_recordSize = 0;
     std::unique_ptr<unsigned char[]> m_records;  // m_recordCount * m_recordSize bytes, zeroed
     std::vector<char> m_pool;                    // never empty: byte 0 is the empty text
+    std::vector<wchar_t> m_widePool;             // only after a wide parse
+    // Pool offset of each distinct text with its offset in the wide pool, by pool offset.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> m_wideOffsets;
     // The key index: sorted by key, keys distinct; records point into m_records.
     std::vector<std::pair<std::int32_t, const unsigned char*>> m_index;
 };

@@ -30,6 +30,9 @@ public:
     int GetInt(int cell, int fallback) const;
     float GetFloat(int cell, float fallback) const;
     const char* GetText(int cell, const char* fallback) const;
+    // The same text from the wide pool of a table read from wide text; the fallback where GetText
+    // gives it, and for a table read from narrow text.
+    const wchar_t* GetWideText(int cell, const wchar_t* fallback) const;
     std::int64_t GetInt64(int cell, std::int64_t fallback) const;
 
 private:

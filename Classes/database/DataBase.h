@@ -1,6 +1,7 @@
 // One static table: reads its stored file or plain text and answers lookups by key and line.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,12 @@ public:
     static int UncryData(char* data, unsigned long& length, const std::string& passText);
     // Parses plain table text (for instance a downloaded server list). 0 for no text or no bytes.
     int CreateDBFromMemory(const char* text, unsigned long long length);
+    // The same for wide (UTF-32) text of `length` units; the texts are also kept wide.
+    int CreateDBFromMemory(const wchar_t* text, unsigned long long length);
+    // A null text of no stated width is narrow.
+    int CreateDBFromMemory(std::nullptr_t, unsigned long long length) {
+        return CreateDBFromMemory(static_cast<const char*>(nullptr), length);
+    }
 
     // Raw records: the first byte of a record of 4-byte cells inside the table, or null.
     const void* GetFieldsByIndexKey(int key) const { return m_file->GetFieldsByIndexKey(key); }

@@ -231,6 +231,9 @@ void Game::ReInitialWithNewRes() {
     ReadSelectedServer();
 }
 
+// Placeholder until the run states land: they store the chosen server and open the connection.
+void Game::Connect() { sys::ConsoleLog("Game::Connect (placeholder: no connection opened)"); }
+
 namespace {
 
 ServerListData* ServerList() {
@@ -303,7 +306,12 @@ bool Game::CheckBinVersion() {
 
 bool Game::IsAPKUpdate() { return m_resourceCheck && m_resourceCheck->isApkUpdate(); }
 
-bool Game::checkFirst() { return isFirstRun() && m_resourceCheck && m_resourceCheck->firstRes(); }
+bool Game::checkFirst() {
+    // The host decides first: the first-start step runs only on a first run.
+    if (!isFirstRun()) return false;
+    Step("checkFirst ResourceCheck");
+    return m_resourceCheck && m_resourceCheck->firstRes();
+}
 
 void Game::firstInit() {
     if (m_resourceCheck) m_resourceCheck->firstInit();

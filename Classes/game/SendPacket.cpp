@@ -1,4 +1,4 @@
-// The request functions of the campaign and the convention every request function follows.
+// The request functions of the campaign, the keep-alive and the tutorial, and their common convention.
 #include "SendPacket.h"
 
 #include "Copy/CGAskCopySceneListPacket.h"
@@ -6,7 +6,9 @@
 #include "DataPool.h"
 #include "EventSystem.h"
 #include "GameEventDefine.h"
+#include "Login/CGHeartBeatPacket.h"
 #include "NetworkSystem.h"
+#include "Service/CGFreshGuidePacket.h"
 #include "system/Console.h"
 
 bool SendLogicPacket::Send(Packet& packet) {
@@ -16,6 +18,11 @@ bool SendLogicPacket::Send(Packet& packet) {
 
 void SendLogicPacket::ASKCloseGame() {
     sys::ConsoleLog("SendLogicPacket::ASKCloseGame (placeholder: nothing sent)");
+}
+
+void SendLogicPacket::HeartBeat() {
+    CGHeartBeatPacket packet;
+    Send(packet);
 }
 
 void SendLogicPacket::askSceneList(int groupId, bool makeCurrent) {
@@ -36,5 +43,11 @@ void SendLogicPacket::askSceneList(int groupId, bool makeCurrent) {
     }
     CGAskCopySceneListPacket packet;
     packet.m_groupId = groupId;
+    Send(packet);
+}
+
+void SendLogicPacket::ClickGuideTip(int group) {
+    CGFreshGuidePacket packet;
+    packet.m_group = group;
     Send(packet);
 }

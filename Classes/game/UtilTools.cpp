@@ -12,6 +12,8 @@
 #include "DataBaseSystem.h"
 #include "TextFormat.h"
 #include "main.h"
+#include "stage/Node.h"
+#include "stage/TextLabel.h"
 #include "system/Clock.h"
 
 namespace {
@@ -49,6 +51,16 @@ std::size_t StarOut(std::string& text, std::size_t at, std::size_t length) {
     return write - at;
 }
 
+// Whether a cell's 4 bytes are not all zero, whatever the column's type: the presence cell of the
+// language tables is typed by the package data, not by us. A text cell holds its pool position,
+// which is 0 exactly for the empty text.
+constexpr int kPresentCell = 2;
+bool CellIsSet(const DBRecord& row, int cell) {
+    if (cell < 0 || cell >= row.GetCellCount()) return false;
+    const unsigned char* bytes = static_cast<const unsigned char*>(row.Raw()) + 4 * cell;
+    return (bytes[0] | bytes[1] | bytes[2] | bytes[3]) != 0;
+}
+
 std::string Slice(const std::string& text, std::size_t from, std::size_t count = std::string::npos) {
     return from < text.size() ? text.substr(from, count) : std::string();
 }
@@ -59,7 +71,7 @@ const char* UtilTools::GET_TEXT_FROM_LANG(int id, int kind) {
     const DataBase* table = Table(kind == 1 ? kLangUITable : kLangTable);
     if (!table) return "";
     const DBRecord row = table->GetRecordByIndexKey(id);
-    if (!row || row.GetInt(2, 0) == 0) return "";
+    if (!row || !CellIsSet(row, kPresentCell)) return "";
     return row.GetText(1, "");
 }
 
@@ -70,6 +82,8 @@ std::string UtilTools::IntToString(unsigned value) { return Print("%d", static_c
 std::string UtilTools::IntToString(long long value) { return Print("%lld", value); }
 
 std::string UtilTools::FloatToString(float value) { return Print("%.2f", static_cast<double>(value)); }
+
+std::string UtilTools::UIntToString(unsigned value) { return Print("%u", value); }
 
 int UtilTools::StringToInt(const char* text) {
     if (!text) return 0;
@@ -88,6 +102,14 @@ float UtilTools::StringToFloat(const char* text) {
     if (value > FLT_MAX) return HUGE_VALF;
     if (value < -FLT_MAX) return -HUGE_VALF;
     return static_cast<float>(value);
+}
+
+unsigned UtilTools::StringToUInt(const char* text) {
+    if (!text) return 0;
+    const long long value = std::strtoll(text, nullptr, 10);
+    if (value < 0) return 0;
+    if (value > static_cast<long long>(UINT_MAX)) return UINT_MAX;
+    return static_cast<unsigned>(value);
 }
 
 int UtilTools::ConvertStringToVector(const char* text, std::vector<std::string>& out, const char* separator) {
@@ -154,6 +176,9 @@ std::string UtilTools::getYearMomDateHourMinstr(unsigned value) {
 }
 
 std::string UtilTools::ConvertToString(long long value) {
+    // A yyMMddHHmm of 2022 on no longer fits an int: one that travelled as a negative 32-bit value is
+    // its unsigned pattern, as the clock reads it.
+    if (value < 0 && value >= INT_MIN) value = static_cast<long long>(static_cast<std::uint32_t>(value));
     const long long month = value % 100000000 / 1000000;
     const long long day = value % 1000000 / 10000;
     const long long hour = value % 10000 / 100;
@@ -171,6 +196,72 @@ int UtilTools::Fiter(const char* text) {
         if (*word && std::strstr(text, word)) return 0;
     }
     return 1;
+}
+
+std::string UtilTools::FilterText(const std::string& text) {
+    std::string out = text;
+    const DataBase* table = Table(kFilterTable);
+    if (!table) return out;
+    for (int line = 0; line < table->GetRecordsNum(); ++line) {
+        const std::string word = table->GetRecordByLineNum(line).GetText(1, "");
+        if (word.empty()) continue;
+        // Searching on after the stars: a word that stars match cannot be found again and again.
+        for (std::size_t at = out.find(word); at != std::string::npos;
+             at = out.find(word, at + word.size())) {
+            out.replace(at, word.size(), word.size(), '*');
+        }
+    }
+    return out;
+}
+
+namespace {
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsDomainLabel(const std::string& label) {
+    if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') return false;
+    return std::all_of(label.begin(), label.end(),
+                       [](char c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '-'; });
+}
+
+}  // namespace
+
+bool UtilTools::isEmail(const char* text) {
+    if (!text) return false;
+    const std::string address = text;
+    const std::size_t at = address.find('@');
+    if (address.size() > 254 || at == std::string::npos || at == 0 ||
+        address.find('@', at + 1) != std::string::npos) {
+        return false;
+    }
+    const std::string local = address.substr(0, at);
+    const bool localOk = std::all_of(local.begin(), local.end(), [](char c) {
+        return IsAsciiLetter(c) || IsAsciiDigit(c) || std::strchr("._%+-", c) != nullptr;
+    });
+    if (!localOk || local.size() > 64) return false;
+    const std::string domain = address.substr(at + 1);
+    std::vector<std::string> labels;
+    std::size_t start = 0;
+    for (std::size_t dot; (dot = domain.find('.', start)) != std::string::npos; start = dot + 1) {
+        labels.push_back(domain.substr(start, dot - start));
+    }
+    labels.push_back(domain.substr(start));
+    return labels.size() >= 2 && std::all_of(labels.begin(), labels.end(), IsDomainLabel);
+}
+
+bool UtilTools::isvalidAccount(const char* text) {
+    if (!text) return false;
+    const std::size_t length = std::strlen(text);
+    if (length < 6 || length > 20 || !IsAsciiLetter(text[0])) return false;
+    return std::all_of(text, text + length,
+                       [](char c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_'; });
+}
+
+bool UtilTools::isvalidNumAccount(const char* text) {
+    if (!text) return false;
+    const std::size_t length = std::strlen(text);
+    return length >= 6 && length <= 20 && std::all_of(text, text + length, IsAsciiDigit);
 }
 
 std::string filterContent(const std::string& text) {
@@ -223,5 +314,13 @@ std::tm getSecondByTimeString(const std::string& text) {
 }
 
 std::tm getTime(int value, int kind) { return getSecondByTimeString(dealTimeToString(value, kind)); }
+
+void seekNodeChangeFont(stage::Node* node) {
+    if (!node) return;
+    for (const stage::Ptr<stage::Node>& child : node->Children()) {
+        if (auto* label = dynamic_cast<stage::TextLabel*>(child.Get())) label->SetFontName("Microsoft YaHei");
+        seekNodeChangeFont(child.Get());
+    }
+}
 
 std::string getMacAddress() { return GetPhoneMIEI(); }

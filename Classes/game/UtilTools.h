@@ -8,6 +8,10 @@
 #include <type_traits>
 #include <vector>
 
+namespace stage {
+class Node;
+}
+
 class UtilTools {
 public:
     // Language text `id`: kind 1 from the UI text table, any other kind from the general one; "" for a
@@ -21,12 +25,31 @@ public:
     // quantities in unsigned fields).
     static std::string IntToString(unsigned value);
     static std::string IntToString(long long value);
-    static std::string FloatToString(float value);  // two decimals
+    static std::string FloatToString(float value);    // two decimals
+    static std::string UIntToString(unsigned value);  // "%u"
 
     // Text to number; 0 for a null text. Out-of-range values saturate instead of being undefined.
     static int StringToInt(const char* text);
     static long long StringToLongLong(const char* text);
     static float StringToFloat(const char* text);
+    // 0 also for a negative number; values past 4,294,967,295 saturate.
+    static unsigned StringToUInt(const char* text);
+
+    // Wide-character forms of the conversions and the splitter (UTF-32 texts; same rules).
+    static std::wstring IntToWString(int value);
+    static std::wstring IntToWString(unsigned value);
+    static std::wstring IntToWString(long long value);
+    static std::wstring UIntToWString(unsigned value);
+    static std::wstring FloatToWString(float value);
+    static int WStringToInt(const wchar_t* text);
+    static unsigned WStringToUInt(const wchar_t* text);
+    static long long WStringToLongLong(const wchar_t* text);
+    static float WStringToFloat(const wchar_t* text);
+    static int ConvertStringToVector(const wchar_t* text, std::vector<std::wstring>& out,
+                                     const wchar_t* separator);
+    // UTF-32 to UTF-8 and back; units that are no character, and broken UTF-8, become U+FFFD.
+    static std::string WideChar2MultiByte(const std::wstring& text);
+    static std::wstring MultiByte2WideChar(const std::string& text);
 
     // Cuts the text at every occurrence of the separator (any length) and keeps the non-empty pieces
     // in order; returns their number. 0 for a null or empty text or separator.
@@ -62,6 +85,18 @@ public:
 
     // 0 (refused) for a null or empty text or one holding any forbidden word; else 1.
     static int Fiter(const char* text);
+    // The text with every byte of every forbidden word replaced by "*" (flags not looked at).
+    static std::string FilterText(const std::string& text);
+
+    // Checks of the account screen's inputs (the client shows no such screen):
+    // an e-mail address: one "@" between a local part of letters, digits and ._%+- and a domain of
+    // dot-separated labels of letters, digits and - (none empty, none starting or ending with -),
+    // at most 254 characters;
+    static bool isEmail(const char* text);
+    // an account name: 6 to 20 ASCII letters, digits and "_", starting with a letter;
+    static bool isvalidAccount(const char* text);
+    // a number account: 6 to 20 ASCII digits.
+    static bool isvalidNumAccount(const char* text);
 };
 
 // The text with every unflagged forbidden word starred out (one "*" per character); "" when it holds a
@@ -75,6 +110,10 @@ std::string dealTimeToString(int value, int kind);
 // other text gives an all-zero record.
 std::tm getSecondByTimeString(const std::string& text);
 std::tm getTime(int value, int kind);
+
+// Sets the font "Microsoft YaHei" on every text label below the node (depth first; the node itself is
+// left as it is); bitmap-font labels keep theirs. Views call it after loading a layout.
+void seekNodeChangeFont(stage::Node* node);
 
 // The device identifier the host gives (sent with role creation).
 std::string getMacAddress();

@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <system_error>
 #include <thread>
 
 #include "EventSystem.h"
@@ -239,13 +238,18 @@ void NetworkSystem::ConnectServer(const char* address, int port) {
     const ConnectFunction& seam = ConnectSeam();
     auto attempt = std::make_shared<ConnectAttempt>(
         m_address, port,
-        seam ? seam : ConnectFunction([](SocketClient& socket) { return socket.Connect(); }));
+        // The connect gives up within the attempt's time-out, so an abandoned attempt's thread and
+        // socket are gone by then rather than after the kernel's own time-out.
+        seam ? seam : ConnectFunction([](SocketClient& socket) {
+            return socket.ConnectWithin(static_cast<unsigned>(MAX_TIME_OUT));
+        }));
     if (!attempt->socket->Create(m_address, port)) attempt->socket->Create(m_address, port);
     try {
         std::thread(&NetworkSystem::RunConnectAttempt, attempt).detach();
         m_threadStarted = true;
-    } catch (const std::system_error&) {
-        // Nothing will be published: the attempt ends by its time-out.
+    } catch (...) {
+        // Not only a system error: whatever stops the thread from starting (also memory for its
+        // state), nothing will be published and the attempt ends by its time-out.
         m_threadStarted = false;
     }
     m_attempt = std::move(attempt);

@@ -37,6 +37,12 @@ int OutputStream::Flush(Socket& socket) {
                 result = errorCode;
                 return false;
             }
+            if (sent > end - m_head) {
+                // The socket claims more than it was given: where the ring stands is unknown.
+                SocketInterface::ClearSocketErrorCode();
+                result = -5;
+                return false;
+            }
             m_head += sent;
             total += sent;
         }

@@ -11,6 +11,10 @@ public:
     bool Create(const char* host, int port);
     // Blocking connect to the kept host (dotted IPv4 only) and port; true on success.
     bool Connect();
+    // The same connect, given up after `timeoutMs` (last error ETIMEDOUT), so a peer that never
+    // answers cannot hold the caller for the kernel's own time-out of minutes. Leaves the socket
+    // non-blocking.
+    bool ConnectWithin(unsigned timeoutMs);
     // Closes the socket and forgets host, port and address.
     void Close();
 
@@ -20,6 +24,10 @@ public:
     int GetHostPort() const { return m_port; }
 
 private:
+    // The kept host and port as the socket address; false (last error EINVAL) when they are not a
+    // dotted IPv4 address and a port.
+    bool FillAddress();
+
     char m_host[kHostSize] = {};
     int m_port = 0;
 };

@@ -247,3 +247,39 @@ int SocketInterface::socket_accept(int fd, struct sockaddr* address, socklen_t* 
         return SOCKET_ERROR;
     }
 }
+
+int SocketInterface::socket_sendto(int fd, const void* buffer, int length, int flags,
+                                   const struct sockaddr* to, socklen_t toLength) {
+    if (length < 0) {
+        SetSocketError(EINVAL);
+        return SOCKET_ERROR;
+    }
+    for (;;) {
+        ssize_t sent = ::sendto(fd, buffer, static_cast<size_t>(length), flags | MSG_NOSIGNAL, to, toLength);
+        if (sent >= 0) return static_cast<int>(sent);
+        if (errno == EINTR) continue;
+        if (WouldBlock(errno)) return SOCKET_WOULD_BLOCK;
+        Record(errno, {ECONNRESET, EPIPE, EBADF, ENOTSOCK, EFAULT, EMSGSIZE, ENOBUFS, EINVAL});
+        return SOCKET_ERROR;
+    }
+}
+
+int SocketInterface::socket_recvfrom(int fd, void* buffer, int length, int flags, struct sockaddr* from,
+                                     socklen_t* fromLength) {
+    if (length < 0) {
+        SetSocketError(EINVAL);
+        return SOCKET_ERROR;
+    }
+    for (;;) {
+        ssize_t received = ::recvfrom(fd, buffer, static_cast<size_t>(length), flags, from, fromLength);
+        if (received >= 0) return static_cast<int>(received);
+        if (errno == EINTR) continue;
+        if (WouldBlock(errno)) return SOCKET_WOULD_BLOCK;
+        Record(errno, {ECONNRESET, EBADF, ENOTCONN, ENOTSOCK, EFAULT, EINVAL});
+        return SOCKET_ERROR;
+    }
+}
+
+int SocketInterface::socket_ioctlsocket(int, long, unsigned long*) {
+    return 1;
+}

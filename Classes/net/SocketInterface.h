@@ -40,9 +40,18 @@ public:
     static int socket_select(int n, fd_set* readSet, fd_set* writeSet, fd_set* exceptSet,
                              struct timeval* timeout);
 
+    // Kept for the shared code's portability layer: does nothing and reports success.
+    static int socket_ioctlsocket(int fd, long command, unsigned long* argument);
+
     // Server side (the test game server; the client never listens).
     static int socket_bind(int fd, const struct sockaddr* address, socklen_t length);
     static int socket_listen(int fd, int backlog);
     // Descriptor of the accepted peer; SOCKET_WOULD_BLOCK; SOCKET_ERROR.
     static int socket_accept(int fd, struct sockaddr* address, socklen_t* length);
+    // Datagram send and receive: bytes moved; SOCKET_WOULD_BLOCK; SOCKET_ERROR. Retried on EINTR;
+    // a send never raises SIGPIPE.
+    static int socket_sendto(int fd, const void* buffer, int length, int flags, const struct sockaddr* to,
+                             socklen_t toLength);
+    static int socket_recvfrom(int fd, void* buffer, int length, int flags, struct sockaddr* from,
+                               socklen_t* fromLength);
 };

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "Assert.h"
 #include "XGuid.h"
 
 // Item classes (table id / 1000000).
@@ -22,7 +23,8 @@ struct ItemData {
                itemClass == ITEM_CLASS_STONE || itemClass == ITEM_CLASS_GOODS_OTHER;
     }
     X_GUID GetOwnerGuid() const { return m_ownerGuid; }
-    // 1 for equipment and stones, the carried count for counted goods, 0 for any other class.
+    // The count: 1 for equipment and stones, the carried count (the low 16 bits of the 64-bit value)
+    // for counted goods. Any other class raises the assertion.
     int GetCount() const {
         switch (GetItemClass()) {
             case ITEM_CLASS_EQUIP:
@@ -32,8 +34,21 @@ struct ItemData {
             case ITEM_CLASS_GOODS_OTHER:
                 return static_cast<int>(m_value64 & 0xFFFFu);
             default:
+                X_ASSERT(IsValid());
                 return 0;
         }
+    }
+    // One more / one less of counted goods: true when the count changed. Equipment and stones always
+    // count 1 (false); any other class raises the assertion. The count stays within 0..65535.
+    bool IncCount() { return AddCount(1); }
+    bool DecCount() { return AddCount(-1); }
+    // Sets the count of counted goods (1..65535): true when set. Equipment and stones refuse (false);
+    // any other class raises the assertion.
+    bool SetItemCount(int count) {
+        if (!IsCounted()) return false;
+        if (count <= 0 || count > 0xFFFF) return false;
+        SetCountBits(static_cast<std::uint16_t>(count));
+        return true;
     }
 
     // 13 bytes, then by class: equipment 22 more (35), stones 18 (31), counted goods 2 (15); any
@@ -67,6 +82,31 @@ struct ItemData {
                 io.Fail();
                 break;
         }
+    }
+
+    // True for counted goods, false for equipment and stones; the assertion for any other class.
+    bool IsCounted() const {
+        switch (GetItemClass()) {
+            case ITEM_CLASS_GOODS:
+            case ITEM_CLASS_GOODS_OTHER:
+                return true;
+            case ITEM_CLASS_EQUIP:
+            case ITEM_CLASS_STONE:
+                return false;
+            default:
+                X_ASSERT(IsValid());
+                return false;
+        }
+    }
+    bool AddCount(int delta) {
+        if (!IsCounted()) return false;
+        const int count = static_cast<int>(m_value64 & 0xFFFFu) + delta;
+        if (count < 0 || count > 0xFFFF) return false;
+        SetCountBits(static_cast<std::uint16_t>(count));
+        return true;
+    }
+    void SetCountBits(std::uint16_t count) {
+        m_value64 = (m_value64 & ~static_cast<std::uint64_t>(0xFFFFu)) | count;
     }
 
     std::int32_t m_tableId = -1;

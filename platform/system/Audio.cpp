@@ -22,6 +22,8 @@ AudioEngine& AudioEngine::Shared() {
 void AudioEngine::ResetShared() { Slot().reset(); }
 
 void AudioEngine::Record(const std::string& call, const std::string& file) {
+    // Dropping the older half at once keeps recording O(1) per call on average.
+    if (m_calls.size() >= kKeptCalls) m_calls.erase(m_calls.begin(), m_calls.begin() + kKeptCalls / 2);
     m_calls.push_back(file.empty() ? call : call + " " + file);
 }
 

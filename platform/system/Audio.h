@@ -1,6 +1,7 @@
 // The engine's audio engine: no sound here, only the calls and the state they leave.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,9 @@ public:
     float MusicVolume() const { return m_musicVolume; }
     float EffectsVolume() const { return m_effectsVolume; }
 
-    // Every call as "name file" (or "name"), oldest first.
+    // The most recent calls as "name file" (or "name"), oldest first: at least the last kKeptCalls / 2
+    // and at most kKeptCalls, so a long run does not grow the record without end.
+    static constexpr std::size_t kKeptCalls = 512;
     const std::vector<std::string>& Calls() const { return m_calls; }
     void ClearCalls() { m_calls.clear(); }
 

@@ -1,11 +1,15 @@
 // File utilities over the local file system.
 #include "FileUtils.h"
 
+#include <ftw.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
-#include <sys/stat.h>
+#include "Console.h"
 
 namespace sys {
 namespace {
@@ -20,6 +24,50 @@ bool IsRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// The private writable folder of this process, made on first use when no folder is configured, so
+// runs that share a machine (play, fuzz targets, tests) never share a settings file. It is removed
+// when the process ends; a forked child makes its own.
+struct FallbackFolder {
+    std::string path;
+    pid_t owner = 0;
+};
+
+FallbackFolder& Fallback() {
+    static FallbackFolder folder;
+    return folder;
+}
+
+void RemoveFallbackFolder() {
+    FallbackFolder& folder = Fallback();
+    if (folder.path.empty() || folder.owner != ::getpid()) return;
+    ::nftw(
+        folder.path.c_str(),
+        [](const char* path, const struct stat*, int, struct FTW*) {
+            std::remove(path);  // what cannot be removed stays; the walk goes on
+            return 0;
+        },
+        16, FTW_DEPTH | FTW_PHYS);
+    folder.path.clear();
+}
+
+std::string ProcessFallbackFolder() {
+    FallbackFolder& folder = Fallback();
+    if (!folder.path.empty() && folder.owner == ::getpid()) return folder.path;
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp");
+    if (pattern.back() != '/') pattern += '/';
+    pattern += "game-writable-XXXXXX";
+    if (!::mkdtemp(pattern.data())) {
+        ConsoleLog("file utilities: cannot make a private writable folder under %s", pattern.c_str());
+        return tmp && *tmp ? tmp : "/tmp";
+    }
+    const bool first = folder.owner == 0;
+    folder.path = pattern;
+    folder.owner = ::getpid();
+    if (first) std::atexit(RemoveFallbackFolder);
+    return folder.path;
+}
+
 }  // namespace
 
 FileUtils& FileUtils::Shared() {
@@ -28,12 +76,13 @@ FileUtils& FileUtils::Shared() {
     return *slot;
 }
 
-void FileUtils::ResetShared() { Slot().reset(); }
+void FileUtils::ResetShared() {
+    Slot().reset();
+}
 
 FileUtils::FileUtils() {
     const char* env = std::getenv("GAME_WRITABLE_PATH");
-    const char* tmp = std::getenv("TMPDIR");
-    m_writablePath = WithSlash(env && *env ? env : (tmp && *tmp ? tmp : "/tmp"));
+    m_writablePath = WithSlash(env && *env ? std::string(env) : ProcessFallbackFolder());
 }
 
 std::string FileUtils::WithSlash(const std::string& path) {
@@ -60,11 +109,15 @@ void FileUtils::AddSearchPath(const std::string& path, bool front) {
 std::string FileUtils::FullPathFor(const std::string& name) {
     if (name.empty()) return "";
     if (name[0] == '/') return IsRegularFile(name) ? name : "";
-    auto cached = m_cache.find(name);
-    if (cached != m_cache.end()) return cached->second;
+    {
+        std::lock_guard<std::mutex> lock(m_cacheMutex);
+        auto cached = m_cache.find(name);
+        if (cached != m_cache.end()) return cached->second;
+    }
     for (const auto& folder : m_searchPaths) {
         std::string candidate = folder + name;
         if (IsRegularFile(candidate)) {
+            std::lock_guard<std::mutex> lock(m_cacheMutex);
             m_cache[name] = candidate;
             return candidate;
         }
@@ -89,6 +142,8 @@ bool FileUtils::ReadWhole(const std::string& name, std::string& bytes) {
     return !path.empty() && ReadFile(path, bytes);
 }
 
-void FileUtils::SetWritablePath(const std::string& path) { m_writablePath = WithSlash(path); }
+void FileUtils::SetWritablePath(const std::string& path) {
+    m_writablePath = WithSlash(path);
+}
 
 }  // namespace sys

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@ namespace sys {
 class FileUtils {
 public:
     static FileUtils& Shared();
-    // Restores the defaults: no search paths, writable folder from GAME_WRITABLE_PATH or the temp folder.
+    // Restores the defaults: no search paths, writable folder from GAME_WRITABLE_PATH, else a private
+    // folder of this process under the temp folder (made once, removed at exit).
     static void ResetShared();
 
     // Folders searched in order for a bare file name; each ends with '/'.
@@ -29,18 +31,25 @@ public:
     // Whole-file read of an exact path.
     static bool ReadFile(const std::string& path, std::string& bytes);
 
-    // Folder the application may write to, ending with '/'.
+    // Folder the application may write to, ending with '/'. Without GAME_WRITABLE_PATH it is private
+    // to the process, so nothing written there outlives the run.
     const std::string& WritablePath() const { return m_writablePath; }
     void SetWritablePath(const std::string& path);
 
     // Forgets cached look-ups (after new files were installed).
-    void PurgeCache() { m_cache.clear(); }
+    void PurgeCache() {
+        std::lock_guard<std::mutex> lock(m_cacheMutex);
+        m_cache.clear();
+    }
 
 private:
     FileUtils();
     static std::string WithSlash(const std::string& path);
 
     std::vector<std::string> m_searchPaths;
+    // Files are looked up from the table loader's workers too; the search paths change only
+    // between loads.
+    std::mutex m_cacheMutex;
     std::map<std::string, std::string> m_cache;
     std::string m_writablePath;
 };

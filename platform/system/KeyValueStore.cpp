@@ -1,6 +1,7 @@
 // Key/value store: tab-separated escaped lines, written to a temporary file and renamed into place.
 #include "KeyValueStore.h"
 
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -97,7 +98,11 @@ bool KeyValueStore::Flush() {
     std::ostringstream body;
     for (const auto& [key, value] : m_values) body << Escape(key) << '\t' << Escape(value) << '\n';
     const std::string text = body.str();
-    const std::string temp = m_path + ".tmp";
+    // A temporary name of this writer alone: two writers of one store never interleave in one file;
+    // the rename decides whose complete content stays.
+    static std::atomic<unsigned> s_writes{0};
+    const std::string temp = m_path + ".tmp." + std::to_string(::getpid()) + "." +
+                             std::to_string(s_writes.fetch_add(1, std::memory_order_relaxed));
 
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f) {

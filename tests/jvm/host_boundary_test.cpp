@@ -2,6 +2,7 @@
 // renderer entry and drives it through its exports; the host's record and the console show the result.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <fstream>
@@ -105,6 +106,9 @@ TEST_F(HostBoundaryTest, RendererEntryStartsTheGameWithTheHostsPath) {
     EXPECT_EQ(state["sdPath"], m_dir.Path());
     EXPECT_EQ(state["logName"], "farnock_baby");
     EXPECT_EQ(state["logFolder"], m_dir.Path() + "log/");
+    struct stat logFolder {};
+    EXPECT_TRUE(::stat((m_dir.Path() + "log").c_str(), &logFolder) == 0 && S_ISDIR(logFolder.st_mode))
+        << "the desktop host hands over its storage folder with the log folder in it";
     EXPECT_EQ(state["tickScheduled"], "1");
     EXPECT_EQ(state["mainState"], "0") << "StartGame puts the run states at the logo";
     const auto steps = probe::TakeSteps();

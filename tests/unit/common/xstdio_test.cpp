@@ -76,7 +76,7 @@ TEST(XStdioTest, NumbersAndLengths) {
     EXPECT_EQ(XStdio::Strtouint64("18446744073709551615", nullptr, 10), 18446744073709551615ull);
     EXPECT_EQ(XStdio::Strtouint64(nullptr, nullptr, 10), 0u);
     EXPECT_EQ(XStdio::Strlen("abc"), 3);
-    EXPECT_EQ(XStdio::Strlen(nullptr), 0);
+    EXPECT_EQ(XStdio::Strlen(static_cast<const char*>(nullptr)), 0);
     EXPECT_EQ(XStdio::Snprintf(buffer, sizeof buffer, "%d-%s", 7, "x"), 3);
     EXPECT_STREQ(buffer, "7-x");
     EXPECT_EQ(XStdio::Snprintf(nullptr, 4, "%d", 1), -1);

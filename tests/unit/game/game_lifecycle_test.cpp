@@ -9,8 +9,12 @@
 #include "MainGame.h"
 #include "MainTick.h"
 #include "NetworkSystem.h"
+#include "SettingData.h"
 #include "TestEnv.h"
+#include "host/HostCalls.h"
 #include "stage/Stage.h"
+#include "system/FileUtils.h"
+#include "system/KeyValueStore.h"
 
 namespace {
 
@@ -131,6 +135,75 @@ TEST_F(GameLifecycleTest, ForegroundWithoutBackgroundReleasesBeforeInitialising)
         "EnterForeground", "Initial DataPool", "Initial NetworkSystem"};
     EXPECT_EQ(m_steps, expected);
     EXPECT_EQ(MainGame::GetSingleton()->GetGameMainProState(), MainGame::LOGO);
+}
+
+TEST_F(GameLifecycleTest, InitialAndReInitialWithNewResTakeTheChosenServerFromItsSetting) {
+    struct Case {
+        const char* stored;  // "ServerId" before the call; null: not set (a first start)
+        int chosen;
+    };
+    const Case cases[] = {{"7", 7}, {"12", 12}, {"", 0}, {nullptr, 0}};
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "(unset)");
+        testenv::ResetProcessState();
+        sys::FileUtils::Shared().SetWritablePath(m_dir.Path());
+        sys::KeyValueStore::Shared().Open(m_dir.File("settings-" + std::to_string(run++) + ".kv"));
+        Game::sm_sdardPath = m_dir.Path();
+        if (c.stored) {
+            // A configured store, so the first-start pass leaves the choice alone.
+            SettingData::Set(SettingData::EXIT_CONFIG, true);
+            SettingData::SetStr(SettingData::SELECTSERVER, c.stored);
+        }
+        Game::sm_SelectServer = -1;
+        Game* game = Game::GetSingleton();
+        game->Initial();
+        EXPECT_EQ(Game::sm_SelectServer, c.chosen);
+
+        // New resources: the tables and the data pool are reloaded and the choice read again.
+        SettingData::SetStr(SettingData::SELECTSERVER, "31");
+        Game::sm_SelectServer = -1;
+        game->ReInitialWithNewRes();
+        EXPECT_EQ(Game::sm_SelectServer, 31);
+        game->Release();
+    }
+}
+
+// Answers "isFirstRun" as told and files each call in the test's shared record.
+class FirstRunHost final : public host::Backend {
+public:
+    FirstRunHost(std::vector<std::string>* record, std::string reply)
+        : m_record(record), m_reply(std::move(reply)) {}
+    host::Result CallStatic(const char* method, const char*, const std::vector<host::Arg>&) override {
+        m_record->push_back(std::string("host ") + method);
+        return host::Result{true, std::string(method) == "isFirstRun" ? m_reply : std::string()};
+    }
+
+private:
+    std::vector<std::string>* m_record;
+    std::string m_reply;
+};
+
+TEST_F(GameLifecycleTest, CheckFirstAsksTheHostFirstAndOnlyThenRunsTheFirstStartStep) {
+    Game* game = Game::GetSingleton();
+    game->Initial();
+    struct Case {
+        const char* reply;
+        bool firstStart;  // a first run always needs the first-start update
+        std::vector<std::string> steps;
+    };
+    const Case cases[] = {
+        {"ok", true, {"host isFirstRun", "checkFirst ResourceCheck"}},
+        {"", false, {"host isFirstRun"}},
+        {"no", false, {"host isFirstRun"}},
+    };
+    for (const Case& c : cases) {
+        m_steps.clear();
+        host::SetBackend(std::make_unique<FirstRunHost>(&m_steps, c.reply));
+        EXPECT_EQ(game->checkFirst(), c.firstStart) << c.reply;
+        EXPECT_EQ(m_steps, c.steps) << c.reply;
+    }
+    host::SetBackend(nullptr);
 }
 
 }  // namespace

@@ -80,9 +80,47 @@ TEST_F(LangTextTest, DateTextFillsTheUiPatternAndOutlivesTheTables) {
     const std::string text = UtilTools::ConvertToString(1403051230LL);
     EXPECT_EQ(text, "03/05 12:30");
     EXPECT_EQ(UtilTools::ConvertToString(12310805LL), "12/31 08:05") << "only the last eight digits count";
+    // 2403051230 (5 March 2024, 12:30) travels in a 32-bit field and arrives negative.
+    EXPECT_EQ(UtilTools::ConvertToString(static_cast<int>(2403051230u)), "03/05 12:30");
+    EXPECT_EQ(UtilTools::ConvertToString(2412312359LL), "12/31 23:59");
     DataBaseSystem::ReleaseSingleton();  // frees the pool the pattern came from
     EXPECT_EQ(text, "03/05 12:30");
     EXPECT_EQ(UtilTools::ConvertToString(1403051230LL), "") << "no pattern without tables";
+}
+
+// The presence cell's type is package data: any kind counts as present when its 4 bytes are not
+// zero (a text kind: when its text is not empty).
+class PresenceKindTest : public testenv::CleanTest {
+protected:
+    testenv::TestTables m_tables;
+};
+
+TEST_F(PresenceKindTest, APresenceCellOfAnyKindCountsWhenItsBytesAreNotZero) {
+    struct Case {
+        const char* type;
+        const char* shown;   // a presence value that shows the text
+        const char* hidden;  // one that hides it
+    };
+    const Case cases[] = {
+        {"INT", "1", "0"},     {"INT", "-7", "0"},
+        {"FLOAT", "1.5", "0"}, {"FLOAT", "-0.25", "0.0"},
+        {"UINT", "1", ""},     {"UINT64", "0", ""},
+        {"STRING", "yes", ""}, {"Whatever", "x", ""},
+        {"LLONG", "1", "0"},   {"LLONG", "-1", "4294967296"},  // only the low 4 bytes are cell 2
+    };
+    for (const Case& c : cases) {
+        DataBaseSystem::GetSingleton()->Release();
+        const std::string text = std::string("id\ttext\tpresent\nINT\tSTRING\t") + c.type + "\n1\tShown\t" +
+                                 c.shown + "\n2\tHidden\t" + c.hidden + "\n";
+        ASSERT_NE(m_tables.Register(21, text), nullptr) << c.type;
+        EXPECT_STREQ(UtilTools::GET_TEXT_FROM_LANG(1, 0), "Shown") << c.type << " " << c.shown;
+        EXPECT_STREQ(UtilTools::GET_TEXT_FROM_LANG(2, 0), "") << c.type << " " << c.hidden;
+    }
+}
+
+TEST_F(PresenceKindTest, ARowWithoutAPresenceCellShowsNothing) {
+    ASSERT_NE(m_tables.Register(22, "id\ttext\nINT\tSTRING\n1\tShort row\n"), nullptr);
+    EXPECT_STREQ(UtilTools::GET_TEXT_FROM_LANG(1, 1), "");
 }
 
 class BrokenPatternTest : public testenv::CleanTest {
@@ -134,6 +172,23 @@ TEST_F(LangTextTest, FilterContentStarsOutWordsAndRefusesFlaggedOnes) {
         {"o*o*o*", "******"},
     };
     for (const Case& c : cases) EXPECT_EQ(filterContent(c.text), c.filtered) << c.text;
+}
+
+TEST_F(LangTextTest, FilterTextStarsEveryByteOfEveryWordWhateverItsFlag) {
+    struct Case {
+        std::string text;
+        std::string filtered;
+    };
+    const Case cases[] = {
+        {"clean", "clean"},
+        {"a badword here", "a ******* here"},  // flagged words are starred too
+        {"cursecurse", "**********"},
+        {"\xE6\x97\xA5\xE6\x9C\xAC!", "******!"},  // byte-wise: six stars for two characters
+        {"ababa", "***ba"},
+        {"o*o*", "****"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UtilTools::FilterText(c.text), c.filtered) << c.text;
 }
 
 }  // namespace

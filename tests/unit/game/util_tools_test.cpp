@@ -14,6 +14,8 @@
 #include "TimeZone.h"
 #include "UtilTools.h"
 #include "host/HostCalls.h"
+#include "stage/Layer.h"
+#include "stage/TextLabel.h"
 #include "system/Clock.h"
 
 namespace {
@@ -192,6 +194,117 @@ TEST_F(UtilToolsClockTest, DeviceIdentifierComesFromTheHost) {
     EXPECT_EQ(getMacAddress(), "359881234567890");
     testenv::RecordingHost::Install().AnswerOthers(host::Result{false, "ignored"});
     EXPECT_EQ(getMacAddress(), "");
+}
+
+TEST(UtilToolsNumbers, UnsignedTexts) {
+    EXPECT_EQ(UtilTools::UIntToString(4294967295u), "4294967295") << "unlike IntToString(unsigned)";
+    EXPECT_EQ(UtilTools::UIntToString(0u), "0");
+    struct Case {
+        const char* text;
+        unsigned value;
+    };
+    const Case cases[] = {
+        {"123", 123u},
+        {"4294967295", 4294967295u},
+        {"4294967296", 4294967295u},
+        {"99999999999999999999", 4294967295u},
+        {"-1", 0u},
+        {"abc", 0u},
+        {"12x", 12u},
+        {nullptr, 0u},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UtilTools::StringToUInt(c.text), c.value) << (c.text ? c.text : "(null)");
+}
+
+TEST(UtilToolsWide, WideFormsFollowTheNarrowRules) {
+    EXPECT_EQ(UtilTools::IntToWString(-5), L"-5");
+    EXPECT_EQ(UtilTools::IntToWString(4294967295u), L"-1") << "as IntToString(unsigned)";
+    EXPECT_EQ(UtilTools::IntToWString(12345678901LL), L"12345678901");
+    EXPECT_EQ(UtilTools::UIntToWString(4294967295u), L"4294967295");
+    EXPECT_EQ(UtilTools::FloatToWString(1.5f), L"1.50");
+    EXPECT_EQ(UtilTools::WStringToInt(L"42"), 42);
+    EXPECT_EQ(UtilTools::WStringToInt(nullptr), 0);
+    EXPECT_EQ(UtilTools::WStringToUInt(L"-3"), 0u);
+    EXPECT_EQ(UtilTools::WStringToLongLong(L"-12345678901"), -12345678901LL);
+    EXPECT_FLOAT_EQ(UtilTools::WStringToFloat(L"0.25"), 0.25f);
+
+    std::vector<std::wstring> pieces;
+    EXPECT_EQ(UtilTools::ConvertStringToVector(L"a,,\u540d,", pieces, L","), 2);
+    EXPECT_EQ(pieces, (std::vector<std::wstring>{L"a", L"\u540d"}));
+    EXPECT_EQ(UtilTools::ConvertStringToVector(L"1<>2<>", pieces, L"<>"), 2);
+    EXPECT_EQ(UtilTools::ConvertStringToVector(L"", pieces, L","), 0);
+    EXPECT_TRUE(pieces.empty());
+    EXPECT_EQ(UtilTools::ConvertStringToVector(static_cast<const wchar_t*>(nullptr), pieces, L","), 0);
+
+    EXPECT_EQ(UtilTools::WideChar2MultiByte(L"a\u540d\U0001F600"), "a\xe5\x90\x8d\xf0\x9f\x98\x80");
+    EXPECT_EQ(UtilTools::MultiByte2WideChar("a\xe5\x90\x8d\xf0\x9f\x98\x80"), L"a\u540d\U0001F600");
+    EXPECT_EQ(UtilTools::MultiByte2WideChar("\xc3"), L"\uFFFD") << "a cut character";
+}
+
+TEST(UtilToolsAccounts, AccountScreenChecks) {
+    struct Case {
+        const char* text;
+        bool email;
+        bool account;
+        bool number;
+    };
+    const Case cases[] = {
+        {"player@example.com", true, false, false},
+        {"a.b+c@mail.example.org", true, false, false},
+        {"@example.com", false, false, false},
+        {"a@b", false, false, false},  // a domain needs two labels
+        {"a@@b.com", false, false, false},
+        {"a@-b.com", false, false, false},
+        {"a@b..com", false, false, false},
+        {"a b@c.com", false, false, false},
+        {"player_01", false, true, false},
+        {"Abcdef", false, true, false},
+        {"abcde", false, false, false},                  // too short
+        {"abcdefghijklmnopqrstu", false, false, false},  // 21: too long
+        {"1player", false, false, false},                // must start with a letter
+        {"pl\xc3\xa4yer", false, false, false},
+        {"123456", false, false, true},
+        {"13800138000", false, false, true},
+        {"12345", false, false, false},
+        {"12345a", false, false, false},
+        {"", false, false, false},
+        {nullptr, false, false, false},
+    };
+    for (const Case& c : cases) {
+        const char* name = c.text ? c.text : "(null)";
+        EXPECT_EQ(UtilTools::isEmail(c.text), c.email) << name;
+        EXPECT_EQ(UtilTools::isvalidAccount(c.text), c.account) << name;
+        EXPECT_EQ(UtilTools::isvalidNumAccount(c.text), c.number) << name;
+    }
+}
+
+class SeekNodeChangeFontTest : public testenv::CleanTest {};
+
+TEST_F(SeekNodeChangeFontTest, EveryTextLabelBelowTheNodeGetsTheFontAndNothingElseChanges) {
+    stage::Ptr<stage::Layer> root(stage::Layer::Create());
+    stage::Layer* inner = stage::Layer::Create();
+    stage::Layer* deepest = stage::Layer::Create();
+    stage::TextLabel* top = stage::TextLabel::Create("top", "Arial", 20);
+    stage::TextLabel* deep = stage::TextLabel::Create("deep", "Helvetica", 18);
+    root->AddChild(top);
+    root->AddChild(inner);
+    inner->AddChild(deepest);
+    deepest->AddChild(deep);
+    top->AddChild(stage::TextLabel::Create("child of a label", "Arial", 10));
+
+    seekNodeChangeFont(root.Get());
+    EXPECT_EQ(top->FontName(), "Microsoft YaHei");
+    EXPECT_EQ(deep->FontName(), "Microsoft YaHei");
+    auto* childOfLabel = dynamic_cast<stage::TextLabel*>(top->Children().front().Get());
+    ASSERT_NE(childOfLabel, nullptr);
+    EXPECT_EQ(childOfLabel->FontName(), "Microsoft YaHei");
+    EXPECT_EQ(deep->FontSize(), 18) << "only the font changes";
+
+    stage::Ptr<stage::TextLabel> alone(stage::TextLabel::Create("alone", "Arial", 12));
+    seekNodeChangeFont(alone.Get());
+    EXPECT_EQ(alone->FontName(), "Arial") << "the node itself is not among its children";
+    seekNodeChangeFont(nullptr);
 }
 
 }  // namespace

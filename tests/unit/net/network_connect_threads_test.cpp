@@ -1,10 +1,18 @@
 // Connect attempts over real loopback TCP, each on its own thread: the hand-over of the outcome, the
 // 3 s time-out on the frame clock, late outcomes of abandoned attempts, and releases while a thread runs.
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "ConnectedClient.h"
 #include "Game.h"
@@ -23,6 +31,59 @@ using nettest::TestGameServer;
 
 constexpr const char* kTimeOutConsoleLine =
     "NetworkSystem::_ProcessNetConnecting(nNowTime - m_nConnectStartTime >= MAX_TIME_OUT) isSuccess";
+
+// A loopback port that never answers a connect: a listener whose accept queue is full, so the
+// kernel drops every further SYN and a connect hangs until its caller gives up.
+class BlackHole {
+public:
+    BlackHole() {
+        m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (m_listener < 0 ||
+            ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(m_listener, 0) != 0 ||
+            ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+            return;
+        }
+        m_port = ntohs(address.sin_port);
+        // Fill the queue until a connect no longer completes.
+        for (int i = 0; i < 16 && !m_ready; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+            m_fillers.push_back(fd);
+            ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            pollfd watch{fd, POLLOUT, 0};
+            m_ready = ::poll(&watch, 1, 300) == 0;
+        }
+    }
+    ~BlackHole() {
+        for (int fd : m_fillers) ::close(fd);
+        if (m_listener >= 0) ::close(m_listener);
+    }
+    BlackHole(const BlackHole&) = delete;
+    BlackHole& operator=(const BlackHole&) = delete;
+
+    bool Ready() const { return m_ready; }
+    int Port() const { return m_port; }
+
+private:
+    int m_listener = -1;
+    int m_port = 0;
+    bool m_ready = false;
+    std::vector<int> m_fillers;
+};
+
+// Entries of a /proc/self folder: open descriptors, or threads.
+int CountEntries(const char* folder) {
+    int count = 0;
+    if (DIR* dir = ::opendir(folder)) {
+        while (const dirent* entry = ::readdir(dir)) count += entry->d_name[0] != '.';
+        ::closedir(dir);
+    }
+    return count;
+}
 
 class NetworkConnectTest : public nettest::ConnectedClientTest {
 protected:
@@ -156,6 +217,34 @@ TEST_F(NetworkConnectTest, ARefusedConnectFailsWithoutWaitingForTheTimeOut) {
     CGAskEnterScenePacket request;
     EXPECT_FALSE(Network().SendPacket(&request));
     EXPECT_EQ(LogOffs(), 0);
+}
+
+TEST_F(NetworkConnectTest, AbandonedAttemptsOnAPeerThatNeverAnswersLeaveNothingBehindAfterTheTimeOut) {
+    BlackHole hole;
+    ASSERT_TRUE(hole.Ready()) << "could not make a port that never answers";
+    // A thread started and joined first, so helper threads that a runtime starts with the first
+    // thread of a process (a sanitizer's) are in the baseline.
+    std::thread([] {}).join();
+    const int descriptors = CountEntries("/proc/self/fd");
+    const int threads = CountEntries("/proc/self/task");
+    // Fast retries: each new attempt abandons the one before, the last is abandoned at its time-out.
+    for (int i = 0; i < 3; ++i) Network().ConnectServer("127.0.0.1", hole.Port());
+    EXPECT_EQ(State(), NetworkSystem::NET_CONNECTING);
+    Tick(NetworkSystem::MAX_TIME_OUT);
+    EXPECT_EQ(State(), NetworkSystem::NET_NOT_CONNECTED);
+
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(nettest::WaitNoConnectAttempts(static_cast<int>(NetworkSystem::MAX_TIME_OUT) + 2000))
+        << "an attempt outlived its time-out";
+    EXPECT_LT(std::chrono::steady_clock::now() - started,
+              std::chrono::milliseconds(NetworkSystem::MAX_TIME_OUT + 1500));
+    // A thread is gone shortly after it has dropped its record.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (CountEntries("/proc/self/task") > threads && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_LE(CountEntries("/proc/self/task"), threads);
+    EXPECT_LE(CountEntries("/proc/self/fd"), descriptors) << "an abandoned attempt's socket stayed open";
 }
 
 TEST_F(NetworkConnectTest, AReleaseWhileAnAttemptRunsLeavesTheThreadToItsOwnRecord) {

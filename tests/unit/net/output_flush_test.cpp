@@ -10,6 +10,8 @@
 #include "Login/CGAskRolelistPacket.h"
 #include "NetTestKit.h"
 #include "OutputStream.h"
+#include "Socket.h"
+#include "SocketInterface.h"
 #include "SocketStream.h"
 
 namespace {
@@ -161,6 +163,24 @@ TEST_F(OutputFlushTest, ASendErrorIsReported) {
     m_pair.CloseServer(/*reset=*/true);
     ASSERT_TRUE(nettest::WaitPeerClosed(m_pair.Client()));
     EXPECT_EQ(m_stream.Send(), -2);
+}
+
+// A socket whose send reports one byte more than it was given.
+class OverclaimingSocket final : public Socket {
+public:
+    int Send(const void*, int length, int) override { return length + 1; }
+};
+
+TEST(OutputFlushOverclaimTest, ASendReportingMoreThanItWasGivenFailsTheFlushWithMinusFive) {
+    OverclaimingSocket socket;
+    OutputStream out;
+    ASSERT_TRUE(out.Init(64, 256));
+    const std::string bytes = Pattern(20, 'a');
+    ASSERT_EQ(out.Write(bytes.data(), 20), 20);
+    SocketInterface::SetSocketError(EPIPE);
+    EXPECT_EQ(out.Flush(socket), -5);
+    EXPECT_EQ(SocketInterface::GetSocketErrorCode(), 0) << "the socket error code is cleared";
+    EXPECT_EQ(out.GetHead(), 0) << "the ring does not move past what it holds";
 }
 
 }  // namespace

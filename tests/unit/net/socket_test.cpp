@@ -1,7 +1,9 @@
 // Sockets over real loopback TCP: would-block and close results, reset peers, refused and
 // malformed connects, descriptor ownership and options.
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -232,6 +234,53 @@ TEST(SocketTest, WrappersReportFailuresByName) {
         EXPECT_NE(SocketInterface::GetSocketErrorCode(), 0) << c.what;
         EXPECT_STREQ(SocketInterface::GetSocketErrorDescription(), c.name) << c.what;
     }
+}
+
+TEST(SocketTest, DatagramWrappersMoveBytesAndReportWouldBlockAndErrors) {
+    const int a = SocketInterface::socket_create(AF_INET, SOCK_DGRAM, 0);
+    const int b = SocketInterface::socket_create(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(SocketInterface::socket_bind(b, reinterpret_cast<sockaddr*>(&address), sizeof address), 1);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(::getsockname(b, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    ASSERT_EQ(SocketInterface::setsocketnonblocking(b, 1), 1);
+
+    char buffer[16] = {};
+    sockaddr_in from{};
+    socklen_t fromSize = sizeof from;
+    EXPECT_EQ(SocketInterface::socket_recvfrom(b, buffer, sizeof buffer, 0,
+                                               reinterpret_cast<sockaddr*>(&from), &fromSize),
+              SOCKET_WOULD_BLOCK);
+    EXPECT_EQ(SocketInterface::socket_sendto(a, "hello", 5, 0, reinterpret_cast<sockaddr*>(&address),
+                                             sizeof address),
+              5);
+    pollfd watch{b, POLLIN, 0};
+    ASSERT_EQ(::poll(&watch, 1, 5000), 1);
+    EXPECT_EQ(SocketInterface::socket_recvfrom(b, buffer, sizeof buffer, 0,
+                                               reinterpret_cast<sockaddr*>(&from), &fromSize),
+              5);
+    EXPECT_EQ(std::string(buffer, 5), "hello");
+    EXPECT_EQ(from.sin_addr.s_addr, htonl(INADDR_LOOPBACK));
+
+    SocketInterface::ClearSocketErrorCode();
+    EXPECT_EQ(
+        SocketInterface::socket_sendto(-1, "x", 1, 0, reinterpret_cast<sockaddr*>(&address), sizeof address),
+        SOCKET_ERROR);
+    EXPECT_STREQ(SocketInterface::GetSocketErrorDescription(), "EBADF");
+    EXPECT_EQ(SocketInterface::socket_recvfrom(-1, buffer, 1, 0, nullptr, nullptr), SOCKET_ERROR);
+    EXPECT_STREQ(SocketInterface::GetSocketErrorDescription(), "EBADF");
+    EXPECT_EQ(SocketInterface::socket_recvfrom(b, buffer, -1, 0, nullptr, nullptr), SOCKET_ERROR)
+        << "a negative length is refused before the call";
+
+    unsigned long argument = 7;
+    EXPECT_EQ(SocketInterface::socket_ioctlsocket(a, 0, &argument), 1);
+    EXPECT_EQ(argument, 7u) << "does nothing";
+    SocketInterface::socket_close(a);
+    SocketInterface::socket_close(b);
 }
 
 }  // namespace

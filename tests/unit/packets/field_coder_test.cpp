@@ -233,7 +233,85 @@ TEST(ItemDataTest, ACountedItemsCountIsTheLow16BitsOfItsValue) {
     EXPECT_EQ(back.m_value64, 0xFFFFFFFFFFFF0007ull) << "the rest keeps its default";
     EXPECT_EQ(MakeItem(10000001).GetCount(), 1);
     EXPECT_EQ(MakeItem(13000001).GetCount(), 1);
-    EXPECT_EQ(MakeItem(15000001).GetCount(), 0);
+    EXPECT_THROW(MakeItem(15000001).GetCount(), int) << "any other class raises the assertion";
+}
+
+TEST(ItemDataTest, CountOperationsChangeOnlyCountedGoods) {
+    struct Case {
+        int tableId;
+        bool counted;
+    };
+    const Case cases[] = {{12000001, true}, {14000001, true}, {10000001, false}, {13000001, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tableId);
+        ItemData item = MakeItem(c.tableId);
+        const std::uint64_t before = item.m_value64;
+        EXPECT_EQ(item.SetItemCount(5), c.counted);
+        EXPECT_EQ(item.IncCount(), c.counted);
+        EXPECT_EQ(item.DecCount(), c.counted);
+        EXPECT_EQ(item.DecCount(), c.counted);
+        if (c.counted) {
+            EXPECT_EQ(item.GetCount(), 4);
+            EXPECT_EQ(item.m_value64 >> 16, before >> 16) << "only the count's 16 bits change";
+            EXPECT_FALSE(item.SetItemCount(0)) << "a count must be above 0";
+            EXPECT_FALSE(item.SetItemCount(65536));
+            EXPECT_EQ(item.GetCount(), 4);
+            ASSERT_TRUE(item.SetItemCount(1));
+            EXPECT_TRUE(item.DecCount());
+            EXPECT_FALSE(item.DecCount()) << "no count below 0";
+            ASSERT_TRUE(item.SetItemCount(65535));
+            EXPECT_FALSE(item.IncCount()) << "no count past 16 bits";
+            EXPECT_EQ(item.GetCount(), 65535);
+        } else {
+            EXPECT_EQ(item.GetCount(), 1);
+            EXPECT_EQ(item.m_value64, before) << "equipment and stones keep their value";
+        }
+    }
+    for (int tableId : {15000001, 0, -1}) {
+        ItemData item = MakeItem(tableId);
+        EXPECT_THROW(item.IncCount(), int) << tableId;
+        EXPECT_THROW(item.DecCount(), int) << tableId;
+        EXPECT_THROW(item.SetItemCount(3), int) << tableId;
+    }
+}
+
+// An X_GUID moved in its text form, as server-side packets carry it.
+struct GuidAsText {
+    X_GUID guid;
+    template <class IO>
+    void Transfer(IO& io) {
+        guid.TransferText(io);
+    }
+};
+
+TEST(XGuidTextTest, TheTextFormIsTheDecimalValueInAFixedField) {
+    const std::uint64_t values[] = {0, 7, 1234567890123ull, ~0ull};
+    for (std::uint64_t value : values) {
+        GuidAsText text{X_GUID(value)};
+        Encoded out = Encode(text);
+        ASSERT_TRUE(out.ok) << value;
+        EXPECT_EQ(out.size, X_GUID::kTextBytes);
+        const std::string digits = std::to_string(value);
+        EXPECT_EQ(out.bytes, digits + std::string(X_GUID::kTextBytes - digits.size(), '\0'));
+        GuidAsText back;
+        ASSERT_TRUE(Decode(back, out.bytes).ok) << value;
+        EXPECT_EQ(back.guid.Value(), value);
+    }
+    struct Bad {
+        const char* name;
+        std::string field;
+    };
+    const Bad bad[] = {
+        {"no digits", std::string(X_GUID::kTextBytes, '\0')},
+        {"a sign", "-1" + std::string(X_GUID::kTextBytes - 2, '\0')},
+        {"a blank", " 1" + std::string(X_GUID::kTextBytes - 2, '\0')},
+        {"past 64 bits", "18446744073709551616" + std::string(1, '\0')},
+        {"digits filling the field", std::string(X_GUID::kTextBytes, '1')},
+    };
+    for (const Bad& b : bad) {
+        GuidAsText back;
+        EXPECT_FALSE(Decode(back, b.field).ok) << b.name;
+    }
 }
 
 TEST(ItemDataTest, AnUnknownClassFailsAfterTheCommonBytes) {

@@ -83,7 +83,13 @@ public final class game {
     // ---- Static methods the library calls ----
 
     public static String getSDPath() {
-        return record("getSDPath");
+        String path = record("getSDPath");
+        // As the phone's installation does: the storage folder comes with its "log/" folder, which
+        // the library's log writer expects and never creates.
+        if (path != null && !path.isEmpty()) {
+            new java.io.File(path, "log").mkdirs();
+        }
+        return path;
     }
 
     public static void SDKLogin() {
