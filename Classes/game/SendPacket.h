@@ -31,6 +31,10 @@ public:
     // Sends a mail (124): title and text cut to their 64- and 256-byte fields.
     static void WriteMail(unsigned long long receiver, const std::string& title, const std::string& text);
 
+    // The action-point purchase (SendPacketShop.cpp; 180, empty body). Sent only while the own
+    // player holds at most 99 action points; at 100 or more the tip of language text 10 shows.
+    static void BuyActionPoint();
+
 private:
     // Hands the packet to the network; false when it was not written (no connection).
     static bool Send(Packet& packet);
