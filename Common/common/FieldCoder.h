@@ -174,8 +174,14 @@ public:
         } else if constexpr (fieldcoder::IsFixedText<T>::value) {
             Text(value);
         } else {
-            value.Transfer(derived());
+            derived().Record(value);
         }
+    }
+
+    // A record with its own Transfer; a coder may decode a whole record on a faster path.
+    template <class T>
+    FIELD_INLINE void Record(T& value) {
+        value.Transfer(derived());
     }
 
 protected:
@@ -222,6 +228,54 @@ private:
     }
 
     bool m_ok = true;
+};
+
+// Reads one record from bytes that lie in the ring's current stretch, with the cursor a local of
+// the record's decode: no call and no store of the cursor per field, only a compare. Any field it
+// cannot take (one that crosses the stretch's end, a zero or negative length) or any failure makes
+// it give up; the ring reader then decodes the record again on its own path, which rewrites the
+// same fields from the same bytes and so ends exactly as if the fast try had never been made.
+class StretchReader final : public FieldCoder<StretchReader, true> {
+public:
+    StretchReader(const char* cur, const char* end) : m_cur(cur), m_end(end) {}
+
+    static constexpr bool kStopsOnFail = true;
+    void Stop() { m_end = m_cur; }
+
+    FIELD_INLINE bool MoveBytes(char* data, int length) {
+        if (length > 0 && length <= m_end - m_cur) {
+            std::memcpy(data, m_cur, static_cast<size_t>(length));
+            m_cur += length;
+            return true;
+        }
+        return false;
+    }
+    template <int N>
+    FIELD_INLINE bool MoveN(char* data) {
+        if (N <= m_end - m_cur) {
+            std::memcpy(data, m_cur, N);
+            m_cur += N;
+            return true;
+        }
+        return false;
+    }
+    template <class T>
+    FIELD_INLINE bool MoveValue(T& value) {
+        if (static_cast<long>(sizeof(T)) <= m_end - m_cur) {
+            T v;
+            std::memcpy(&v, m_cur, sizeof v);
+            value = v;
+            m_cur += sizeof(T);
+            return true;
+        }
+        return false;
+    }
+
+    const char* Cursor() const { return m_cur; }
+
+private:
+    const char* m_cur;
+    const char* m_end;
 };
 
 // Reads fields from the stream's input ring, adding the bytes read to `size`. Fields that lie in the
@@ -275,6 +329,23 @@ public:
             return true;
         }
         return Slow(reinterpret_cast<char*>(&value), static_cast<int>(sizeof(T)));
+    }
+
+    // A record first tries the stretch reader; one it does not finish is read again field by field.
+    // Only records of bounded size try, so a try that gives up near the stretch's end wastes little;
+    // a larger one is read here, and its smaller records each try in turn.
+    static constexpr size_t kTryLimit = 4096;
+    template <class T>
+    FIELD_INLINE void Record(T& value) {
+        if (sizeof(T) <= kTryLimit && m_cur < m_end) {
+            StretchReader stretch(m_cur, m_end);
+            value.Transfer(stretch);
+            if (stretch.Ok()) {
+                Took(static_cast<int>(stretch.Cursor() - m_cur));
+                return;
+            }
+        }
+        value.Transfer(*this);
     }
 
 private:
