@@ -1,4 +1,5 @@
-// The request functions of the campaign and the convention every request function follows.
+// The convention every request function follows (send, tips, the own record) and the campaign's
+// chapter-list request.
 #include "SendPacket.h"
 
 #include "Copy/CGAskCopySceneListPacket.h"
@@ -7,15 +8,30 @@
 #include "EventSystem.h"
 #include "GameEventDefine.h"
 #include "NetworkSystem.h"
-#include "system/Console.h"
+#include "ObjectManager.h"
+#include "ObjectSelf.h"
+#include "UtilTools.h"
 
 bool SendLogicPacket::Send(Packet& packet) {
     NetworkSystem* network = NetworkSystem::GetSingletonPtr();
     return network && network->SendPacket(&packet);
 }
 
-void SendLogicPacket::ASKCloseGame() {
-    sys::ConsoleLog("SendLogicPacket::ASKCloseGame (placeholder: nothing sent)");
+void SendLogicPacket::Tip(int langId) {
+    if (EventSystem* events = EventSystem::GetSingletonPtr())
+        events->PushEvent(GAME_EVENT_TIP_UPDATA, {UtilTools::GET_TEXT_FROM_LANG(langId, 0)});
+}
+
+PlayerData* SendLogicPacket::SelfRecord() {
+    DataPool* pool = DataPool::GetSingletonPtr();
+    ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
+    ObjectSelf* self = objects ? objects->getSelf() : nullptr;
+    return self ? self->GetPlayerData() : nullptr;
+}
+
+std::uint8_t SendLogicPacket::BagKind(const Item& item) {
+    const EM_ITEM_CONTAINER_TYPE container = item.GetItemVectorType();
+    return container < 0 ? std::uint8_t{255} : static_cast<std::uint8_t>(container);
 }
 
 void SendLogicPacket::askSceneList(int groupId, bool makeCurrent) {
