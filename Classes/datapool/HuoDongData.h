@@ -1,4 +1,4 @@
-// The store of the activity list; filled by its packet handlers, read by the screens.
+// The activity-list store: made and released by the pool; nothing fills or reads it.
 #pragma once
 
 class HuoDongData {

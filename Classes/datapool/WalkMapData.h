@@ -1,4 +1,4 @@
-// The store of the adventure walk map; filled by its packet handlers, read by the screens.
+// The walking-map store: made and released by the pool; it holds nothing.
 #pragma once
 
 class WalkMapData {

@@ -231,6 +231,9 @@ void Game::ReInitialWithNewRes() {
     ReadSelectedServer();
 }
 
+// Placeholder until the run states land: they store the chosen server and open the connection.
+void Game::Connect() { sys::ConsoleLog("Game::Connect (placeholder: no connection opened)"); }
+
 namespace {
 
 ServerListData* ServerList() {

@@ -37,6 +37,8 @@ public:
     void logOffCallBack();
     // Reloads the tables and the model after new resources were installed.
     void ReInitialWithNewRes();
+    // Connects to the chosen game server (the enter button once the SDK login succeeded).
+    void Connect();
 
     // The chosen server's name (looked up by its own id), "" when the list does not have it.
     std::string getSelectServerName();

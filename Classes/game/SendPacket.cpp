@@ -1,5 +1,5 @@
-// The convention every request function follows (send, tips, the own record) and the campaign's
-// chapter-list request.
+// The convention every request function follows (send, tips, the own record) and the requests of the
+// campaign's chapter list, the keep-alive and the tutorial.
 #include "SendPacket.h"
 
 #include "Copy/CGAskCopySceneListPacket.h"
@@ -7,9 +7,11 @@
 #include "DataPool.h"
 #include "EventSystem.h"
 #include "GameEventDefine.h"
+#include "Login/CGHeartBeatPacket.h"
 #include "NetworkSystem.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
+#include "Service/CGFreshGuidePacket.h"
 #include "UtilTools.h"
 
 bool SendLogicPacket::Send(Packet& packet) {
@@ -34,6 +36,11 @@ std::uint8_t SendLogicPacket::BagKind(const Item& item) {
     return container < 0 ? std::uint8_t{255} : static_cast<std::uint8_t>(container);
 }
 
+void SendLogicPacket::HeartBeat() {
+    CGHeartBeatPacket packet;
+    Send(packet);
+}
+
 void SendLogicPacket::askSceneList(int groupId, bool makeCurrent) {
     DataPool* pool = DataPool::GetSingletonPtr();
     CopySceneManager* campaign = pool ? pool->getCopySceneManager() : nullptr;
@@ -52,5 +59,11 @@ void SendLogicPacket::askSceneList(int groupId, bool makeCurrent) {
     }
     CGAskCopySceneListPacket packet;
     packet.m_groupId = groupId;
+    Send(packet);
+}
+
+void SendLogicPacket::ClickGuideTip(int group) {
+    CGFreshGuidePacket packet;
+    packet.m_group = group;
     Send(packet);
 }

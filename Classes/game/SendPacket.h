@@ -35,6 +35,8 @@ public:
     static bool CreateRole(int heroTableId, bool head2);
     // The leave-game request (47, empty body).
     static void ASKCloseGame();
+    // The keep-alive (1, empty body).
+    static void HeartBeat();
 
     // --- player
     // The own player's detail (60); nothing without an own player.
@@ -233,6 +235,9 @@ public:
     static void ASKQiyuNum(int kind);
     static void BuyBearPoint(int value);
     static void EnjoyHuoDong();
+
+    // The tutorial group reached (236): the group of the guide step the player finished.
+    static void ClickGuideTip(int group);
 
 private:
     // Hands the packet to the network; false when it was not written (no connection).

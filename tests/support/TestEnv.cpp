@@ -11,11 +11,13 @@
 #include "GlobalData.h"
 #include "GlobalNode.h"
 #include "LoadPvrCczImage.h"
+#include "LoginData.h"
 #include "MainGame.h"
 #include "NetworkSystem.h"
 #include "ResourceCheck.h"
 #include "ResourceSystem.h"
 #include "SceneManger.h"
+#include "SdkHandler.h"
 #include "SoundSystem.h"
 #include "SystemTimer.h"
 #include "UISystem.h"
@@ -63,6 +65,8 @@ void ResetProcessState() {
     sys::SetMonotonicSource(nullptr);
     sys::SetWallSource(nullptr);
     host::SetBackend(nullptr);
+    SdkHandler::Reset();
+    LoginData::SetRandomSource(nullptr);
 }
 
 void CleanTest::SetUp() {
