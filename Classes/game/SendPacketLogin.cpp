@@ -12,6 +12,7 @@
 #include "Player/CGAskChargeName.h"
 #include "Player/CGAskHumanDetailAttrPacket.h"
 #include "Player/CGAskSetPhotoPacket.h"
+#include "SdkHandler.h"
 #include "SendPacket.h"
 #include "Service/CGBuyActionPointPacket.h"
 #include "UtilTools.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr std::int32_t kChannelNumber = 97;
 constexpr int kNoUserIdText = 51;
 constexpr int kActionPointsFullText = 10;
 // Action points can be bought only below this.
@@ -51,7 +51,7 @@ bool SendLogicPacket::CreateRole(int heroTableId, bool head2) {
     packet.m_zero = 0;
     packet.m_roleName.Set(login->getLoginName().c_str());
     packet.m_heroTableId = heroTableId;
-    packet.m_channel = kChannelNumber;
+    packet.m_channel = SdkHandler::kChannel;
     packet.m_head = head2 ? 2 : 1;
     const std::string device = getMacAddress();
     if (!device.empty()) {
