@@ -68,7 +68,8 @@ public:
     // Sets the n-th stone into the n-th slot of the hero (584); at most three stones.
     static void ASKWearRuneStone(std::vector<ItemStone*> stones, ObjectHero* hero, std::vector<int> slots);
     // Feeds the n-th stone with the n-th count to the rune (583).
-    static void ASKRuneStoneUpLv(X_GUID rune, int kind, std::vector<ItemStone*> stones, std::vector<int> counts);
+    static void ASKRuneStoneUpLv(X_GUID rune, int kind, std::vector<ItemStone*> stones,
+                                 std::vector<int> counts);
     // Requests no screen sends.
     static void MoveItem(const Item* item, const Item* target);
     static void DropItem(const Item* item);
@@ -87,7 +88,8 @@ public:
     // The line-up (62): places 0..5 of the vector, heroes whose data has arrived.
     static void SetMatrixHeros(const std::vector<const ObjectHero*>& heroes, EN_HUMAN_MATRIX_TYPE type);
     // Puts `second` where `first` stands (63), with the equipment `first` wears.
-    static void AskReplaceFightHero(const ObjectHero* first, const ObjectHero* second, EN_HUMAN_MATRIX_TYPE type);
+    static void AskReplaceFightHero(const ObjectHero* first, const ObjectHero* second,
+                                    EN_HUMAN_MATRIX_TYPE type);
     static void ASKHeroTrain(const ObjectHero* hero, const ObjectHero* unused, int back);
     static void ASKHeroEvolve(CGUpGrowRateHeroPacket::OperationType operation, X_GUID hero, int value);
     // Advances a hero with consumed heroes (kind 0) or items (kind 1); sent only with at least one

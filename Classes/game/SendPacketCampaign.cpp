@@ -25,7 +25,8 @@ namespace {
 // The stage the battle screen finds its picture and music by; -1 for an arena fight.
 void SetFightStage(int stage) {
     DataPool* pool = DataPool::GetSingletonPtr();
-    if (CopySceneManager* campaign = pool ? pool->getCopySceneManager() : nullptr) campaign->battleSceneId = stage;
+    if (CopySceneManager* campaign = pool ? pool->getCopySceneManager() : nullptr)
+        campaign->battleSceneId = stage;
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ void SendLogicPacket::ASKHeroCard(EM_ERCRUIT_TYPE kind, EM_RECRUIT_METHOD_TYPE m
     Send(packet);
 }
 
-void SendLogicPacket::SetMatrixHeros(const std::vector<const ObjectHero*>& heroes, EN_HUMAN_MATRIX_TYPE type) {
+void SendLogicPacket::SetMatrixHeros(const std::vector<const ObjectHero*>& heroes,
+                                     EN_HUMAN_MATRIX_TYPE type) {
     CGSetMatrixObjectPacket packet;
     // The place index, not a container position: the server learns which place each hero takes.
     for (std::size_t place = 0; place < heroes.size() && place < kLineUpPlaces; ++place) {
@@ -153,7 +154,8 @@ void SendLogicPacket::SkillUpgrade(const ObjectHero* hero, int skill, const std:
     packet.m_skill = skill;
     // The packet names each consumed item once; an item goes in when it has a count to use.
     for (std::size_t i = 0; i < items.size() && i < counts.size(); ++i) {
-        if (!items[i] || counts[i] <= 0 || packet.m_itemCount >= CGAskSkillLevelUpPacket::kItemCapacity) continue;
+        if (!items[i] || counts[i] <= 0 || packet.m_itemCount >= CGAskSkillLevelUpPacket::kItemCapacity)
+            continue;
         packet.m_items[packet.m_itemCount++] = items[i]->GetGUID();
     }
     Send(packet);
@@ -171,7 +173,8 @@ void SendLogicPacket::ASKHeroResolve(std::vector<const ObjectHero*> heroes) {
     Send(*packet);
 }
 
-void SendLogicPacket::ASKHeroInherit(ObjectHero* giver, ObjectHero* receiver, EM_INHERITANCE_HERO_VALUE value) {
+void SendLogicPacket::ASKHeroInherit(ObjectHero* giver, ObjectHero* receiver,
+                                     EM_INHERITANCE_HERO_VALUE value) {
     if (!giver || !receiver) {
         Tip(kMissingHeroText);
         return;

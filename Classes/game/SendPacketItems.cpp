@@ -49,7 +49,9 @@ void AddMaterial(P& packet, int position, X_GUID guid) {
     ++packet.m_count;
 }
 
-std::int16_t Place16(int place) { return static_cast<std::int16_t>(place); }
+std::int16_t Place16(int place) {
+    return static_cast<std::int16_t>(place);
+}
 
 }  // namespace
 
@@ -117,7 +119,8 @@ void SendLogicPacket::SaleEquip(const std::vector<const Item*>& items) {
     Send(*packet);
 }
 
-void SendLogicPacket::ASKEquipStreng(ItemEquip* equip, unsigned short value, CGEquipStrenPacket::StrenType type) {
+void SendLogicPacket::ASKEquipStreng(ItemEquip* equip, unsigned short value,
+                                     CGEquipStrenPacket::StrenType type) {
     if (!equip) return;
     CGEquipStrenPacket packet;
     packet.m_equip = equip->GetGUID();
@@ -158,7 +161,8 @@ void SendLogicPacket::ASKComposeRune(int value, std::vector<ItemCommon*> runes, 
     Send(*packet);
 }
 
-void SendLogicPacket::ASKWearRuneStone(std::vector<ItemStone*> stones, ObjectHero* hero, std::vector<int> slots) {
+void SendLogicPacket::ASKWearRuneStone(std::vector<ItemStone*> stones, ObjectHero* hero,
+                                       std::vector<int> slots) {
     if (!hero) return;
     CGAskRuneStoneInLayPacket packet;
     for (std::size_t i = 0; i < stones.size() && i < slots.size(); ++i) {

@@ -83,7 +83,8 @@ void SendLogicPacket::ASKPowerMallBuyInterval(int value) {
 void SendLogicPacket::ASKPowerMallRankRegion(long long region) {
     CGPowerMallDataPacket packet;
     packet.m_kind = CGPowerMallDataPacket::kKindRankRegion;
-    packet.m_region = static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<unsigned long long>(region)));
+    packet.m_region =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<unsigned long long>(region)));
     Send(packet);
 }
 
@@ -251,5 +252,4 @@ void SendLogicPacket::BuyBearPoint(int value) {
     Send(packet);
 }
 
-void SendLogicPacket::EnjoyHuoDong() {
-}
+void SendLogicPacket::EnjoyHuoDong() {}

@@ -40,9 +40,13 @@ constexpr int kEmptyChatText = 577;
 constexpr int kVisitFactory = 1;
 
 // The friend requests carry a list place 0..127, else -1.
-std::int32_t FriendValue(int value) { return value >= 0 && value <= 127 ? value : -1; }
+std::int32_t FriendValue(int value) {
+    return value >= 0 && value <= 127 ? value : -1;
+}
 
-X_GUID ValidOrNone(X_GUID guid) { return guid.IsValid() ? guid : X_GUID(); }
+X_GUID ValidOrNone(X_GUID guid) {
+    return guid.IsValid() ? guid : X_GUID();
+}
 
 }  // namespace
 

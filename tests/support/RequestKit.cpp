@@ -22,7 +22,9 @@ namespace {
 
 constexpr int kFilterTable = 24;
 
-ObjectManager& Objects() { return *DataPool::GetSingleton()->getObjectManager(); }
+ObjectManager& Objects() {
+    return *DataPool::GetSingleton()->getObjectManager();
+}
 
 }  // namespace
 
@@ -30,9 +32,11 @@ void RequestTest::SetUp() {
     ConnectedClientTest::SetUp();
     testenv::AddModelFixtures(m_tables);
     for (int id : {kTipActionPointsFull, kTipNoUserId, kTipMissingHero, kTipEmptyChat, kTipSameHero})
-        m_tables.Row(testenv::kLangTable, {{0, std::to_string(id)}, {1, "text " + std::to_string(id)}, {2, "1"}});
+        m_tables.Row(testenv::kLangTable,
+                     {{0, std::to_string(id)}, {1, "text " + std::to_string(id)}, {2, "1"}});
     m_tables.Row(testenv::kCommonItemTable, {{0, std::to_string(kActionPotion)}, {1, "Tonic"}, {8, "2"}});
-    m_tables.Row(testenv::kEquipTable, {{0, std::to_string(kDefenceTwoArmour)}, {1, "Vest"}, {5, "2"}, {8, "2"}});
+    m_tables.Row(testenv::kEquipTable,
+                 {{0, std::to_string(kDefenceTwoArmour)}, {1, "Vest"}, {5, "2"}, {8, "2"}});
     m_tables.Define(kFilterTable, {"Filter.tab", 3, {}, {1}, {}});
     m_tables.Row(kFilterTable, {{0, "1"}, {1, "badword"}, {2, "1"}});
     m_tables.Row(kFilterTable, {{0, "2"}, {1, "curse"}, {2, "0"}});
@@ -46,6 +50,8 @@ std::vector<ClientFrame> RequestTest::FramesOf(const std::function<void()>& call
     EventSystem::GetSingleton()->Tick(0);
     const std::size_t before = ServerFrames().size();
     call();
+    // Read before the collecting ticks run the queue.
+    m_lastTips = PushedTips();
     SendLogicPacket::HeartBeat();
     std::vector<ClientFrame> frames;
     for (std::size_t want = before + 1;; ++want) {
@@ -59,14 +65,16 @@ std::vector<ClientFrame> RequestTest::FramesOf(const std::function<void()>& call
     return frames;
 }
 
-std::vector<std::string> RequestTest::Tips() const {
+std::vector<std::string> RequestTest::PushedTips() {
     std::vector<std::string> tips;
     for (const testenv::PushedEvent& event : testenv::PushedEvents().All())
         if (event.id == GAME_EVENT_TIP_UPDATA && !event.args.empty()) tips.push_back(event.args[0]);
     return tips;
 }
 
-std::string RequestTest::Text(int id) { return UtilTools::GET_TEXT_FROM_LANG(id, 0); }
+std::string RequestTest::Text(int id) {
+    return UtilTools::GET_TEXT_FROM_LANG(id, 0);
+}
 
 void RequestTest::Run(const std::vector<RequestRow>& rows) {
     for (const RequestRow& row : rows) {

@@ -31,7 +31,7 @@ enum RequestText : int {
 
 // Table ids the request rows add to the model fixtures.
 enum RequestFixtureItem : int {
-    kActionPotion = 12010002,   // counted goods, cell 8 = 2: gives action points
+    kActionPotion = 12010002,      // counted goods, cell 8 = 2: gives action points
     kDefenceTwoArmour = 10040001,  // equipment whose defence (cell 8) is 2
 };
 
@@ -49,11 +49,11 @@ protected:
     void SetUp() override;
 
     // Runs the call, then a keep-alive as a marker, and collects frames until the marker arrived: the
-    // frames the call sent, in order (empty when it sent nothing). Events pushed so far are dropped
+    // frames the call sent, in order (empty when it sent nothing). Events pushed before are run
     // first, so Tips() afterwards holds what the call showed.
     std::vector<ClientFrame> FramesOf(const std::function<void()>& call);
-    // The texts of the tips (event 47) pushed and not yet run.
-    std::vector<std::string> Tips() const;
+    // The texts of the tips (event 47) the last FramesOf call pushed.
+    const std::vector<std::string>& Tips() const { return m_lastTips; }
     // The general language text of an id, as a tip carries it.
     static std::string Text(int id);
 
@@ -67,6 +67,12 @@ protected:
     void Run(const std::vector<RequestRow>& rows);
 
     testenv::ModelTables m_tables;
+
+private:
+    // The texts of the tips pushed and not yet run.
+    static std::vector<std::string> PushedTips();
+
+    std::vector<std::string> m_lastTips;
 };
 
 // The one frame decoded into its packet class (on the heap: some are large); null when the call sent
@@ -111,7 +117,9 @@ template <class P>
 Expect SendsBody(std::size_t bodyBytes, std::function<void(const P&)> check) {
     return [bodyBytes, check](const Frames& frames) {
         Sends<P>(check)(frames);
-        if (frames.size() == 1) EXPECT_EQ(frames[0].body.size(), bodyBytes);
+        if (frames.size() == 1) {
+            EXPECT_EQ(frames[0].body.size(), bodyBytes);
+        }
     };
 }
 

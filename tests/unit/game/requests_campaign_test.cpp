@@ -54,15 +54,19 @@ TEST_F(CampaignRequestRowsTest, MappingsAndGuards) {
         {"ASKStairEnter(9, 7)", [] { SendLogicPacket::ASKStairEnter(9, 7); }, Stair(0, -1), {}},
         {"ASKAdventure(3)", [] { SendLogicPacket::ASKAdventure(3); }, Nothing, {}},
         {"ASKAdventure(-1)", [] { SendLogicPacket::ASKAdventure(-1); }, Nothing, {}},
-        {"ASKAdventure(2)", [] { SendLogicPacket::ASKAdventure(2); },
-         Sends<CGAskExplorePacket>([](const auto& p) { EXPECT_EQ(p.m_kind, 2); }), {}},
-        {"ASKWipeOut keeps its order", [] { SendLogicPacket::ASKWipeOut(101, 5); },
+        {"ASKAdventure(2)",
+         [] { SendLogicPacket::ASKAdventure(2); },
+         Sends<CGAskExplorePacket>([](const auto& p) { EXPECT_EQ(p.m_kind, 2); }),
+         {}},
+        {"ASKWipeOut keeps its order",
+         [] { SendLogicPacket::ASKWipeOut(101, 5); },
          Sends<CGAskWipeOutPacket>([](const auto& p) {
              EXPECT_EQ(p.m_levelId, 101);
              EXPECT_EQ(p.m_sweeps, 5);
          }),
          {}},
-        {"ASKBossData keeps its order", [] { SendLogicPacket::ASKBossData(CGWorldBossAskPacket::ASK_ATTACK, 2, 1); },
+        {"ASKBossData keeps its order",
+         [] { SendLogicPacket::ASKBossData(CGWorldBossAskPacket::ASK_ATTACK, 2, 1); },
          Sends<CGWorldBossAskPacket>([](const auto& p) {
              EXPECT_EQ(p.m_askType, CGWorldBossAskPacket::ASK_ATTACK);
              EXPECT_EQ(p.m_first, 2);
@@ -79,23 +83,42 @@ TEST_F(CampaignRequestRowsTest, MappingsAndGuards) {
          }),
          {}},
         {"ASKMasterClientSign", [] { SendLogicPacket::ASKMasterClientSign(); }, Championship(0, 4), {}},
-        {"ASKMasterClientGlobalInfo", [] { SendLogicPacket::ASKMasterClientGlobalInfo(); }, Championship(1, 4), {}},
-        {"ASKMasterClientSelfBattle", [] { SendLogicPacket::ASKMasterClientSelfBattle(); }, Championship(3, 4), {}},
-        {"ASKMasterClientSyncData", [] { SendLogicPacket::ASKMasterClientSyncData(); }, Championship(7, 4), {}},
-        {"ASKMasterClientGroupBattle", [] { SendLogicPacket::ASKMasterClientGroupBattle(6); },
-         Championship(2, 8, [](const auto& p) { EXPECT_EQ(p.m_group, 6); }), {}},
-        {"ASKMasterClientViewDepartGroup", [] { SendLogicPacket::ASKMasterClientViewDepartGroup(3); },
-         Championship(9, 8, [](const auto& p) { EXPECT_EQ(p.m_group, 3); }), {}},
-        {"ASKMasterClientShowBattle", [] { SendLogicPacket::ASKMasterClientShowBattle(44); },
-         Championship(4, 8, [](const auto& p) { EXPECT_EQ(p.m_battle, 44); }), {}},
-        {"ASKMasterClientGuessChampion", [] { SendLogicPacket::ASKMasterClientGuessChampion(X_GUID(77), 500); },
-         Championship(5, 16, [](const auto& p) {
-             EXPECT_EQ(p.m_player, X_GUID(77));
-             EXPECT_EQ(p.m_bet, 500);
-         }),
+        {"ASKMasterClientGlobalInfo",
+         [] { SendLogicPacket::ASKMasterClientGlobalInfo(); },
+         Championship(1, 4),
          {}},
-        {"ASKMasterClientViewPlayerInfo", [] { SendLogicPacket::ASKMasterClientViewPlayerInfo(X_GUID(78)); },
-         Championship(8, 12, [](const auto& p) { EXPECT_EQ(p.m_player, X_GUID(78)); }), {}},
+        {"ASKMasterClientSelfBattle",
+         [] { SendLogicPacket::ASKMasterClientSelfBattle(); },
+         Championship(3, 4),
+         {}},
+        {"ASKMasterClientSyncData",
+         [] { SendLogicPacket::ASKMasterClientSyncData(); },
+         Championship(7, 4),
+         {}},
+        {"ASKMasterClientGroupBattle",
+         [] { SendLogicPacket::ASKMasterClientGroupBattle(6); },
+         Championship(2, 8, [](const auto& p) { EXPECT_EQ(p.m_group, 6); }),
+         {}},
+        {"ASKMasterClientViewDepartGroup",
+         [] { SendLogicPacket::ASKMasterClientViewDepartGroup(3); },
+         Championship(9, 8, [](const auto& p) { EXPECT_EQ(p.m_group, 3); }),
+         {}},
+        {"ASKMasterClientShowBattle",
+         [] { SendLogicPacket::ASKMasterClientShowBattle(44); },
+         Championship(4, 8, [](const auto& p) { EXPECT_EQ(p.m_battle, 44); }),
+         {}},
+        {"ASKMasterClientGuessChampion",
+         [] { SendLogicPacket::ASKMasterClientGuessChampion(X_GUID(77), 500); },
+         Championship(5, 16,
+                      [](const auto& p) {
+                          EXPECT_EQ(p.m_player, X_GUID(77));
+                          EXPECT_EQ(p.m_bet, 500);
+                      }),
+         {}},
+        {"ASKMasterClientViewPlayerInfo",
+         [] { SendLogicPacket::ASKMasterClientViewPlayerInfo(X_GUID(78)); },
+         Championship(8, 12, [](const auto& p) { EXPECT_EQ(p.m_player, X_GUID(78)); }),
+         {}},
     });
 }
 
@@ -103,9 +126,8 @@ TEST_F(CampaignRequestRowsTest, TheFightStageFollowsOnlyAWrittenRequest) {
     GameLog::shareGameLog()->InitLog(nullptr, nullptr, 0, 1);  // information lines too
     Campaign().battleSceneId = 5;
 
-    const auto fight = OnlyPacket<CGAskFightPacket>(FramesOf([] {
-        SendLogicPacket::Battle(0xABCDEFull, static_cast<EM_LOGIC_FIGHT_TYPE>(3), 101);
-    }));
+    const auto fight = OnlyPacket<CGAskFightPacket>(
+        FramesOf([] { SendLogicPacket::Battle(0xABCDEFull, static_cast<EM_LOGIC_FIGHT_TYPE>(3), 101); }));
     ASSERT_NE(fight, nullptr);
     EXPECT_EQ(fight->m_target, 101);
     EXPECT_EQ(fight->m_fightType, 3);
@@ -114,11 +136,13 @@ TEST_F(CampaignRequestRowsTest, TheFightStageFollowsOnlyAWrittenRequest) {
     EXPECT_EQ(GameLogCount("click send data"), 1);
 
     // A second fight in the same server second is refused by the connection: logged, not kept.
-    EXPECT_TRUE(FramesOf([] { SendLogicPacket::Battle(1, static_cast<EM_LOGIC_FIGHT_TYPE>(0), 102); }).empty());
+    EXPECT_TRUE(
+        FramesOf([] { SendLogicPacket::Battle(1, static_cast<EM_LOGIC_FIGHT_TYPE>(0), 102); }).empty());
     EXPECT_EQ(Campaign().battleSceneId, 101);
     EXPECT_EQ(GameLogCount("click send data"), 2);
 
-    const auto challenge = OnlyPacket<CGArenaChallengePacket>(FramesOf([] { SendLogicPacket::ChallengeArena(X_GUID(9), 12); }));
+    const auto challenge =
+        OnlyPacket<CGArenaChallengePacket>(FramesOf([] { SendLogicPacket::ChallengeArena(X_GUID(9), 12); }));
     ASSERT_NE(challenge, nullptr);
     EXPECT_EQ(challenge->m_opponent, X_GUID(9));
     EXPECT_EQ(challenge->m_rank, 12);

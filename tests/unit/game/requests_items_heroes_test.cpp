@@ -14,6 +14,7 @@
 #include "Item/CGCompoundPacket.h"
 #include "Item/CGEquipRefinePacket.h"
 #include "Item/CGUseItemPacket.h"
+#include "ItemStone.h"
 #include "LineUp/CGReplaceFightHeroPacket.h"
 #include "LineUp/CGSetMatrixObjectPacket.h"
 #include "Login/CGAskClosePacket.h"
@@ -45,7 +46,9 @@ protected:
     PlayerData& Record() { return *Self().GetPlayerData(); }
 };
 
-constexpr X_GUID G(std::uint64_t value) { return X_GUID(value); }
+constexpr X_GUID G(std::uint64_t value) {
+    return X_GUID(value);
+}
 
 TEST_F(ItemHeroRequestTest, GuardsMappingsAndListBuilders) {
     using nettest::kActionPotion;
@@ -57,21 +60,40 @@ TEST_F(ItemHeroRequestTest, GuardsMappingsAndListBuilders) {
 
     const std::vector<Row> rows = {
         {"askHumanDetail without a self", [] { SendLogicPacket::askHumanDetail(); }, Nothing, {}},
-        {"askHumanDetail", [&] { Self(); SendLogicPacket::askHumanDetail(); },
-         Sends<CGAskHumanDetailAttrPacket>([](const auto& p) { EXPECT_EQ(p.m_player, G(0x5E1F)); }), {}},
-        {"askPacket(3)", [] { SendLogicPacket::askPacket(static_cast<EM_ITEM_CONTAINER_TYPE>(3)); }, Nothing, {}},
-        {"askPacket(runes)", [] { SendLogicPacket::askPacket(EM_ITEM_CONTAINER_RUNE); },
-         Sends<CGAskItemListPacket>([](const auto& p) { EXPECT_EQ(p.m_containerType, 2); }), {}},
-        {"askHeros(1)", [] { SendLogicPacket::askHeros(static_cast<EM_HERO_CONTAINER_TYPE>(1)); }, Nothing, {}},
-        {"askHeros(0)", [] { SendLogicPacket::askHeros(EM_HERO_CONTAINER_NORMAL); },
-         Sends<CGAskHeroListPacket>([](const auto& p) { EXPECT_EQ(p.m_containerType, 0); }), {}},
-        {"UseItem null item", [] { SendLogicPacket::UseItem(static_cast<const Item*>(nullptr), nullptr, 1); }, Nothing, {}},
+        {"askHumanDetail",
+         [&] {
+             Self();
+             SendLogicPacket::askHumanDetail();
+         },
+         Sends<CGAskHumanDetailAttrPacket>([](const auto& p) { EXPECT_EQ(p.m_player, G(0x5E1F)); }),
+         {}},
+        {"askPacket(3)",
+         [] { SendLogicPacket::askPacket(static_cast<EM_ITEM_CONTAINER_TYPE>(3)); },
+         Nothing,
+         {}},
+        {"askPacket(runes)",
+         [] { SendLogicPacket::askPacket(EM_ITEM_CONTAINER_RUNE); },
+         Sends<CGAskItemListPacket>([](const auto& p) { EXPECT_EQ(p.m_containerType, 2); }),
+         {}},
+        {"askHeros(1)",
+         [] { SendLogicPacket::askHeros(static_cast<EM_HERO_CONTAINER_TYPE>(1)); },
+         Nothing,
+         {}},
+        {"askHeros(0)",
+         [] { SendLogicPacket::askHeros(EM_HERO_CONTAINER_NORMAL); },
+         Sends<CGAskHeroListPacket>([](const auto& p) { EXPECT_EQ(p.m_containerType, 0); }),
+         {}},
+        {"UseItem null item",
+         [] { SendLogicPacket::UseItem(static_cast<const Item*>(nullptr), nullptr, 1); },
+         Nothing,
+         {}},
         {"UseItem action-point item at full points",
          [&] {
              Record().SetActionPoint(Record().GetActionPointMax());
              SendLogicPacket::UseItem(ItemAt(kActionPotion, 0xA1, EM_ITEM_CONTAINER_GOODS, 3), nullptr, 1);
          },
-         Nothing, {nettest::kTipActionPointsFull}},
+         Nothing,
+         {nettest::kTipActionPointsFull}},
         {"UseItem action-point item below full",
          [&] {
              Record().SetActionPoint(Record().GetActionPointMax() - 1);
@@ -89,7 +111,8 @@ TEST_F(ItemHeroRequestTest, GuardsMappingsAndListBuilders) {
         {"UseItem equipment of defence 2 at full points, on a hero",
          [&] {
              Record().SetActionPoint(Record().GetActionPointMax());
-             SendLogicPacket::UseItem(ItemAt(kDefenceTwoArmour, 0xA3, EM_ITEM_CONTAINER_EQUIP, 5), Hero(0xB1, 7), 1);
+             SendLogicPacket::UseItem(ItemAt(kDefenceTwoArmour, 0xA3, EM_ITEM_CONTAINER_EQUIP, 5),
+                                      Hero(0xB1, 7), 1);
          },
          Sends<CGUseItemPacket>([](const auto& p) {
              EXPECT_EQ(p.m_container, 1);
@@ -100,8 +123,9 @@ TEST_F(ItemHeroRequestTest, GuardsMappingsAndListBuilders) {
          {}},
         {"UseItem over vectors: n-th count, bag of the last item",
          [&] {
-             const std::vector<const Item*> items = {ItemAt(kDefenceTwoArmour, 0xA4, EM_ITEM_CONTAINER_EQUIP, 6), nullptr,
-                                                     ItemAt(testenv::kFixturePotion, 0xA5, EM_ITEM_CONTAINER_GOODS, 8)};
+             const std::vector<const Item*> items = {
+                 ItemAt(kDefenceTwoArmour, 0xA4, EM_ITEM_CONTAINER_EQUIP, 6), nullptr,
+                 ItemAt(testenv::kFixturePotion, 0xA5, EM_ITEM_CONTAINER_GOODS, 8)};
              SendLogicPacket::UseItem(items, {2, 9}, Hero(0xB2, 1));
          },
          Sends<CGUseItemPacket>([](const auto& p) {
@@ -113,7 +137,8 @@ TEST_F(ItemHeroRequestTest, GuardsMappingsAndListBuilders) {
              EXPECT_EQ(p.m_hero, G(0xB2));
          }),
          {}},
-        {"UseItem no items with a hero", [&] { SendLogicPacket::UseItem({}, {}, Hero(0xB3, 2)); },
+        {"UseItem no items with a hero",
+         [&] { SendLogicPacket::UseItem({}, {}, Hero(0xB3, 2)); },
          Sends<CGUseItemPacket>([](const auto& p) {
              EXPECT_EQ(p.m_count, 0);
              EXPECT_EQ(p.m_container, 1);
@@ -121,10 +146,20 @@ TEST_F(ItemHeroRequestTest, GuardsMappingsAndListBuilders) {
          }),
          {}},
         {"UseItem no items, no hero", [] { SendLogicPacket::UseItem({}, {}, nullptr); }, Nothing, {}},
-        {"BuyActionPoint at 100", [&] { Record().SetActionPoint(100); SendLogicPacket::BuyActionPoint(); }, Nothing,
+        {"BuyActionPoint at 100",
+         [&] {
+             Record().SetActionPoint(100);
+             SendLogicPacket::BuyActionPoint();
+         },
+         Nothing,
          {nettest::kTipActionPointsFull}},
-        {"BuyActionPoint at 99", [&] { Record().SetActionPoint(99); SendLogicPacket::BuyActionPoint(); },
-         Sends<CGBuyActionPointPacket>([](const auto&) {}), {}},
+        {"BuyActionPoint at 99",
+         [&] {
+             Record().SetActionPoint(99);
+             SendLogicPacket::BuyActionPoint();
+         },
+         Sends<CGBuyActionPointPacket>([](const auto&) {}),
+         {}},
         {"SetMatrixHeros with eight heroes, place 2 not ready",
          [&] {
              for (int i = 0; i < 8; ++i) eight.push_back(Hero(0xC0 + i, 20 + i, i != 2));
@@ -145,9 +180,16 @@ TEST_F(ItemHeroRequestTest, GuardsMappingsAndListBuilders) {
              advancing = Hero(0xD0, 30);
              SendLogicPacket::ASKHeroJinJie(30, advancing->GetGUID(), 0, {Hero(0xD1, 31), advancing}, {});
          },
-         Nothing, {}},
-        {"ASKHeroJinJie kind 0 with no heroes", [&] { SendLogicPacket::ASKHeroJinJie(30, G(0xD0), 0, {}, {}); }, Nothing, {}},
-        {"ASKHeroJinJie kind 0", [&] { SendLogicPacket::ASKHeroJinJie(30, G(0xD0), 0, {Hero(0xD1, 31), nullptr, Hero(0xD2, 32)}, {}); },
+         Nothing,
+         {}},
+        {"ASKHeroJinJie kind 0 with no heroes",
+         [&] { SendLogicPacket::ASKHeroJinJie(30, G(0xD0), 0, {}, {}); },
+         Nothing,
+         {}},
+        {"ASKHeroJinJie kind 0",
+         [&] {
+             SendLogicPacket::ASKHeroJinJie(30, G(0xD0), 0, {Hero(0xD1, 31), nullptr, Hero(0xD2, 32)}, {});
+         },
          Sends<CGUpGrowRateHeroPacket>([](const auto& p) {
              EXPECT_EQ(p.m_value, 30);
              EXPECT_EQ(p.m_hero, G(0xD0));
@@ -161,8 +203,9 @@ TEST_F(ItemHeroRequestTest, GuardsMappingsAndListBuilders) {
          {}},
         {"ASKHeroJinJie kind 1",
          [&] {
-             SendLogicPacket::ASKHeroJinJie(30, G(0xD0), 1, {Hero(0xD0, 30)},
-                                            {nullptr, ItemAt(testenv::kFixturePotion, 0xA6, EM_ITEM_CONTAINER_GOODS, 9)});
+             SendLogicPacket::ASKHeroJinJie(
+                 30, G(0xD0), 1, {Hero(0xD0, 30)},
+                 {nullptr, ItemAt(testenv::kFixturePotion, 0xA6, EM_ITEM_CONTAINER_GOODS, 9)});
          },
          Sends<CGUpGrowRateHeroPacket>([](const auto& p) {
              EXPECT_EQ(p.m_materialKind, 1);
@@ -175,7 +218,8 @@ TEST_F(ItemHeroRequestTest, GuardsMappingsAndListBuilders) {
         {"ASKWearRuneStone: three at most, none outside a container",
          [&] {
              for (int i = 0; i < 5; ++i) {
-                 Item* stone = ItemAt(testenv::kFixtureRune, 0xE0 + i, EM_ITEM_CONTAINER_RUNE, i == 1 ? -1 : 10 + i);
+                 Item* stone =
+                     ItemAt(testenv::kFixtureRune, 0xE0 + i, EM_ITEM_CONTAINER_RUNE, i == 1 ? -1 : 10 + i);
                  stones.push_back(static_cast<ItemStone*>(stone));
                  slots.push_back(i % 3);
              }
@@ -197,7 +241,8 @@ TEST_F(ItemHeroRequestTest, GuardsMappingsAndListBuilders) {
          {}},
         {"ASKRuneStoneUpLv: n-th collected stone with n-th count",
          [&] {
-             SendLogicPacket::ASKRuneStoneUpLv(G(0xEF), 3, {stones[0], nullptr, stones[2], stones[3]}, {5, 6});
+             SendLogicPacket::ASKRuneStoneUpLv(G(0xEF), 3, {stones[0], nullptr, stones[2], stones[3]},
+                                               {5, 6});
          },
          Sends<CGAskRuneStoneUpgradePacket>([](const auto& p) {
              EXPECT_EQ(p.m_kind, 3);
@@ -229,9 +274,12 @@ TEST_F(ItemHeroRequestTest, GuardsMappingsAndListBuilders) {
              EXPECT_EQ(p.m_equips[1].m_guid, G(0xF2));
          }),
          {}},
-        {"AskReplaceFightHero without a second hero", [&] { SendLogicPacket::AskReplaceFightHero(Hero(0xB5, 40), nullptr, EN_HUMAN_MATRIX_BATTLE); },
-         Nothing, {}},
-        {"ASKHeroTrain: worn pieces and the flag", [&] { SendLogicPacket::ASKHeroTrain(Hero(0xB5, 40), nullptr, 5); },
+        {"AskReplaceFightHero without a second hero",
+         [&] { SendLogicPacket::AskReplaceFightHero(Hero(0xB5, 40), nullptr, EN_HUMAN_MATRIX_BATTLE); },
+         Nothing,
+         {}},
+        {"ASKHeroTrain: worn pieces and the flag",
+         [&] { SendLogicPacket::ASKHeroTrain(Hero(0xB5, 40), nullptr, 5); },
          Sends<CGTrainHeroPacket>([](const auto& p) {
              EXPECT_EQ(p.m_position, 40);
              EXPECT_EQ(p.m_hero, G(0xB5));
@@ -239,14 +287,18 @@ TEST_F(ItemHeroRequestTest, GuardsMappingsAndListBuilders) {
              EXPECT_EQ(p.m_flag, 1);
          }),
          {}},
-        {"ASKCompose kind outside 0..2, negative value", [&] { SendLogicPacket::ASKCompose(7, -3, {Hero(0xB7, 1)}, {}); },
+        {"ASKCompose kind outside 0..2, negative value",
+         [&] { SendLogicPacket::ASKCompose(7, -3, {Hero(0xB7, 1)}, {}); },
          Sends<CGCompoundPacket>([](const auto& p) {
              EXPECT_EQ(p.m_kind, -1);
              EXPECT_EQ(p.m_value, 0);
              EXPECT_EQ(p.m_count, 0);
          }),
          {}},
-        {"ASKCompose of heroes", [&] { SendLogicPacket::ASKCompose(0, 2, {Hero(0xB7, 1), nullptr, Hero(0xB8, 3)}, {}); },
+        {"ASKCompose of heroes",
+         [&] {
+             SendLogicPacket::ASKCompose(0, 2, {Hero(0xB7, 1), nullptr, Hero(0xB8, 3)}, {});
+         },
          Sends<CGCompoundPacket>([](const auto& p) {
              EXPECT_EQ(p.m_kind, 0);
              EXPECT_EQ(p.m_value, 2);
@@ -255,13 +307,15 @@ TEST_F(ItemHeroRequestTest, GuardsMappingsAndListBuilders) {
              EXPECT_EQ(p.m_materials[1].m_guid, G(0xB8));
          }),
          {}},
-        {"ASKEquipRefineData keeps its order", [] { SendLogicPacket::ASKEquipRefineData(G(1), G(2)); },
+        {"ASKEquipRefineData keeps its order",
+         [] { SendLogicPacket::ASKEquipRefineData(G(1), G(2)); },
          Sends<CGEquipRefinePacket>([](const auto& p) {
              EXPECT_EQ(p.m_equip, G(1));
              EXPECT_EQ(p.m_second, G(2));
          }),
          {}},
-        {"ASKChangeName without a name", [] { SendLogicPacket::ASKChangeName(nullptr, 3, G(9)); },
+        {"ASKChangeName without a name",
+         [] { SendLogicPacket::ASKChangeName(nullptr, 3, G(9)); },
          Sends<CGAskChargeName>([](const auto& p) {
              EXPECT_TRUE(p.m_name.Empty());
              EXPECT_EQ(p.m_value, 3);
@@ -269,7 +323,8 @@ TEST_F(ItemHeroRequestTest, GuardsMappingsAndListBuilders) {
              EXPECT_TRUE(p.m_unusedGuid.IsNone());
          }),
          {}},
-        {"ASKCloseGame", [] { SendLogicPacket::ASKCloseGame(); },
+        {"ASKCloseGame",
+         [] { SendLogicPacket::ASKCloseGame(); },
          [](const Frames& frames) {
              ASSERT_EQ(frames.size(), 1u);
              EXPECT_EQ(frames[0].id, CGAskClosePacket::kPacketID);
@@ -287,7 +342,8 @@ TEST_F(ItemHeroRequestTest, CreateRoleSendsTheAccountAndReportsTheWrite) {
     bool written = false;
 
     host.Answer("getUID", host::Result{true, "user-7"});
-    const auto packet = OnlyPacket<CGCreateRolePacket>(FramesOf([&] { written = SendLogicPacket::CreateRole(50070, true); }));
+    const auto packet =
+        OnlyPacket<CGCreateRolePacket>(FramesOf([&] { written = SendLogicPacket::CreateRole(50070, true); }));
     ASSERT_NE(packet, nullptr);
     EXPECT_TRUE(written);
     EXPECT_EQ(packet->m_userId.View(), "user-7");
@@ -316,7 +372,8 @@ TEST_F(ItemHeroRequestTest, CreateRoleWithoutADeviceTextSendsZeros) {
     testenv::RecordingHost& host = testenv::RecordingHost::Install();
     host.Answer("getUID", host::Result{true, "user-7"});
     host.Answer("GetPhoneMIEI", host::Result{true, ""});
-    const auto packet = OnlyPacket<CGCreateRolePacket>(FramesOf([] { SendLogicPacket::CreateRole(50050, false); }));
+    const auto packet =
+        OnlyPacket<CGCreateRolePacket>(FramesOf([] { SendLogicPacket::CreateRole(50050, false); }));
     ASSERT_NE(packet, nullptr);
     EXPECT_EQ(packet->m_head, 1);
     for (int i = 0; i < 40; ++i) EXPECT_EQ(packet->m_deviceId.c_str()[i], '\0') << i;
