@@ -1,8 +1,10 @@
-// The store of the tower's random prize offer; filled by its packet handlers, read by the screens.
+// The tower's random prize flag: set when a reward draw is due, cleared by the tower screen.
 #pragma once
 
 class StairAskRandPrizeData {
 public:
     StairAskRandPrizeData() = default;
     void Release() {}
+
+    int m_drawDue = 0;
 };

@@ -1,8 +1,12 @@
-// The store of the tower's last purchase result; filled by its packet handlers, read by the screens.
+// The tower's last bonus purchase result.
 #pragma once
 
 class StairBuyResultData {
 public:
     StairBuyResultData() = default;
     void Release() {}
+
+    int m_result = 0;
+    int m_value1 = 0;
+    int m_value2 = 0;
 };

@@ -114,4 +114,15 @@ inline std::unique_ptr<cFightInfo> FullRecord() {
     return record;
 }
 
+// Names the record's fighters in every round: the i-th info of a side gets the i-th fighter's GUID,
+// so that a replay finds each fighter's state in each round.
+inline void NameFightersInRounds(cFightInfo& record) {
+    for (auto& round : record.rounds) {
+        for (int i = 0; i < cFightRoundInfo::kInfoCapacity; ++i) {
+            round.attackerInfos[i].guid = record.attackers[i].guid;
+            round.defenderInfos[i].guid = record.defenders[i].guid;
+        }
+    }
+}
+
 }  // namespace fightkit

@@ -189,17 +189,18 @@ TEST_F(GameLifecycleTest, CheckFirstAsksTheHostFirstAndOnlyThenRunsTheFirstStart
     game->Initial();
     struct Case {
         const char* reply;
+        bool firstStart;  // a first run always needs the first-start update
         std::vector<std::string> steps;
     };
     const Case cases[] = {
-        {"ok", {"host isFirstRun", "checkFirst ResourceCheck"}},
-        {"", {"host isFirstRun"}},
-        {"no", {"host isFirstRun"}},
+        {"ok", true, {"host isFirstRun", "checkFirst ResourceCheck"}},
+        {"", false, {"host isFirstRun"}},
+        {"no", false, {"host isFirstRun"}},
     };
     for (const Case& c : cases) {
         m_steps.clear();
         host::SetBackend(std::make_unique<FirstRunHost>(&m_steps, c.reply));
-        EXPECT_FALSE(game->checkFirst()) << "the first-start step finds nothing to do here";
+        EXPECT_EQ(game->checkFirst(), c.firstStart) << c.reply;
         EXPECT_EQ(m_steps, c.steps) << c.reply;
     }
     host::SetBackend(nullptr);

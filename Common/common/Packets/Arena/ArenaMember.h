@@ -18,6 +18,8 @@ struct ArenaMember {
         io.Int(m_entryValue);
         io.Int(m_portrait);
     }
+    // Every field back to its default (a 68-byte record: rebuilt by assignment).
+    void CleanUp() { *this = ArenaMember(); }
 
     std::int32_t m_rank = -1;  // counted from 0
     X_GUID m_guid;
