@@ -4,6 +4,7 @@
 #include "DataBaseSystem.h"
 #include "FactionPoolData.h"
 #include "GameLog.h"
+#include "GoodFriendData.h"
 #include "HandlerSupport.h"
 #include "LoginData.h"
 #include "ObjectHero.h"
@@ -138,6 +139,9 @@ int GCGameResultPacketHandler::Execute(GCGameResultPacket* packet, Player*) {
             break;
         }
         case 2020:
+            if (GoodFriendData* friends = pool.getGoodFriendData()) friends->ReleaseSearch();
+            handlers::Push(GAME_EVENT_GOODFRIEND_UPDATA);
+            break;
         case 2012:
         case 2017:
         case 2018:
@@ -157,6 +161,15 @@ int GCGameResultPacketHandler::Execute(GCGameResultPacket* packet, Player*) {
             break;
         case 2228:
             handlers::Push(GAME_EVENT_FACTION_MEMBER_APPLY);
+            break;
+        case 2229:
+            if (FactionPoolData* faction = pool.getFactionPoolData()) faction->setApplyCount(0);
+            break;
+        case 2236:
+            if (FactionPoolData* faction = pool.getFactionPoolData()) faction->OnTransferFactionHead();
+            break;
+        case 2237:
+            if (FactionPoolData* faction = pool.getFactionPoolData()) faction->setApplyCount(1);
             break;
         default:
             break;

@@ -45,6 +45,7 @@ int TakeContainer(ObjectManager& objects, const GCNewHeroListPacket& packet) {
     ObjectSelf* self = objects.getSelf();
     const bool isSelf = self && self->GetGUID() == packet.m_owner;
     ObjectPlayer* owner = self;
+    if (!isSelf && !packet.m_owner.IsValid()) return 0;  // nobody to file the heroes under
     if (!isSelf) {
         Object* object = objects.CreateObject(OBJECT_TYPE_PLAYER, packet.m_owner);
         owner = object ? static_cast<ObjectPlayer*>(object) : nullptr;
@@ -151,6 +152,7 @@ int GCHeroDetailAttrPacketHandler::Execute(GCHeroDetailAttrPacket* packet, Playe
     if (!objects) return 0;
     ObjectSelf* self = objects->getSelf();
     const bool isSelf = self && self->GetGUID() == packet->m_owner;
+    if (!packet->m_hero.IsValid()) return 0;
     Object* object = objects->FindInstance(OBJECT_TYPE_HERO, packet->m_hero);
     if (!object && !isSelf) object = objects->CreateObject(OBJECT_TYPE_HERO, packet->m_hero);
     if (!object) return 0;
