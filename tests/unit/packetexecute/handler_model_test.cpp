@@ -31,6 +31,7 @@
 #include "RecordingHost.h"
 #include "SelfBagData.h"
 #include "SystemTimer.h"
+#include "TestGameServer.h"
 #include "VIPData.h"
 #include "system/Clock.h"
 
@@ -385,6 +386,33 @@ TEST_F(PlayerDetailTest, BitsReachTheirMembers) {
     }
 }
 
+TEST_F(PlayerDetailTest, FromWireBytes) {
+    Self();
+    nettest::ClientFrame frame;
+    frame.id = 61;
+    auto put = [&frame](std::uint64_t v, int width) {
+        for (int i = 0; i < width; ++i) frame.body.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    put(kSelfGuid, 8);
+    put((1u << (41 - 32)) | (1u << (44 - 32)) | (1u << (60 - 32)), 4);  // mask word 1
+    put((1u << 1) | (1u << 6) | (1u << 9), 4);                           // mask word 0
+    put(5, 2);             // bit 1: level
+    put(700, 4);           // bit 6: gold
+    put(33, 4);            // bit 9: action points
+    put(1ULL << 33, 8);    // bit 41: combat power
+    put(99, 8);            // bit 60, travelling before bit 43
+    put(12, 4);            // bit 44: head icon
+    auto packet = Make<GCRetHumanDetailAttrPacket>();
+    ASSERT_TRUE(nettest::TestGameServer::Decode(frame, *packet));
+    EXPECT_EQ(GCRetHumanDetailAttrPacketHandler::Execute(packet.get(), nullptr), 1);
+    EXPECT_EQ(Player().GetLevel(), 5);
+    EXPECT_EQ(Player().GetGold(), 700);
+    EXPECT_EQ(Player().GetActionPoint(), 33);
+    EXPECT_EQ(Player().GetCombatPower(), 1LL << 33);
+    EXPECT_EQ(Player().GetDetailInt64(), 99);
+    EXPECT_EQ(Player().getHeadIconId(), 12);
+}
+
 TEST_F(PlayerDetailTest, AnotherPlayersRecordIsIgnored) {
     Self();
     auto p = Detail({6});
@@ -573,6 +601,29 @@ TEST_F(HandlerTest, HeroDetailOwnAndOthers) {
     EXPECT_EQ(other->GetArmor(), 17);
     EXPECT_EQ(other->GetAwakeLevel(), 3);
     EXPECT_TRUE(Events().empty()) << "events only for own heroes";
+}
+
+void PutLe(std::string& bytes, std::uint64_t v, int width) {
+    for (int i = 0; i < width; ++i) bytes.push_back(static_cast<char>(v >> (8 * i)));
+}
+
+// The body written from the wire layout, so a value taken from the wrong member fails.
+TEST_F(HandlerTest, HeroDetailFromWireBytes) {
+    nettest::ClientFrame frame;
+    frame.id = 82;
+    PutLe(frame.body, 1u << (35 - 32), 4);  // mask word 1
+    PutLe(frame.body, 1u << 26, 4);         // mask word 0
+    PutLe(frame.body, 0x777, 8);            // another player
+    PutLe(frame.body, 0x42, 8);             // the hero
+    PutLe(frame.body, 23, 4);               // bit 26: armour
+    PutLe(frame.body, 4, 4);                // bit 35: awakening level
+    auto packet = Make<GCHeroDetailAttrPacket>();
+    ASSERT_TRUE(nettest::TestGameServer::Decode(frame, *packet));
+    EXPECT_EQ(GCHeroDetailAttrPacketHandler::Execute(packet.get(), nullptr), 1);
+    auto* hero = static_cast<ObjectHero*>(Objects().FindInstance(OBJECT_TYPE_HERO, X_GUID(0x42)));
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->GetArmor(), 23);
+    EXPECT_EQ(hero->GetAwakeLevel(), 4);
 }
 
 TEST_F(HandlerTest, HeroPositionMovesOnlyOwnHeroes) {
