@@ -5,6 +5,8 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -156,6 +158,17 @@ private:
     bool m_quit = false;
 };
 
+// Every pair timed, over all repetitions: seconds of each side and the pair's ratio.
+struct PairSamples {
+    std::vector<double> ring, plain, ratio;
+} g_pairs;
+
+double Quantile(std::vector<double> v, double q) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
+}
+
 LoopbackStream& SharedStream() {
     static LoopbackStream stream;
     return stream;
@@ -206,6 +219,60 @@ void BM_ReceivePlainRecv(benchmark::State& state) {
 }
 BENCHMARK(BM_ReceivePlainRecv)->Unit(benchmark::kMillisecond);
 
+// One stream received into the input ring, then one through the plain recv loop, timed apart, pair
+// after pair: the machine's speed swings hit both sides of a pair alike. Prints the ratio of the
+// medians and the spread of the pairs' own ratios.
+void BM_ReceiveRingThenPlainInPairs(benchmark::State& state) {
+    LoopbackStream& loopback = SharedStream();
+    InputStream ring;
+    ring.Init(SOCKET_INPUT_SIZE, SOCKET_INPUT_MAX);
+    std::vector<char> buffer(static_cast<std::size_t>(kStreamBytes));
+    const int fd = loopback.Client().GetSocket();
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> ringSeconds, plainSeconds, ratios;
+    for (auto _ : state) {
+        ring.CleanUp();
+        const auto ringStart = Clock::now();
+        loopback.RequestStream();
+        for (int total = 0; total < kStreamBytes;) {
+            loopback.WaitReadable();
+            const int got = ring.Reveive(loopback.Client());
+            if (got < 0) {
+                state.SkipWithError("receive failed");
+                return;
+            }
+            total += got;
+        }
+        const auto plainStart = Clock::now();
+        loopback.RequestStream();
+        for (int total = 0; total < kStreamBytes;) {
+            loopback.WaitReadable();
+            const int got = SocketInterface::socket_recv(fd, buffer.data() + total, kStreamBytes - total, 0);
+            if (got == SOCKET_WOULD_BLOCK) continue;
+            if (got <= 0) {
+                state.SkipWithError("recv failed");
+                return;
+            }
+            total += got;
+        }
+        const auto end = Clock::now();
+        ringSeconds.push_back(std::chrono::duration<double>(plainStart - ringStart).count());
+        plainSeconds.push_back(std::chrono::duration<double>(end - plainStart).count());
+        ratios.push_back(ringSeconds.back() / plainSeconds.back());
+    }
+    const double ringMedian = Quantile(ringSeconds, 0.5), plainMedian = Quantile(plainSeconds, 0.5);
+    state.counters["ring_ms"] = ringMedian * 1e3;
+    state.counters["plain_ms"] = plainMedian * 1e3;
+    state.counters["ratio_of_medians"] = plainMedian > 0 ? ringMedian / plainMedian : 0.0;
+    state.counters["pair_ratio_p10"] = Quantile(ratios, 0.1);
+    state.counters["pair_ratio_p90"] = Quantile(ratios, 0.9);
+    g_pairs.ring.insert(g_pairs.ring.end(), ringSeconds.begin(), ringSeconds.end());
+    g_pairs.plain.insert(g_pairs.plain.end(), plainSeconds.begin(), plainSeconds.end());
+    g_pairs.ratio.insert(g_pairs.ratio.end(), ratios.begin(), ratios.end());
+    state.SetBytesProcessed(state.iterations() * 2 * kStreamBytes);
+}
+BENCHMARK(BM_ReceiveRingThenPlainInPairs)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 // Keeps each benchmark's time per iteration, in nanoseconds, for the side-by-side lines: the median
 // when the run is repeated, else the last repetition.
 class SideBySideReporter : public benchmark::ConsoleReporter {
@@ -251,6 +318,16 @@ int main(int argc, char** argv) {
         loop, copy, copy > 0 ? loop / copy : 0.0);
     std::printf("2 MB loopback stream: into the input ring %.3f ms, plain recv loop %.3f ms (ratio %.2f)\n",
                 ring / 1e6, plain / 1e6, plain > 0 ? ring / plain : 0.0);
+    if (!g_pairs.ratio.empty()) {
+        const double ringMedian = Quantile(g_pairs.ring, 0.5), plainMedian = Quantile(g_pairs.plain, 0.5);
+        std::printf(
+            "2 MB loopback stream in %zu alternating pairs: ring %.3f ms, plain recv %.3f ms (medians), "
+            "ratio of "
+            "medians %.2f, pair ratios p10 %.2f, median %.2f, p90 %.2f\n",
+            g_pairs.ratio.size(), ringMedian * 1e3, plainMedian * 1e3,
+            plainMedian > 0 ? ringMedian / plainMedian : 0.0, Quantile(g_pairs.ratio, 0.1),
+            Quantile(g_pairs.ratio, 0.5), Quantile(g_pairs.ratio, 0.9));
+    }
     benchmark::Shutdown();
     return 0;
 }

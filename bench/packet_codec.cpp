@@ -1,8 +1,11 @@
 // Figures of the packet codec: receiving a pooled packet, framing a request, and moving hero records.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
 #include <memory>
 #include <string>
-
-#include <benchmark/benchmark.h>
+#include <vector>
 
 #include "Announcement/GCGameAnnouncementPacket.h"
 #include "HeroAttrData.h"
@@ -13,6 +16,21 @@
 #include "SocketStream.h"
 
 namespace {
+
+// memcpy of the same bytes as many times, as a column beside bytes_per_second: their ratio
+// counts, not the times.
+void MemcpyRatio(benchmark::State& state, std::size_t bytes) {
+    std::vector<char> from(bytes, 'x'), to(bytes);
+    const auto start = std::chrono::steady_clock::now();
+    for (long long i = 0; i < static_cast<long long>(state.iterations()); ++i) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double total = static_cast<double>(bytes) * static_cast<double>(state.iterations());
+    state.counters["memcpy_MB/s"] = total / seconds / 1e6;
+}
 
 std::string Le32(int value) {
     std::string out(4, '\0');
@@ -41,6 +59,7 @@ void BM_ReceiveAnnouncement(benchmark::State& state) {
         registry.RemovePacket(packet);
     }
     state.SetBytesProcessed(static_cast<long>(state.iterations() * frame.size()));
+    MemcpyRatio(state, frame.size());
     registry.Release();
 }
 BENCHMARK(BM_ReceiveAnnouncement);
@@ -59,6 +78,7 @@ void BM_WriteRoleListRequest(benchmark::State& state) {
         stream.GetOutputStream()->CleanUp();
     }
     state.SetBytesProcessed(state.iterations() * (PACKET_HEADER_SIZE + 132));
+    MemcpyRatio(state, PACKET_HEADER_SIZE + 132);
 }
 BENCHMARK(BM_WriteRoleListRequest);
 
@@ -84,6 +104,7 @@ void BM_HeroRecords(benchmark::State& state) {
         benchmark::DoNotOptimize(in.Ok());
     }
     state.SetBytesProcessed(state.iterations() * 2 * 256 * 296);
+    MemcpyRatio(state, 2 * 256 * 296);
 }
 BENCHMARK(BM_HeroRecords);
 

@@ -247,6 +247,7 @@ void BM_LoadAllTables(benchmark::State& state) {
     state.counters["text_MB"] = static_cast<double>(set.TextBytes()) / (1 << 20);
     state.counters["loaded_MB"] = static_cast<double>(set.LoadedBytes()) / (1 << 20);
     state.counters["records"] = records;
+    state.counters["threads"] = DataBaseSystem::LoadThreads();
 }
 BENCHMARK(BM_LoadAllTables)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <unordered_map>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "system/Console.h"
 
@@ -54,8 +57,8 @@ bool NextLine(const char* from, const char* end, LineSpan& line) {
     return true;
 }
 
-// Cuts a zero-terminated line in place at every tab: each piece ends with a zero byte, so numbers
-// parse with the C library, and its view excludes that byte. An empty line has no pieces.
+// Cuts a zero-terminated line in place at every tab: each piece ends with a zero byte, and its view
+// excludes that byte. An empty line has no pieces. (The type line only.)
 void SplitInPlace(char* line, std::size_t length, std::vector<std::string_view>& pieces) {
     pieces.clear();
     if (length == 0) return;
@@ -71,25 +74,113 @@ void SplitInPlace(char* line, std::size_t length, std::vector<std::string_view>&
     pieces.emplace_back(start, static_cast<std::size_t>(stop - start));
 }
 
-// Pieces of a line, counted without copying it.
-std::size_t CountPieces(const LineSpan& line) {
-    if (line.begin == line.end) return 0;
-    std::size_t tabs = 0;
-    for (const char* p = line.begin; p < line.end; ++p) tabs += *p == '\t';
-    return tabs + 1;
+// One record line, read in a single scan: where it ends, where the next line starts, and where
+// each tab stands.
+struct ScannedLine {
+    const char* begin;
+    const char* end;
+    const char* next;
+    std::vector<const char*> tabs;  // reused from line to line
+    std::size_t Length() const { return static_cast<std::size_t>(end - begin); }
+};
+
+// 0 for a plain byte, 1 for a tab, 2 for a byte that ends the line (LF, CR, zero).
+constexpr unsigned char ByteClass(unsigned char c) {
+    return c == '\t' ? 1 : (c == '\n' || c == '\r' || c == '\0') ? 2 : 0;
 }
 
-// strtoll in base 10 for a zero-terminated piece; plain decimal numbers take a short road to the
-// same result.
-std::int64_t ParseLong(const char* text) {
-    const char* p = text;
-    const bool negative = *p == '-';
+// Scans the line starting at `from`; false at the end of the text (`from` at `end` or at a zero
+// byte). The same lines as NextLine, tabs recorded on the way.
+bool ScanLine(const char* from, const char* end, ScannedLine& line) {
+    if (!from || !end || from >= end || *from == '\0') return false;
+    line.tabs.clear();
+    const char* p = from;
+#if defined(__SSE2__)
+    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i zero = _mm_setzero_si128();
+    while (end - p >= 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const unsigned tabs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, tab)));
+        const unsigned stops = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr)),
+                                           _mm_cmpeq_epi8(block, zero))));
+        if (stops == 0) {
+            for (unsigned t = tabs; t; t &= t - 1) line.tabs.push_back(p + __builtin_ctz(t));
+            p += 16;
+            continue;
+        }
+        const int stop = __builtin_ctz(stops);
+        for (unsigned t = tabs & ((1u << stop) - 1u); t; t &= t - 1)
+            line.tabs.push_back(p + __builtin_ctz(t));
+        p += stop;
+        goto found;
+    }
+#endif
+    for (; p < end; ++p) {
+        const unsigned char kind = ByteClass(static_cast<unsigned char>(*p));
+        if (kind == 2) break;
+        if (kind == 1) line.tabs.push_back(p);
+    }
+#if defined(__SSE2__)
+found:
+#endif
+    line.begin = from;
+    line.end = p;
+    while (p < end && (*p == '\r' || *p == '\n')) ++p;
+    line.next = p;
+    return true;
+}
+
+// Where a line cut at `limit` bytes ends: at the limit, or before the character the limit would
+// split (a UTF-8 sequence is at most four bytes, so at most three bytes go back).
+const char* CutAtCharacter(const char* begin, std::size_t limit) {
+    const char* cut = begin + limit;
+    for (int back = 0; back < 3 && cut > begin && (static_cast<unsigned char>(*cut) & 0xC0) == 0x80; ++back) {
+        --cut;
+    }
+    return (static_cast<unsigned char>(*cut) & 0xC0) == 0x80 ? begin + limit : cut;
+}
+
+// The piece copied with a zero byte after it, for the C library's parsers.
+const char* Terminated(std::string_view piece, std::vector<char>& scratch) {
+    scratch.assign(piece.begin(), piece.end());
+    scratch.push_back('\0');
+    return scratch.data();
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// strtoll in base 10 of the piece; plain decimal numbers take a short road to the same result.
+std::int64_t ParseLong(std::string_view piece, std::vector<char>& scratch) {
+    const char* p = piece.data();
+    const char* const stop = p + piece.size();
+    const bool negative = p < stop && *p == '-';
     if (negative) ++p;
     std::int64_t value = 0;
     int digits = 0;
-    for (; *p >= '0' && *p <= '9' && digits < 18; ++p, ++digits) value = value * 10 + (*p - '0');
-    if (digits == 0 || digits == 18) return std::strtoll(text, nullptr, 10);
+    for (; p < stop && IsDigit(*p) && digits < 18; ++p, ++digits) value = value * 10 + (*p - '0');
+    if (digits == 0 || digits == 18) return std::strtoll(Terminated(piece, scratch), nullptr, 10);
     return negative ? -value : value;
+}
+
+// strtod of the piece. A piece that is wholly a plain decimal number goes through from_chars,
+// which rounds exactly as strtod does; every other form (signs, spaces, hex, words, trailing
+// text, out of range) is left to strtod itself.
+double ParseDouble(std::string_view piece, std::vector<char>& scratch) {
+    const char* const first = piece.data();
+    const char* const stop = first + piece.size();
+    const char* p = first;
+    if (p < stop && *p == '-') ++p;
+    if (p < stop && (IsDigit(*p) || *p == '.')) {
+        double value = 0;
+        const auto [at, error] = std::from_chars(first, stop, value, std::chars_format::general);
+        if (error == std::errc() && at == stop) return value;
+    }
+    return std::strtod(Terminated(piece, scratch), nullptr);
 }
 
 std::int32_t ReadInt32(const unsigned char* cell) {
@@ -100,40 +191,104 @@ std::int32_t ReadInt32(const unsigned char* cell) {
 
 }  // namespace
 
-// The pool while a table is parsed: laid out in a buffer that cannot grow past the bound given at
-// construction, so the texts it remembers never move.
+// The pool while a table is parsed: each distinct text once, found again through a flat
+// open-addressing table of (hash, position) slots. Its buffers belong to the thread and are reused
+// from table to table, so a load allocates only when a table is larger than any before.
 class DBFile::PoolBuilder {
 public:
     // Pool size is at most 1 + the sum of (length + 1) over the texts, and every text is a piece of
     // a line followed by a tab or a line end, so 2 + the text size bounds it.
-    explicit PoolBuilder(std::size_t textBytes) : m_capacity(textBytes + 2), m_bytes(new char[m_capacity]) {
+    explicit PoolBuilder(std::size_t textBytes) : m_state(Shared()) {
+        m_capacity = textBytes + 2;
+        if (m_state.bytes.size() < m_capacity) m_state.bytes.resize(m_capacity);
+        m_bytes = m_state.bytes.data();
         m_bytes[0] = '\0';
+        // Sized for one distinct text in 32 bytes of table text at half load; grown if need be.
+        std::size_t slots = 64;
+        while (slots < textBytes / 16) slots *= 2;
+        m_state.slots.assign(slots, 0);
+        m_mask = slots - 1;
     }
 
     std::uint32_t Add(std::string_view text) {
         if (text.empty()) return 0;
-        auto found = m_positions.find(text);
-        if (found != m_positions.end()) return found->second;
+        const std::uint32_t hash = Hash(text);
+        for (std::size_t i = hash & m_mask;; i = (i + 1) & m_mask) {
+            const std::uint64_t slot = m_state.slots[i];
+            if (slot == 0) break;
+            if (static_cast<std::uint32_t>(slot >> 32) != hash) continue;
+            const auto position = static_cast<std::uint32_t>(slot);
+            if (position + text.size() < m_length && m_bytes[position + text.size()] == '\0' &&
+                std::memcmp(m_bytes + position, text.data(), text.size()) == 0) {
+                return position;
+            }
+        }
         if (m_length + text.size() + 1 > m_capacity) {
-            // Cannot happen for pieces of the parsed text; refuse rather than write past the end.
+            // Cannot happen for pieces of the parsed text; refuse rather than pass the bound.
             sys::ConsoleLog("table pool bound exceeded; text dropped");
             return 0;
         }
         const auto position = static_cast<std::uint32_t>(m_length);
-        std::memcpy(m_bytes.get() + m_length, text.data(), text.size());
+        std::memcpy(m_bytes + m_length, text.data(), text.size());
         m_bytes[m_length + text.size()] = '\0';
-        m_positions.emplace(std::string_view(m_bytes.get() + m_length, text.size()), position);
         m_length += text.size() + 1;
+        Insert((static_cast<std::uint64_t>(hash) << 32) | position);
+        if (++m_count * 2 > m_state.slots.size()) Grow();
         return position;
     }
 
-    std::vector<char> Finish() const { return std::vector<char>(m_bytes.get(), m_bytes.get() + m_length); }
+    std::vector<char> Finish() const { return std::vector<char>(m_bytes, m_bytes + m_length); }
 
 private:
-    std::size_t m_capacity;
-    std::unique_ptr<char[]> m_bytes;
+    struct State {
+        std::vector<char> bytes;           // as large as the largest table's bound so far
+        std::vector<std::uint64_t> slots;  // hash << 32 | position; 0 is free (no text sits at 0)
+    };
+    static State& Shared() {
+        static thread_local State state;
+        return state;
+    }
+
+    // Eight bytes at a time, then the tail; never reads outside the text.
+    static std::uint32_t Hash(std::string_view text) {
+        const char* p = text.data();
+        std::size_t n = text.size();
+        std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+        for (; n >= 8; p += 8, n -= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            h = (h ^ word) * 0xBF58476D1CE4E5B9ull;
+            h ^= h >> 31;
+        }
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, p, n);
+        h = (h ^ tail) * 0x94D049BB133111EBull;
+        h ^= h >> 29;
+        return static_cast<std::uint32_t>(h ^ (h >> 32));
+    }
+
+    void Insert(std::uint64_t slot) {
+        std::size_t i = static_cast<std::uint32_t>(slot >> 32) & m_mask;
+        while (m_state.slots[i] != 0) i = (i + 1) & m_mask;
+        m_state.slots[i] = slot;
+    }
+
+    void Grow() {
+        std::vector<std::uint64_t> old;
+        old.swap(m_state.slots);
+        m_state.slots.assign(old.size() * 2, 0);
+        m_mask = m_state.slots.size() - 1;
+        for (const std::uint64_t slot : old) {
+            if (slot != 0) Insert(slot);
+        }
+    }
+
+    State& m_state;
+    char* m_bytes = nullptr;
+    std::size_t m_capacity = 0;
     std::size_t m_length = 1;  // byte 0 is the empty text
-    std::unordered_map<std::string_view, std::uint32_t> m_positions;
+    std::size_t m_mask = 0;
+    std::size_t m_count = 0;
 };
 
 DBFile::DBFile(unsigned id) : m_id(id), m_pool(1, '\0') {}
@@ -193,28 +348,26 @@ void DBFile::ReadTypes(const std::vector<std::string_view>& names) {
 }
 
 void DBFile::WriteCell(unsigned char* record, const FIELD_RE& field, std::string_view piece,
-                       PoolBuilder& pool) {
+                       PoolBuilder& pool, std::vector<char>& scratch) {
     unsigned char* cell = record + field.offset;
-    // Each piece is followed by its zero byte in the line buffer (SplitInPlace).
-    const char* text = piece.data();
     switch (field.type) {
         case T_INT:
         case T_INT_OTHER: {
             // As atoi does on a 64-bit platform (the low 32 bits of the strtoll value), the same on
             // every platform and without atoi's undefined behaviour on overflow.
-            const auto v = static_cast<std::int32_t>(ParseLong(text));
+            const auto v = static_cast<std::int32_t>(ParseLong(piece, scratch));
             std::memcpy(cell, &v, sizeof v);
             break;
         }
         case T_FLOAT: {
-            const double d = std::strtod(text, nullptr);
+            const double d = ParseDouble(piece, scratch);
             // Out of single range becomes the infinity narrowing gives, not undefined behaviour.
             const float v = d > FLT_MAX ? HUGE_VALF : d < -FLT_MAX ? -HUGE_VALF : static_cast<float>(d);
             std::memcpy(cell, &v, sizeof v);
             break;
         }
         case T_LLONG: {
-            const std::int64_t v = ParseLong(text);
+            const std::int64_t v = ParseLong(piece, scratch);
             std::memcpy(cell, &v, sizeof v);
             break;
         }
@@ -252,40 +405,56 @@ int DBFile::CreateDBFromMemory(const char* begin, const char* end) {
     ReadTypes(pieces);
     if (m_fieldCount == 0) return 0;
 
-    // Both passes read the same lines and take the same ones: not a comment, one piece per
-    // column, a first piece; a line too long for the buffer is skipped whole, never half a record.
-    auto isRecord = [this](const LineSpan& span) {
-        const char first = *span.begin;  // lines after the type line are never empty
-        return span.Length() <= kLongestLine && first != '#' && first != '\t' &&
-               CountPieces(span) == static_cast<std::size_t>(m_fieldCount);
-    };
-
-    // First pass: count the records.
-    int count = 0;
-    LineSpan span;
-    int lineNumber = 2;
-    for (const char* from = types.next; NextLine(from, end, span); from = span.next) {
-        ++lineNumber;
-        if (span.Length() > kLongestLine) {
-            sys::ConsoleLog("table %u: line %d longer than %zu characters skipped", m_id, lineNumber,
-                            kLongestLine);
-        }
-        if (isRecord(span)) ++count;
-    }
-
-    // Second pass: cells written, texts pooled.
-    const std::size_t blockBytes = static_cast<std::size_t>(count) * static_cast<std::size_t>(m_recordSize);
-    if (blockBytes > 0) m_records.reset(new unsigned char[blockBytes]());
+    // One pass: each line is scanned once; a record line is one that is not a comment, has a first
+    // piece and one piece per column. A line too long for the line buffer is read as its first
+    // kLongestLine characters (cut before a character the limit would split), as the line reader
+    // gives it; its rest is never read as a record.
+    static thread_local std::vector<unsigned char> block;  // the records as they are parsed
+    block.clear();
     PoolBuilder pool(textBytes);
+    std::vector<char> scratch;
+    std::vector<std::string_view> cells(static_cast<std::size_t>(m_fieldCount));
+    static thread_local ScannedLine span;
+    const auto recordSize = static_cast<std::size_t>(m_recordSize);
     int row = 0;
-    for (const char* from = types.next; row < count && NextLine(from, end, span); from = span.next) {
-        if (!isRecord(span)) continue;
-        std::memcpy(line, span.begin, span.Length());
-        line[span.Length()] = '\0';
-        SplitInPlace(line, span.Length(), pieces);
-        unsigned char* record = m_records.get() + static_cast<std::size_t>(row) * m_recordSize;
-        for (int k = 0; k < m_fieldCount; ++k) WriteCell(record, m_fields[k], pieces[k], pool);
+    int lineNumber = 2;
+    for (const char* from = types.next; ScanLine(from, end, span); from = span.next) {
+        ++lineNumber;
+        const char* stop = span.end;
+        const bool overlong = span.Length() > kLongestLine;
+        if (overlong) stop = CutAtCharacter(span.begin, kLongestLine);
+        std::size_t tabs = span.tabs.size();
+        while (tabs > 0 && span.tabs[tabs - 1] >= stop) --tabs;
+        const char first = *span.begin;  // lines after the type line are never empty
+        const bool isRecord =
+            first != '#' && first != '\t' && tabs + 1 == static_cast<std::size_t>(m_fieldCount);
+        if (overlong) {
+            if (isRecord) {
+                const char* lastStart = tabs > 0 ? span.tabs[tabs - 1] + 1 : span.begin;
+                sys::ConsoleLog(
+                    "table %u: line %d longer than %zu characters; record kept, its last text cut to %zu "
+                    "bytes",
+                    m_id, lineNumber, kLongestLine, static_cast<std::size_t>(stop - lastStart));
+            } else {
+                sys::ConsoleLog("table %u: line %d longer than %zu characters skipped", m_id, lineNumber,
+                                kLongestLine);
+            }
+        }
+        if (!isRecord) continue;
+        const char* start = span.begin;
+        for (std::size_t k = 0; k < tabs; ++k) {
+            cells[k] = std::string_view(start, static_cast<std::size_t>(span.tabs[k] - start));
+            start = span.tabs[k] + 1;
+        }
+        cells[tabs] = std::string_view(start, static_cast<std::size_t>(stop - start));
+        block.resize(block.size() + recordSize);
+        unsigned char* record = block.data() + block.size() - recordSize;
+        for (int k = 0; k < m_fieldCount; ++k) WriteCell(record, m_fields[k], cells[k], pool, scratch);
         ++row;
+    }
+    if (!block.empty()) {
+        m_records.reset(new unsigned char[block.size()]);
+        std::memcpy(m_records.get(), block.data(), block.size());
     }
     m_recordCount = row;
     m_pool = pool.Finish();
@@ -300,8 +469,13 @@ int DBFile::CreateDBFileIndex(int column) {
     // key repeats, and the earliest such line is where indexing stops.
     std::vector<std::pair<std::int32_t, int>> keys;
     keys.reserve(static_cast<std::size_t>(m_recordCount));
-    for (int r = 0; r < m_recordCount; ++r) keys.emplace_back(ReadInt32(RecordAt(r) + offset), r);
-    std::sort(keys.begin(), keys.end());
+    bool increasing = true;
+    for (int r = 0; r < m_recordCount; ++r) {
+        keys.emplace_back(ReadInt32(RecordAt(r) + offset), r);
+        if (r > 0 && keys[r].first <= keys[r - 1].first) increasing = false;
+    }
+    // Tables mostly list their keys in order: then the list is already sorted and has no repeat.
+    if (!increasing) std::sort(keys.begin(), keys.end());
     int stop = m_recordCount;
     for (std::size_t i = 1; i < keys.size(); ++i) {
         if (keys[i].first == keys[i - 1].first && keys[i].second < stop) stop = keys[i].second;

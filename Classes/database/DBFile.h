@@ -30,7 +30,8 @@ public:
         std::int32_t width;   // 4 or 8
     };
 
-    // Longest line read whole is kLineBufferSize - 1 characters; a longer line is skipped whole.
+    // Longest line read whole is kLineBufferSize - 1 characters; a longer line is read as its first
+    // kLineBufferSize - 1 characters, cut before a character they would split, and its rest skipped.
     static constexpr int kLineBufferSize = 10240;
     // Larger texts are refused: far above any shipped table, and it keeps every pool offset and
     // record count well inside 32 bits.
@@ -94,7 +95,8 @@ private:
     class PoolBuilder;
 
     void ReadTypes(const std::vector<std::string_view>& names);
-    void WriteCell(unsigned char* record, const FIELD_RE& field, std::string_view piece, PoolBuilder& pool);
+    void WriteCell(unsigned char* record, const FIELD_RE& field, std::string_view piece, PoolBuilder& pool,
+                   std::vector<char>& scratch);
     const char* PoolText(std::uint32_t offset) const;
     // The wide text of the pool text at `offset`; null when the table has no wide pool.
     const wchar_t* WidePoolText(std::uint32_t offset) const;

@@ -1,7 +1,15 @@
 // Loads the fixed list of table files and keeps each table under its table index.
 #include "DataBaseSystem.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstddef>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "system/Console.h"
 
 namespace {
 
@@ -125,12 +133,59 @@ bool DataBaseSystem::AddDataBase(int index, std::unique_ptr<DataBase> table) {
 }
 
 void DataBaseSystem::OpenAllDataBase() {
-    for (const TableEntry& entry : kTables) {
-        // The table's own log line is the only trace of a failed load; it is registered anyway.
-        auto table = std::make_unique<DataBase>(entry.index);
-        table->CreateDBFromFile(entry.file);
-        AddDataBase(entry.index, std::move(table));
+    // Tables are read and parsed on a few workers; each keeps its console lines, and the tables and
+    // their lines are committed here in list order, so the result and the console read exactly as
+    // a one-thread load. The workers end before this returns.
+    constexpr std::size_t kCount = sizeof(kTables) / sizeof(kTables[0]);
+    struct Slot {
+        std::unique_ptr<DataBase> table;
+        std::vector<std::string> lines;
+        bool done = false;
+    };
+    std::vector<Slot> slots(kCount);
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < kCount;) {
+            Slot& slot = slots[i];
+            try {
+                sys::ConsoleHold hold(slot.lines);
+                slot.table = std::make_unique<DataBase>(kTables[i].index);
+                slot.table->CreateDBFromFile(kTables[i].file);
+                slot.done = true;
+            } catch (...) {
+                // Done again below, on this thread, where a failure goes its usual way.
+                slot.table.reset();
+                slot.lines.clear();
+            }
+        }
+    };
+    std::vector<std::thread> workers;
+    for (unsigned n = 1; n < LoadThreads(); ++n) {
+        try {
+            workers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // fewer workers; the calling thread takes the rest
+        }
     }
+    work();
+    for (std::thread& worker : workers) worker.join();
+
+    for (std::size_t i = 0; i < kCount; ++i) {
+        Slot& slot = slots[i];
+        if (!slot.done) {
+            // The table's own log line is the only trace of a failed load; it is registered anyway.
+            slot.table = std::make_unique<DataBase>(kTables[i].index);
+            slot.table->CreateDBFromFile(kTables[i].file);
+        } else {
+            for (const std::string& line : slot.lines) sys::ConsoleWrite(line);
+        }
+        AddDataBase(kTables[i].index, std::move(slot.table));
+    }
+}
+
+unsigned DataBaseSystem::LoadThreads() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::max(1u, std::min(cores, kMaxLoadThreads));
 }
 
 void DataBaseSystem::CloseAllDataBase() {

@@ -26,6 +26,11 @@ public:
     // table is deleted. True when registered.
     bool AddDataBase(int index, std::unique_ptr<DataBase> table);
 
+    // Threads that read and parse the tables in Initial: the cores, at most kMaxLoadThreads, at
+    // least 1.
+    static unsigned LoadThreads();
+    static constexpr unsigned kMaxLoadThreads = 8;
+
     // Number of registered tables.
     int GetDataBaseCount() const { return static_cast<int>(m_tables.size()); }
 

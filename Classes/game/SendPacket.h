@@ -2,6 +2,8 @@
 // stack from the packet's reset values, setting the fields it names and handing it to the network.
 #pragma once
 
+#include <string>
+
 class Packet;
 
 class SendLogicPacket {
@@ -20,6 +22,14 @@ public:
 
     // The tutorial group reached (236): the group of the guide step the player finished.
     static void ClickGuideTip(int group);
+
+    // Mail (SendPacketMail.cpp). Opens the mail of a box index with the player's answer byte to a mail
+    // that asks for one (123); true when the packet was written.
+    static bool ReadMailByIndex(int index, int choice);
+    // Deletes the mail of a box index (125).
+    static void DeleteMailByIndex(int index);
+    // Sends a mail (124): title and text cut to their 64- and 256-byte fields.
+    static void WriteMail(unsigned long long receiver, const std::string& title, const std::string& text);
 
 private:
     // Hands the packet to the network; false when it was not written (no connection).

@@ -4,10 +4,16 @@
 #include "RingBuffer.h"
 
 class Packet;
+template <bool>
+class RingReader;
 class Socket;
 class SocketStream;
 
 class InputStream : public RingBuffer {
+    // The field coder moves fields straight through the ring's current stretch.
+    template <bool>
+    friend class RingReader;
+
 public:
     // All or nothing: n bytes into buf and past them, or 0 and nothing read. While a body is being
     // read, a read never reaches past that body's end.

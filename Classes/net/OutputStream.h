@@ -4,10 +4,16 @@
 #include "RingBuffer.h"
 
 class Packet;
+template <bool>
+class RingWriter;
 class Socket;
 class SocketStream;
 
 class OutputStream : public RingBuffer {
+    // The field coder moves fields straight through the ring's current stretch.
+    template <bool>
+    friend class RingWriter;
+
 public:
     // Appends n bytes (growing as needed); n, or 0 and nothing written.
     int Write(const char* src, int n);

@@ -18,7 +18,8 @@ namespace {
 
 // Guards the shared writer's creation and deletion (the host's entry points log from other threads).
 std::mutex g_instanceMutex;
-GameLog* g_log = nullptr;
+// Read without the lock once made: every log call goes through it.
+std::atomic<GameLog*> g_log{nullptr};
 
 // The longest line, its line feed and the zero byte that vsnprintf always writes.
 constexpr std::size_t kBufferSize = GameLog::kMaxLine + 2;
@@ -41,15 +42,19 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
 }  // namespace
 
 GameLog* GameLog::shareGameLog() {
+    if (GameLog* log = g_log.load(std::memory_order_acquire)) return log;
     std::lock_guard<std::mutex> lock(g_instanceMutex);
-    if (!g_log) g_log = new GameLog();
-    return g_log;
+    GameLog* log = g_log.load(std::memory_order_relaxed);
+    if (!log) {
+        log = new GameLog();
+        g_log.store(log, std::memory_order_release);
+    }
+    return log;
 }
 
 void GameLog::deleteGameLog() {
     std::lock_guard<std::mutex> lock(g_instanceMutex);
-    delete g_log;
-    g_log = nullptr;
+    delete g_log.exchange(nullptr, std::memory_order_acq_rel);
 }
 
 int GameLog::Initial(const char* baseName, const char* folder, int level, int fileCount) {
@@ -61,13 +66,22 @@ int GameLog::InitLog(const char* baseName, const char* folder, int fileCount, in
     if (baseName) m_baseName = baseName;
     if (folder) m_folder = folder;
     if (fileCount > 0) m_fileCount = fileCount;
-    if (level > 0) m_level = level;
+    if (level > 0) m_level.store(level, std::memory_order_relaxed);
+    m_currentPathIndex = -1;
     return 1;
 }
 
 std::string GameLog::PathLocked(int index) const {
     // Folder, "/", base name, an empty infix, "_", index, ".log".
     return m_folder + "/" + m_baseName + "_" + std::to_string(index) + ".log";
+}
+
+const std::string& GameLog::CurrentPathLocked() {
+    if (m_currentPathIndex != m_currentIndex) {
+        m_currentPath = PathLocked(m_currentIndex);
+        m_currentPathIndex = m_currentIndex;
+    }
+    return m_currentPath;
 }
 
 std::string GameLog::FilePath(int index) const {
@@ -86,8 +100,7 @@ std::string GameLog::Folder() const {
 }
 
 int GameLog::Level() const {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_level;
+    return m_level.load(std::memory_order_relaxed);
 }
 
 int GameLog::FileCount() const {
@@ -113,14 +126,20 @@ int GameLog::SplitFileName(const char* path, std::string& baseName) {
 
 int GameLog::WriteLog(int level, const char* sourceFile, const char* function, int line, const char* format,
                       ...) {
+    if (level > m_level.load(std::memory_order_relaxed)) return 0;
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (level > m_level) return 0;
+    if (level > m_level.load(std::memory_order_relaxed)) return 0;
 
     const std::time_t now = sys::WallTime();
     std::tm local{};
     if (!localtime_r(&now, &local)) local = std::tm{};
-    std::string sourceName;
-    SplitFileName(sourceFile, sourceName);
+    // As SplitFileName, without building a string: a written line allocates nothing.
+    const char* sourceName = "";
+    if (sourceFile) {
+        const char* cut = std::strrchr(sourceFile, '\\');
+        if (!cut) cut = std::strrchr(sourceFile, '/');
+        sourceName = cut ? cut + 1 : sourceFile;
+    }
 
     // One buffer for the writer's lifetime, not 512 KiB on the caller's stack.
     if (!m_buffer) m_buffer = std::make_unique<char[]>(kBufferSize);
@@ -129,7 +148,7 @@ int GameLog::WriteLog(int level, const char* sourceFile, const char* function, i
     int length =
         std::snprintf(buffer, kMaxLine + 1, "<%d>[%04d/%02d/%02d-%02d:%02d:%02d]: %s(%d)[%s]: ", level,
                       local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                      local.tm_sec, sourceName.c_str(), line, function ? function : "");
+                      local.tm_sec, sourceName, line, function ? function : "");
     length = std::clamp(length, 0, kMaxLine);
     if (format && length < kMaxLine) {
         va_list args;
@@ -145,7 +164,7 @@ int GameLog::WriteLog(int level, const char* sourceFile, const char* function, i
     // Rotate at most once per file of the ring; if every file stays full, the line is dropped.
     int fd = -1;
     for (int rotations = 0;; ++rotations) {
-        fd = ::open(PathLocked(m_currentIndex).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        fd = ::open(CurrentPathLocked().c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
         if (fd < 0) return 0;  // missing folder or no storage: the line is lost
         struct stat info {};
         if (::fstat(fd, &info) != 0) {

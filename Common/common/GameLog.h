@@ -1,6 +1,7 @@
 // The persistent game log: leveled, time-stamped lines appended to a small ring of files.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -42,6 +43,8 @@ public:
 
 private:
     std::string PathLocked(int index) const;
+    // The current file's path, built again only when the index or the configuration changed.
+    const std::string& CurrentPathLocked();
 
     // One lock for configuration, the line buffer, writing and rotating: lines from two threads never mix.
     mutable std::mutex m_mutex;
@@ -49,7 +52,10 @@ private:
     std::string m_folder = ".";
     int m_fileCount = 8;
     int m_currentIndex = 0;
-    int m_level = 0;
+    // Read without the lock, so a line filtered out by its level costs no lock; written under it.
+    std::atomic<int> m_level{0};
+    std::string m_currentPath;
+    int m_currentPathIndex = -1;       // the index m_currentPath was built for; -1 when it must be rebuilt
     std::unique_ptr<char[]> m_buffer;  // kMaxLine + line feed + zero byte; made on the first written line
 };
 

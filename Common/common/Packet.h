@@ -64,12 +64,12 @@ public:
         m_size = 0;
         try {
             if (mode == EM_TYPE_MSG_MODE_READ) {
-                PacketReader io(stream, m_size);
+                PacketBodyReader io(stream, m_size);
                 self.Transfer(io);
                 return io.Ok();
             }
             if (mode == EM_TYPE_MSG_MODE_WRITE) {
-                PacketWriter io(stream, m_size);
+                PacketBodyWriter io(stream, m_size);
                 self.Transfer(io);
                 return io.Ok();
             }

@@ -11,12 +11,19 @@ namespace {
 std::mutex g_captureMutex;
 ConsoleCapture* g_capture = nullptr;
 std::atomic<bool> g_echo{true};
+thread_local std::vector<std::string>* t_held = nullptr;
 
 }  // namespace
 
-void SetConsoleEcho(bool on) { g_echo = on; }
+void SetConsoleEcho(bool on) {
+    g_echo = on;
+}
 
 void ConsoleWrite(const std::string& line) {
+    if (t_held) {
+        t_held->push_back(line);
+        return;
+    }
     if (g_echo) {
         std::fprintf(stderr, "%s\n", line.c_str());
     }
@@ -32,6 +39,14 @@ void ConsoleLog(const char* format, ...) {
     va_end(args);
     if (n < 0) buffer[0] = '\0';
     ConsoleWrite(buffer);
+}
+
+ConsoleHold::ConsoleHold(std::vector<std::string>& lines) : m_previous(t_held) {
+    t_held = &lines;
+}
+
+ConsoleHold::~ConsoleHold() {
+    t_held = m_previous;
 }
 
 ConsoleCapture::ConsoleCapture() {

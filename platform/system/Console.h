@@ -36,6 +36,19 @@ private:
     ConsoleCapture* m_previous;
 };
 
+// While alive, the console lines of the thread that made it are kept here instead of written, so a
+// worker's lines can be written later in a chosen order. Holds nest per thread.
+class ConsoleHold {
+public:
+    explicit ConsoleHold(std::vector<std::string>& lines);
+    ~ConsoleHold();
+    ConsoleHold(const ConsoleHold&) = delete;
+    ConsoleHold& operator=(const ConsoleHold&) = delete;
+
+private:
+    std::vector<std::string>* m_previous;
+};
+
 // Console lines are echoed to stderr unless silenced (tests silence them to keep output short).
 void SetConsoleEcho(bool on);
 

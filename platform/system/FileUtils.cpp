@@ -1,13 +1,13 @@
 // File utilities over the local file system.
 #include "FileUtils.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
-
 #include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 #include "Console.h"
 
@@ -76,7 +76,9 @@ FileUtils& FileUtils::Shared() {
     return *slot;
 }
 
-void FileUtils::ResetShared() { Slot().reset(); }
+void FileUtils::ResetShared() {
+    Slot().reset();
+}
 
 FileUtils::FileUtils() {
     const char* env = std::getenv("GAME_WRITABLE_PATH");
@@ -107,11 +109,15 @@ void FileUtils::AddSearchPath(const std::string& path, bool front) {
 std::string FileUtils::FullPathFor(const std::string& name) {
     if (name.empty()) return "";
     if (name[0] == '/') return IsRegularFile(name) ? name : "";
-    auto cached = m_cache.find(name);
-    if (cached != m_cache.end()) return cached->second;
+    {
+        std::lock_guard<std::mutex> lock(m_cacheMutex);
+        auto cached = m_cache.find(name);
+        if (cached != m_cache.end()) return cached->second;
+    }
     for (const auto& folder : m_searchPaths) {
         std::string candidate = folder + name;
         if (IsRegularFile(candidate)) {
+            std::lock_guard<std::mutex> lock(m_cacheMutex);
             m_cache[name] = candidate;
             return candidate;
         }
@@ -136,6 +142,8 @@ bool FileUtils::ReadWhole(const std::string& name, std::string& bytes) {
     return !path.empty() && ReadFile(path, bytes);
 }
 
-void FileUtils::SetWritablePath(const std::string& path) { m_writablePath = WithSlash(path); }
+void FileUtils::SetWritablePath(const std::string& path) {
+    m_writablePath = WithSlash(path);
+}
 
 }  // namespace sys

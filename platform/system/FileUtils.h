@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -36,13 +37,19 @@ public:
     void SetWritablePath(const std::string& path);
 
     // Forgets cached look-ups (after new files were installed).
-    void PurgeCache() { m_cache.clear(); }
+    void PurgeCache() {
+        std::lock_guard<std::mutex> lock(m_cacheMutex);
+        m_cache.clear();
+    }
 
 private:
     FileUtils();
     static std::string WithSlash(const std::string& path);
 
     std::vector<std::string> m_searchPaths;
+    // Files are looked up from the table loader's workers too; the search paths change only
+    // between loads.
+    std::mutex m_cacheMutex;
     std::map<std::string, std::string> m_cache;
     std::string m_writablePath;
 };

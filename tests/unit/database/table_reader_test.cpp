@@ -143,10 +143,11 @@ TEST_F(TableReaderTest, EdgeCasesOfTheTextFormat) {
         {"lines of 10,239 and 10,240 characters",
          "t\nINT\tSTRING\n" + line10239 + "\n" + line10240 + "\n3\tc\n",
          1,
-         {1, 3},
+         {1, 2, 3},
          [](const DataBase& t) {
              EXPECT_EQ(std::strlen(t.GetRecordByIndexKey(1).GetText(1, "")), 10237u) << "read whole";
-             EXPECT_EQ(t.GetFieldsByIndexKey(2), nullptr) << "cut records are skipped whole, their rest too";
+             EXPECT_EQ(std::string(t.GetRecordByIndexKey(2).GetText(1, "")), std::string(10237, 'b'))
+                 << "the record is kept, its last text cut at the line limit";
          }},
         {"a titles line over the line buffer is skipped whole",
          std::string(20000, 'T') + "\nINT\n1\n",
@@ -191,6 +192,57 @@ TEST_F(TableReaderTest, EdgeCasesOfTheTextFormat) {
             EXPECT_EQ(Keys(table), c.keys);
         }
         if (c.check) c.check(table);
+    }
+}
+
+// A line over the line limit is read as its first 10,239 characters, cut before a character those
+// would split; its rest is never a record.
+TEST_F(TableReaderTest, AnOverlongLineKeepsItsRecordCutAtACharacter) {
+    const std::string han = "\xE4\xB8\xAD";  // one character in three bytes
+    std::string longText;
+    while (longText.size() < 12000) longText += han;
+    ASSERT_EQ(longText.size(), 12000u);
+    struct OverlongCase {
+        const char* name;
+        std::string text;
+        std::vector<int> keys;
+        std::string kept;     // the long record's last text, when it is kept
+        const char* console;  // the line the reader writes for it
+    };
+    const OverlongCase cases[] = {
+        {"three-byte characters: the cut goes back to the last whole one",
+         "t\nINT\tSTRING\n7\t" + longText + "\n8\tnext\n",
+         {7, 8},
+         longText.substr(0, 3 * 3412),
+         "table 3: line 3 longer than 10239 characters; record kept, its last text cut to 10236 bytes"},
+        {"one-byte characters: cut at the limit",
+         "t\nINT\tSTRING\n7\t" + std::string(12000, 'x') + "\n8\tnext\n",
+         {7, 8},
+         std::string(10237, 'x'),
+         "table 3: line 3 longer than 10239 characters; record kept, its last text cut to 10237 bytes"},
+        {"the rest of the line holds a tab and a line's worth of cells: still not read",
+         "t\nINT\tSTRING\n7\t" + std::string(12000, 'x') + "\t9\tnine\n8\tnext\n",
+         {7, 8},
+         std::string(10237, 'x'),
+         "record kept"},
+        {"the cut falls before the last column: too few pieces, no record",
+         "t\nINT\tSTRING\tINT\n7\t" + std::string(12000, 'x') + "\t5\n8\tnext\t6\n",
+         {8},
+         "",
+         "table 3: line 3 longer than 10239 characters skipped"},
+    };
+    for (const OverlongCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        sys::ConsoleCapture console;
+        DataBase table(3);
+        EXPECT_EQ(table.CreateDBFromMemory(c.text.data(), c.text.size()), 1);
+        EXPECT_EQ(Keys(table), c.keys);
+        if (!c.kept.empty()) {
+            EXPECT_EQ(std::string(table.GetRecordByIndexKey(7).GetText(1, "?")), c.kept);
+        }
+        EXPECT_STREQ(table.GetRecordByIndexKey(8).GetText(1, "?"), "next")
+            << "the next line is the next record";
+        EXPECT_EQ(console.Count(c.console), 1);
     }
 }
 
