@@ -1,12 +1,14 @@
 // Decodes arbitrary bytes as the body of a received packet: the frame is always consumed whole, and a
 // body read whole writes back to the very same bytes (or, for a body carrying a value twice, to a
 // body that itself writes back unchanged).
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <string>
 
+#include "InputLimit.h"
 #include "PacketClientFactoryManager.h"
 #include "ReceivedPacketList.h"
 #include "SocketClient.h"
@@ -15,6 +17,8 @@
 namespace {
 
 // Input: packet id (2 bytes, little-endian; an unregistered id picks a listed one), then the body.
+constexpr std::size_t kLargestInput = 2 + LargestReceivedBody();
+
 const ReceivedPacketRow& RowFor(unsigned id) {
     for (const ReceivedPacketRow& row : kReceivedPackets) {
         if (static_cast<unsigned>(row.id) == id) return row;
@@ -37,6 +41,11 @@ std::string Header(int id, std::size_t length) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzzinput::AdmitUpTo(argc, argv, kLargestInput);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static PacketClientFactoryManager* registry = [] {
         auto* made = new PacketClientFactoryManager();
@@ -44,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return made;
     }();
     static SocketClient socket;  // never connected: the rings alone are used
-    if (size < 2 || size > (1u << 20)) return 0;
+    if (size < 2 || size > kLargestInput) return 0;
 
     const ReceivedPacketRow& row = RowFor(data[0] | (data[1] << 8));
     const std::string body(reinterpret_cast<const char*>(data) + 2, size - 2);

@@ -1,11 +1,13 @@
 // Feeds arbitrary bytes through the input ring and the packet loop, in pieces as they might arrive:
 // the registry, the pools, decoding and the stub handlers meet every framing a peer can send. The
 // loop always ends, never holds a packet afterwards, and never keeps more than one packet per pool.
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 #include "EventSystem.h"
 #include "GameLog.h"
+#include "InputLimit.h"
 #include "PacketClientFactoryManager.h"
 #include "PacketExecute.h"
 #include "PacketLoop.h"
@@ -31,11 +33,19 @@ PacketClientFactoryManager& Registry() {
 
 }  // namespace
 
+// The largest frame whole, with room for a few small frames around it.
+constexpr std::size_t kLargestInput = 1 + PACKET_HEADER_SIZE + LargestReceivedBody() + 4096;
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzzinput::AdmitUpTo(argc, argv, kLargestInput);
+    return 0;
+}
+
 // Input: one byte choosing the piece size (0: everything at once, else 1..255 bytes per piece), then
 // the byte stream as the server would send it.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     PacketClientFactoryManager& registry = Registry();
-    if (size < 1 || size > (1u << 20)) return 0;
+    if (size < 1 || size > kLargestInput) return 0;
     const std::size_t piece = data[0] == 0 ? size : data[0];
     const char* stream = reinterpret_cast<const char*>(data) + 1;
     const std::size_t length = size - 1;

@@ -19,6 +19,7 @@
 #include "SoundSystem.h"
 #include "SystemTimer.h"
 #include "UISystem.h"
+#include "UtilTools.h"
 #include "pemb.h"
 #include "main.h"
 #include "stage/Stage.h"
@@ -104,7 +105,8 @@ void Game::Initial() {
 
 void Game::ReadSelectedServer() {
     const std::string text = SettingData::GetStr("ServerId");
-    sm_SelectServer = std::atoi(text.c_str());
+    // Held to the int range: a damaged store must not wrap around into another server's id.
+    sm_SelectServer = UtilTools::StringToInt(text.c_str());
 }
 
 void Game::StartGame() {

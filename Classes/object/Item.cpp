@@ -48,6 +48,10 @@ int Item::GetItemVectorPos() const {
     return m_location ? m_location->pos : -1;
 }
 
+EM_ITEM_CONTAINER_TYPE Item::GetItemVectorType() const {
+    return m_location ? m_location->container : EM_ITEM_CONTAINER_INVALID;
+}
+
 void Item::SetItemOwnerGUID(X_GUID guid) {
     if (m_location) m_location->owner = guid;
 }

@@ -56,6 +56,8 @@ public:
     void SetItemVectorType(EM_ITEM_CONTAINER_TYPE type);
     void SetItemVectorPos(int pos);
     int GetItemVectorPos() const;
+    // The container the item was placed in; invalid without location record.
+    EM_ITEM_CONTAINER_TYPE GetItemVectorType() const;
     void SetItemOwnerGUID(X_GUID guid);
     X_GUID GetItemOwnerGUID() const;
     void SetBind(std::uint8_t bind) { m_bind = bind; }

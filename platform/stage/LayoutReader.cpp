@@ -5,6 +5,7 @@
 #include <climits>
 #include <set>
 #include <string_view>
+#include <utility>
 
 #include "GlyphLabel.h"
 #include "LayoutText.h"
@@ -36,6 +37,9 @@ struct LayoutReader::File {
     LayoutBinder* binder = nullptr;  // the root, when it binds
     std::set<std::string> consumed;  // "line:key" of attributes a built-in node was made from
     std::set<const Node*> standIns;  // plain nodes standing in for sub-layouts that failed
+    // Nodes to bind once the file is built, in binding order. A binder keeps raw pointers, so a node
+    // its parent refused (and everything inside it) leaves this list before it is released.
+    std::vector<std::pair<const Line*, Node*>> toBind;
 };
 
 LayoutReader::LayoutReader() = default;
@@ -119,6 +123,7 @@ Node* LayoutReader::BuildFile(const std::string& text, const std::string& label)
     const Ptr<Node> root(BuildNode(file, index));
     m_open.pop_back();
     if (m_overBudget || !root) return nullptr;
+    for (const auto& [line, node] : file.toBind) Bind(file, *line, *node);
     if (file.binder) file.binder->LayoutLoaded();
     return root.Get();
 }
@@ -155,14 +160,16 @@ Node* LayoutReader::BuildNode(File& file, std::size_t& index) {
     Apply(file, line, *node);
     while (index < file.lines.size() && file.lines[index].depth > line.depth) {
         const int childLine = file.lines[index].number;
+        const std::size_t bindMark = file.toBind.size();
         Node* child = BuildNode(file, index);
         if (m_overBudget) return nullptr;
         if (child && !node->AddChild(child)) {
+            file.toBind.resize(bindMark);
             Problem(file, childLine,
                     std::string("a ") + node->ClassName() + " does not take a " + child->ClassName());
         }
     }
-    if (!isRoot) Bind(file, line, *node);
+    if (!isRoot) file.toBind.emplace_back(&line, node.Get());
     return node.Get();
 }
 

@@ -33,7 +33,8 @@
 // file the line belongs to; a sub-layout's own nodes go to the sub-layout's root, and the
 // sub-layout's root itself is bound, under the name on its `sub` line, by the outer file. When a
 // file is complete its root hears LayoutLoaded, so a sub-layout's root hears it before the outer
-// file binds it. A `class` node is made by the factory registered under that name, then given its
+// file binds it. The binding happens once the file's tree is built: a node its parent does not take
+// (a menu takes buttons only) is released, so neither it nor anything inside it is bound. A `class` node is made by the factory registered under that name, then given its
 // attributes; an unregistered class falls back to the kind's own node.
 //
 // Errors. A broken file (bad indentation, an unknown kind, a broken attribute, a repeated

@@ -2,12 +2,14 @@
 // id.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
 #include "DataBaseSystem.h"
 #include "DataPool.h"
 #include "Game.h"
+#include "SettingData.h"
 #include "TestEnv.h"
 #include "TestTables.h"
 #include "system/Console.h"
@@ -85,6 +87,26 @@ TEST_F(GameServerUrlsTest, SelectServerNameIsTheChosenServersOwn) {
     EXPECT_EQ(game().getSelectServerName(), "Twelve") << "the name is looked up by id, not through the merge";
     Game::sm_SelectServer = 5;
     EXPECT_EQ(game().getSelectServerName(), "Five");
+}
+
+// Found by the settings fuzz target: "4294967299" read as a C int wrapped around to server 3.
+TEST_F(GameServerUrlsTest, TheStoredServerIsReadAsItsLeadingNumberHeldToTheIntRange) {
+    struct Case {
+        const char* stored;
+        int chosen;
+        const char* name;
+    };
+    const std::vector<Case> cases = {
+        {"12", 12, "Twelve"},        {"5abc", 5, "Five"},          {"", 0, ""},
+        {"4294967299", INT_MAX, ""}, {"-4294967291", INT_MIN, ""}, {"99999999999999999999", INT_MAX, ""},
+    };
+    SettingData::Set(SettingData::EXIT_CONFIG, true);  // a configured store keeps its chosen server
+    for (const Case& c : cases) {
+        SettingData::SetStr(SettingData::SELECTSERVER, c.stored);
+        game().ReInitialWithNewRes();
+        EXPECT_EQ(Game::sm_SelectServer, c.chosen) << c.stored;
+        EXPECT_EQ(game().getSelectServerName(), c.name) << c.stored;
+    }
 }
 
 TEST_F(GameServerUrlsTest, NoServerListGivesEmptyUrls) {

@@ -343,6 +343,38 @@ TEST_F(LayoutReaderTest, SubLayoutsThatFailLeaveAPlainNodeAndAreNotBound) {
     EXPECT_NE(m_reader.Problems()[2].find("could not be read"), std::string::npos);
 }
 
+// Found by the layout fuzz target: a view kept a member that the menu had refused and the release
+// pool then deleted.
+TEST_F(LayoutReaderTest, NodesTheirParentRefusesAreNotBoundNorAnythingInsideThem) {
+    auto* view = dynamic_cast<DemoView*>(
+        m_reader.ReadText("root class=DemoView\n"
+                          "  menu name=mMenu\n"
+                          "    label name=mTitle text=lost\n"
+                          "    node name=mPanel\n"
+                          "      sprite name=mIcon frame=icon.png\n"
+                          "    sub file=StatusBar.ccbi name=mStatus\n"
+                          "    button name=btnGood frame=tab.png selector=onButtonGood\n",
+                          "refused.lay"));
+    ASSERT_NE(view, nullptr);
+    const stage::Ptr<Node> keep(view);
+    stage::ReleasePool::Shared().Drain();  // the refused nodes are gone now
+    EXPECT_EQ(view->title, nullptr);
+    EXPECT_EQ(view->panel, nullptr);
+    EXPECT_EQ(view->icon, nullptr);
+    EXPECT_EQ(view->status, nullptr);
+    ASSERT_NE(view->menu, nullptr);
+    ASSERT_NE(view->good, nullptr);
+    EXPECT_EQ(view->good->Parent(), view->menu);
+    // The refused sub-layout still bound its own nodes to its own root, which went with it.
+    EXPECT_EQ(g_log, (Lines{"StatusView bind GoldNum", "StatusView select onAdd", "StatusView loaded",
+                            "DemoView select onButtonGood", "DemoView bind btnGood", "DemoView bind mMenu",
+                            "DemoView loaded"}));
+    int refusals = 0;
+    for (const std::string& problem : m_reader.Problems())
+        refusals += problem.find("does not take") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(refusals, 3) << ::testing::PrintToString(m_reader.Problems());
+}
+
 TEST_F(LayoutReaderTest, FactoriesMakeClassNodesAnywhere) {
     struct Badge : stage::Node {
         Badge() { TrackAs("Badge"); }
@@ -390,7 +422,7 @@ TEST_F(LayoutReaderTest, TheNodeLimitCountsTheSubLayoutsOfARead) {
     EXPECT_EQ(m_reader.Read("Twice.ccbi"), nullptr);
     ASSERT_EQ(m_reader.Problems().size(), 1u);
     EXPECT_NE(m_reader.Problems()[0].find("in one read"), std::string::npos) << m_reader.Problems()[0];
-    EXPECT_EQ(g_log, (Lines{"DemoView bind mStatus"})) << "nothing is loaded";
+    EXPECT_TRUE(g_log.empty()) << "binding waits for the whole file, so nothing of it reaches a binder";
 }
 
 TEST_F(LayoutReaderTest, LayoutNamesMapToOurFiles) {

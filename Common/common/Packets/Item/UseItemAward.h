@@ -12,6 +12,9 @@ struct Use_Item_Award {
         io.Int(m_value);
     }
 
+    // Kind 255, the rest 0.
+    void CleanUp() { *this = Use_Item_Award{}; }
+
     std::uint8_t m_kind = 0xFF;  // 3, 7 and 8 are shown as tips
     std::int32_t m_count = 0;    // an award with a negative count is skipped
     std::int32_t m_tableId = 0;  // item table id
