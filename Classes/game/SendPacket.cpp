@@ -1,4 +1,5 @@
-// The request functions of the campaign, the keep-alive and the tutorial, and their common convention.
+// The convention every request function follows (send, tips, the own record) and the requests of the
+// campaign's chapter list, the keep-alive and the tutorial.
 #include "SendPacket.h"
 
 #include "Copy/CGAskCopySceneListPacket.h"
@@ -8,16 +9,31 @@
 #include "GameEventDefine.h"
 #include "Login/CGHeartBeatPacket.h"
 #include "NetworkSystem.h"
+#include "ObjectManager.h"
+#include "ObjectSelf.h"
 #include "Service/CGFreshGuidePacket.h"
-#include "system/Console.h"
+#include "UtilTools.h"
 
 bool SendLogicPacket::Send(Packet& packet) {
     NetworkSystem* network = NetworkSystem::GetSingletonPtr();
     return network && network->SendPacket(&packet);
 }
 
-void SendLogicPacket::ASKCloseGame() {
-    sys::ConsoleLog("SendLogicPacket::ASKCloseGame (placeholder: nothing sent)");
+void SendLogicPacket::Tip(int langId) {
+    if (EventSystem* events = EventSystem::GetSingletonPtr())
+        events->PushEvent(GAME_EVENT_TIP_UPDATA, {UtilTools::GET_TEXT_FROM_LANG(langId, 0)});
+}
+
+PlayerData* SendLogicPacket::SelfRecord() {
+    DataPool* pool = DataPool::GetSingletonPtr();
+    ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
+    ObjectSelf* self = objects ? objects->getSelf() : nullptr;
+    return self ? self->GetPlayerData() : nullptr;
+}
+
+std::uint8_t SendLogicPacket::BagKind(const Item& item) {
+    const EM_ITEM_CONTAINER_TYPE container = item.GetItemVectorType();
+    return container < 0 ? std::uint8_t{255} : static_cast<std::uint8_t>(container);
 }
 
 void SendLogicPacket::HeartBeat() {
