@@ -22,13 +22,12 @@ constexpr int kMaxUnitsPerEntry = 999;
 
 EM_ITEM_CONTAINER_TYPE Container(int value) { return static_cast<EM_ITEM_CONTAINER_TYPE>(value); }
 
-// Empties the bag slot that still points at the item (its recorded place, in any container).
+// Empties the bag slot that still points at the item (its recorded place).
 void EmptyOldSlot(SelfBagData& bag, Item& item) {
     const int pos = item.GetItemVectorPos();
-    if (pos < 0) return;
-    for (int c = 0; c < SelfBagData::kContainerCount; ++c) {
-        if (bag.getItem(static_cast<unsigned>(pos), Container(c)) == &item) bag.DelItemFromBag(pos, Container(c), false);
-    }
+    const EM_ITEM_CONTAINER_TYPE container = item.GetItemVectorType();
+    if (pos >= 0 && bag.getItem(static_cast<unsigned>(pos), container) == &item)
+        bag.DelItemFromBag(pos, container, false);
 }
 
 // The item for a listed record: the held item of that GUID when its table id matches (its old slot
@@ -37,7 +36,7 @@ void EmptyOldSlot(SelfBagData& bag, Item& item) {
 Item* ItemForRecord(ObjectManager& objects, SelfBagData& bag, const ItemData& record, int place, int container) {
     Item* held = record.m_guid.IsValid() ? objects.FindItem(record.m_guid) : nullptr;
     if (held && held->GetTableId() == record.m_tableId) {
-        if (held->GetItemVectorPos() != place || bag.getItem(static_cast<unsigned>(place), Container(container)) != held)
+        if (held->GetItemVectorPos() != place || held->GetItemVectorType() != Container(container))
             EmptyOldSlot(bag, *held);
         return held;
     }
