@@ -48,7 +48,9 @@ std::unique_ptr<GCNewHeroListPacket> FullList() {
         hero.m_attr.m_level = i % 90 + 1;
         // Pieces from the end of the equipment container: the linear look-up's far side.
         for (int slot = 0; slot < 6; ++slot)
-            hero.m_attr.m_equipGuid[slot] = X_GUID(0x20000 + static_cast<unsigned>(kItemsPerContainer - 1 - (i * 6 + slot) % kItemsPerContainer));
+            hero.m_attr.m_equipGuid[slot] =
+                X_GUID(0x20000 +
+                       static_cast<unsigned>(kItemsPerContainer - 1 - (i * 6 + slot) % kItemsPerContainer));
         hero.m_position = static_cast<std::int16_t>(i);
     }
     return packet;

@@ -36,8 +36,10 @@ int GCSendVIPDataPacketHandler::Execute(GCSendVIPDataPacket* packet, Player*) {
     if (mask & GCSendVIPDataPacket::kMaskBuyRuneTimes)
         vip->setVipBuyRuneTime(static_cast<unsigned>(packet->m_buyRuneTimes));
     if (mask & GCSendVIPDataPacket::kMaskArenaTimes) vip->setArenaTimes(packet->m_arenaTimes);
-    if (mask & GCSendVIPDataPacket::kMaskMakeFortuneTimes) vip->setMakeFortuneTimes(packet->m_makeFortuneTimes);
-    if (mask & GCSendVIPDataPacket::kMaskGiftData) vip->setGiftData(static_cast<unsigned>(packet->m_giftData));
+    if (mask & GCSendVIPDataPacket::kMaskMakeFortuneTimes)
+        vip->setMakeFortuneTimes(packet->m_makeFortuneTimes);
+    if (mask & GCSendVIPDataPacket::kMaskGiftData)
+        vip->setGiftData(static_cast<unsigned>(packet->m_giftData));
     if (mask & GCSendVIPDataPacket::kMaskGainPowerTimes) {
         vip->setGainPowerTimes(packet->m_gainPowerTimes);
         handlers::Push(GAME_EVENT_GOODFRIEND_UPDATA);

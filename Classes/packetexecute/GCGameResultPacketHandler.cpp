@@ -26,8 +26,9 @@ ObjectHero* CreateHero(X_GUID guid) {
 
 void CloseFactionScreens() {
     if (FactionPoolData* faction = handlers::Pool().getFactionPoolData()) faction->Release();
-    handlers::Push({GAME_EVENT_FACTION_OPTION_CLOSE, GAME_EVENT_FACTION_MEMBER_CLOSE, GAME_EVENT_FACTION_MAINUI_CLOSE,
-                    GAME_EVENT_FACTION_OPTION_MEMBER_CLOSE, GAME_EVENT_FACTION_STORE_CLOSE, GAME_EVENT_TASKINFO_UPDATA,
+    handlers::Push({GAME_EVENT_FACTION_OPTION_CLOSE, GAME_EVENT_FACTION_MEMBER_CLOSE,
+                    GAME_EVENT_FACTION_MAINUI_CLOSE, GAME_EVENT_FACTION_OPTION_MEMBER_CLOSE,
+                    GAME_EVENT_FACTION_STORE_CLOSE, GAME_EVENT_TASKINFO_UPDATA,
                     GAME_EVENT_FACTION_AUGUR_CLOSE});
 }
 
@@ -36,7 +37,8 @@ void SelectHeroOfTable(int tableId) {
     DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
     if (!tables || !tables->GetDataBase(kHeroTable)) return;
     ObjectManager* objects = handlers::Objects();
-    ObjectHero* hero = objects && tableId >= 0 ? objects->FindFakeHero(static_cast<unsigned>(tableId)) : nullptr;
+    ObjectHero* hero =
+        objects && tableId >= 0 ? objects->FindFakeHero(static_cast<unsigned>(tableId)) : nullptr;
     if (!hero) {
         if (ObjectSelf* self = handlers::Self()) hero = self->getHeroWithTableid(tableId);
     }

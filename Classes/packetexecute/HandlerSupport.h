@@ -14,9 +14,13 @@
 namespace handlers {
 
 // Made with its constructor when it does not exist yet; handlers never run Initial.
-inline DataPool& Pool() { return *DataPool::GetSingleton(); }
+inline DataPool& Pool() {
+    return *DataPool::GetSingleton();
+}
 
-inline ObjectManager* Objects() { return Pool().getObjectManager(); }
+inline ObjectManager* Objects() {
+    return Pool().getObjectManager();
+}
 
 // The own player object; null before the role is known or on a pool that was not initialised.
 inline ObjectSelf* Self() {
@@ -33,7 +37,9 @@ inline void Push(std::initializer_list<int> ids) {
 }
 
 // A tip of a text already looked up (empty texts are pushed as well).
-inline void TipText(const std::string& text) { Push(GAME_EVENT_TIP_UPDATA, {text}); }
+inline void TipText(const std::string& text) {
+    Push(GAME_EVENT_TIP_UPDATA, {text});
+}
 
 // Language text `id` of the general table (kind 0) or of the UI table (kind 1); "" when missing.
 inline std::string Text(int id, int kind) {

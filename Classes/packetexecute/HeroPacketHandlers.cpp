@@ -191,7 +191,8 @@ int GCHeroDetailAttrPacketHandler::Execute(GCHeroDetailAttrPacket* packet, Playe
     ApplyEquipAndRunes(hero, *packet);
     if (mask.isSetBit(23)) hero.SetGrowRate(packet->m_growRate);
     if (mask.isSetBit(35)) hero.SetAwakeLevel(packet->m_awakeLevel);
-    if (mask.isSetBit(24) && packet->m_dowerAttack >= 0) hero.setDowerAtk(static_cast<float>(packet->m_dowerAttack));
+    if (mask.isSetBit(24) && packet->m_dowerAttack >= 0)
+        hero.setDowerAtk(static_cast<float>(packet->m_dowerAttack));
     if (mask.isSetBit(25) && packet->m_dowerHp >= 0) hero.setDowerHp(static_cast<float>(packet->m_dowerHp));
     if (mask.isSetBit(26)) hero.SetArmor(packet->m_armour);
     if (mask.isSetBit(27)) hero.SetPenetra(packet->m_penetration);
@@ -207,8 +208,9 @@ int GCHeroDetailAttrPacketHandler::Execute(GCHeroDetailAttrPacket* packet, Playe
     hero.SetDataReady(true);
 
     if (isSelf) {
-        handlers::Push({GAME_EVENT_MAINPAGE_UPDATA, GAME_EVENT_HEROUPGRADE_UPDATA, GAME_EVENT_SMALLFRIEND_UPDATA,
-                        GAME_EVENT_HEROINFO_UPDATA, GAME_EVENT_HERO_EVOLVE_UPDATA, GAME_EVENT_CONSICE_MAIN_UPDATE});
+        handlers::Push({GAME_EVENT_MAINPAGE_UPDATA, GAME_EVENT_HEROUPGRADE_UPDATA,
+                        GAME_EVENT_SMALLFRIEND_UPDATA, GAME_EVENT_HEROINFO_UPDATA,
+                        GAME_EVENT_HERO_EVOLVE_UPDATA, GAME_EVENT_CONSICE_MAIN_UPDATE});
     }
     return 1;
 }

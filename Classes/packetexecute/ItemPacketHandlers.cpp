@@ -20,7 +20,9 @@ namespace {
 // Units one composition entry may add; a server count beyond it is logged and cut.
 constexpr int kMaxUnitsPerEntry = 999;
 
-EM_ITEM_CONTAINER_TYPE Container(int value) { return static_cast<EM_ITEM_CONTAINER_TYPE>(value); }
+EM_ITEM_CONTAINER_TYPE Container(int value) {
+    return static_cast<EM_ITEM_CONTAINER_TYPE>(value);
+}
 
 // Empties the bag slot that still points at the item (its recorded place).
 void EmptyOldSlot(SelfBagData& bag, Item& item) {
@@ -33,7 +35,8 @@ void EmptyOldSlot(SelfBagData& bag, Item& item) {
 // The item for a listed record: the held item of that GUID when its table id matches (its old slot
 // emptied when it moves), else a new one, the held item being destroyed first, so a GUID never
 // names two items.
-Item* ItemForRecord(ObjectManager& objects, SelfBagData& bag, const ItemData& record, int place, int container) {
+Item* ItemForRecord(ObjectManager& objects, SelfBagData& bag, const ItemData& record, int place,
+                    int container) {
     Item* held = record.m_guid.IsValid() ? objects.FindItem(record.m_guid) : nullptr;
     if (held && held->GetTableId() == record.m_tableId) {
         if (held->GetItemVectorPos() != place || held->GetItemVectorType() != Container(container))
@@ -61,14 +64,16 @@ int GCNewItemListPacketHandler::Execute(GCNewItemListPacket* packet, Player*) {
     SelfBagData* bag = handlers::Pool().getSelfBagData();
     if (!objects || !bag) return 0;
     const int container = packet->m_containerType;
-    if (packet->m_containerSize >= 0) bag->SetBagSize(Container(container), static_cast<unsigned>(packet->m_containerSize));
+    if (packet->m_containerSize >= 0)
+        bag->SetBagSize(Container(container), static_cast<unsigned>(packet->m_containerSize));
     auto goods = std::make_unique<GetGoods>();
     for (int i = 0; i < packet->ItemCount(); ++i) {
         const GCNewItemListPacket::Entry& entry = packet->m_items[i];
         Item* item = ItemForRecord(*objects, *bag, entry.m_item, entry.m_place, container);
         if (!item) continue;
         item->SetItemData(&entry.m_item);
-        if (entry.m_place >= 0) bag->AddItemToBag(static_cast<unsigned>(entry.m_place), Container(container), item, false);
+        if (entry.m_place >= 0)
+            bag->AddItemToBag(static_cast<unsigned>(entry.m_place), Container(container), item, false);
         goods->addResolveItem(item, entry.m_item.GetCount(), Container(container));
     }
     handlers::Pool().setGetGoods(std::move(goods));
@@ -116,7 +121,8 @@ int GCItemInfoPacketHandler::Execute(GCItemInfoPacket* packet, Player*) {
             }
             if (ownerPresent) equip->SetItemOwnerGUID(packet->m_owner);
             if (packet->Has(GCItemInfoPacket::kEquipped)) equip->SetEquiped(packet->m_flagA);
-            if (packet->Has(GCItemInfoPacket::kLevel)) equip->SetCompletionLvl(packetIsEquip ? packet->m_level : -1);
+            if (packet->Has(GCItemInfoPacket::kLevel))
+                equip->SetCompletionLvl(packetIsEquip ? packet->m_level : -1);
             if (packet->Has(GCItemInfoPacket::kExp))
                 equip->SetCompletionExp(static_cast<unsigned>(packetIsEquip ? packet->m_exp : -1));
             break;

@@ -10,6 +10,7 @@
 #include "ModelValues.h"
 #include "PacketHandlers.h"
 #include "PlayerData.h"
+#include "RechargeData.h"
 #include "SendPacket.h"
 #include "SystemTimer.h"
 #include "main.h"
@@ -46,7 +47,8 @@ unsigned RuneRestMs(std::uint32_t stamp) {
     if (stamp == 0) return 0;
     const int now = SystemTimer::GetSingleton()->GetCurrentHourMinute();
     if (stamp < static_cast<std::uint32_t>(now)) return 0;
-    return static_cast<unsigned>(SecondsToCountdownMs(SystemTimer::GetDiffTimes(now, static_cast<int>(stamp))));
+    return static_cast<unsigned>(
+        SecondsToCountdownMs(SystemTimer::GetDiffTimes(now, static_cast<int>(stamp))));
 }
 
 // The rest of the hour that started at the stamp; 0 once the hour is over.
@@ -70,7 +72,8 @@ void SubmitRole(PlayerData& player) {
     } else {
         roleName = login->getLoginName();
     }
-    SubmitExtendData(login->getUserId(), roleName, player.GetLevel(), login->getServerId(), login->GetServerName());
+    SubmitExtendData(login->getUserId(), roleName, player.GetLevel(), login->getServerId(),
+                     login->GetServerName());
     login->setJustEntered(0);
 }
 
@@ -97,7 +100,8 @@ int GCRetHumanDetailAttrPacketHandler::Execute(GCRetHumanDetailAttrPacket* packe
     if (mask.isSetBit(5)) player->setBadge(packet->m_badge);
     if (mask.isSetBit(6)) {
         player->SetGold(packet->m_gold);
-        handlers::Push({GAME_EVENT_COLLECTION_ACTIVITY_UPDATA, GAME_EVENT_MESSAGE_UPDATA, GAME_EVENT_COMPOSE_UPDATA});
+        handlers::Push(
+            {GAME_EVENT_COLLECTION_ACTIVITY_UPDATA, GAME_EVENT_MESSAGE_UPDATA, GAME_EVENT_COMPOSE_UPDATA});
     }
     if (mask.isSetBit(7)) {
         player->SetGem(packet->m_gems);

@@ -41,7 +41,7 @@ constexpr int kLangUiTable = 22;
 constexpr int kChargeTable = 26;
 constexpr int kNewSystemTable = 44;
 constexpr std::uint64_t kSelfGuid = 0x5E1F;  // the fixture's own player
-constexpr int kGoodsOther = 14010001;          // a class-14 item without an item row
+constexpr int kGoodsOther = 14010001;        // a class-14 item without an item row
 
 template <class P>
 std::unique_ptr<P> Make() {
@@ -59,11 +59,16 @@ protected:
             int id;
             const char* text;
         } texts[] = {
-            {testenv::kLangTable, 79, "system opened"}, {testenv::kLangTable, 2010, "quiet"},
-            {testenv::kLangTable, 1560, "no hero"},      {testenv::kLangTable, 12, "old version"},
-            {testenv::kLangTable, 715, "update"},        {testenv::kLangTable, 700, "plain"},
-            {testenv::kLangTable, 1244, "bag full of %s"}, {kLangUiTable, 10619, "no more"},
-            {kLangUiTable, 13923, "got %d"},             {kLangUiTable, 13927, "seven %d"},
+            {testenv::kLangTable, 79, "system opened"},
+            {testenv::kLangTable, 2010, "quiet"},
+            {testenv::kLangTable, 1560, "no hero"},
+            {testenv::kLangTable, 12, "old version"},
+            {testenv::kLangTable, 715, "update"},
+            {testenv::kLangTable, 700, "plain"},
+            {testenv::kLangTable, 1244, "bag full of %s"},
+            {kLangUiTable, 10619, "no more"},
+            {kLangUiTable, 13923, "got %d"},
+            {kLangUiTable, 13927, "seven %d"},
             {kLangUiTable, 13928, "eight %d"},
         };
         for (const auto& t : texts) tables.Row(t.table, {{0, std::to_string(t.id)}, {1, t.text}, {2, "1"}});
@@ -161,55 +166,118 @@ TEST_F(HandlerTest, GameResultCodes) {
     MakeHero(0x901, testenv::kFixtureHero);
     const std::string none;
     const std::vector<ResultCase> cases = {
-        {"79 sets the new-system flag, no tip", 79, 3, 0, 1, {}, [](HandlerTest&, DataPool& p) { EXPECT_EQ(p.isNewSystem, 1); }},
+        {"79 sets the new-system flag, no tip",
+         79,
+         3,
+         0,
+         1,
+         {},
+         [](HandlerTest&, DataPool& p) { EXPECT_EQ(p.isNewSystem, 1); }},
         {"2010 shows no tip", 2010, 0, 0, 1, {}, nullptr},
         {"a plain code shows its text", 700, 0, 0, 1, {GAME_EVENT_TIP_UPDATA}, nullptr},
         {"an unknown code without a text changes nothing", 7777, 0, 0, 1, {}, nullptr},
         {"123 pushes only 69", 123, 0, 0, 1, {GAME_EVENT_USER_INFO_BUY_ACTION}, nullptr},
-        {"12 with 1: only the version tip", 12, 1, 0, 1, {GAME_EVENT_TIP_UPDATA},
+        {"12 with 1: only the version tip",
+         12,
+         1,
+         0,
+         1,
+         {GAME_EVENT_TIP_UPDATA},
          [](HandlerTest& t, DataPool&) {
-             EXPECT_EQ(testenv::PushedEvents().ArgsOf(GAME_EVENT_TIP_UPDATA), (std::vector<std::string>{"update"}));
+             EXPECT_EQ(testenv::PushedEvents().ArgsOf(GAME_EVENT_TIP_UPDATA),
+                       (std::vector<std::string>{"update"}));
              (void)t;
          }},
-        {"12 with 0: its own text, no version tip", 12, 0, 0, 1, {GAME_EVENT_TIP_UPDATA},
+        {"12 with 0: its own text, no version tip",
+         12,
+         0,
+         0,
+         1,
+         {GAME_EVENT_TIP_UPDATA},
          [](HandlerTest&, DataPool&) {
              EXPECT_EQ(testenv::PushedEvents().ArgsOf(GAME_EVENT_TIP_UPDATA),
                        (std::vector<std::string>{"old version"}));
          }},
-        {"204 carries the value", 204, 42, 0, 1, {GAME_EVENT_USER_INFO_TIPS},
+        {"204 carries the value",
+         204,
+         42,
+         0,
+         1,
+         {GAME_EVENT_USER_INFO_TIPS},
          [](HandlerTest&, DataPool&) {
-             EXPECT_EQ(testenv::PushedEvents().ArgsOf(GAME_EVENT_USER_INFO_TIPS), (std::vector<std::string>{"42"}));
+             EXPECT_EQ(testenv::PushedEvents().ArgsOf(GAME_EVENT_USER_INFO_TIPS),
+                       (std::vector<std::string>{"42"}));
          }},
-        {"206 carries -1", 206, 42, 0, 1, {GAME_EVENT_USER_INFO_TIPS},
+        {"206 carries -1",
+         206,
+         42,
+         0,
+         1,
+         {GAME_EVENT_USER_INFO_TIPS},
          [](HandlerTest&, DataPool&) {
-             EXPECT_EQ(testenv::PushedEvents().ArgsOf(GAME_EVENT_USER_INFO_TIPS), (std::vector<std::string>{"-1"}));
+             EXPECT_EQ(testenv::PushedEvents().ArgsOf(GAME_EVENT_USER_INFO_TIPS),
+                       (std::vector<std::string>{"-1"}));
          }},
-        {"2227 closes the guild screens in order", 2227, 0, 0, 1,
+        {"2227 closes the guild screens in order",
+         2227,
+         0,
+         0,
+         1,
          {GAME_EVENT_FACTION_OPTION_CLOSE, GAME_EVENT_FACTION_MEMBER_CLOSE, GAME_EVENT_FACTION_MAINUI_CLOSE,
           GAME_EVENT_FACTION_OPTION_MEMBER_CLOSE, GAME_EVENT_FACTION_STORE_CLOSE, GAME_EVENT_TASKINFO_UPDATA,
           GAME_EVENT_FACTION_AUGUR_CLOSE},
          nullptr},
-        {"1560 selects the hero, no generic tip", 1560, 0, 0x901, 0, {GAME_EVENT_HERO_EVOLVE_UPDATA},
+        {"1560 selects the hero, no generic tip",
+         1560,
+         0,
+         0x901,
+         0,
+         {GAME_EVENT_HERO_EVOLVE_UPDATA},
          [](HandlerTest&, DataPool& p) {
              ASSERT_NE(p.selectHero, nullptr);
              EXPECT_EQ(p.selectHero->GetGUID(), X_GUID(0x901));
              EXPECT_EQ(p.evolveHeroFlag, 1);
          }},
-        {"1560 in revert mode leaves the hero flag", 1560, 0, 0x901, 1, {GAME_EVENT_HERO_EVOLVE_UPDATA},
+        {"1560 in revert mode leaves the hero flag",
+         1560,
+         0,
+         0x901,
+         1,
+         {GAME_EVENT_HERO_EVOLVE_UPDATA},
          [](HandlerTest&, DataPool& p) { EXPECT_EQ(p.evolveHeroFlag, 0); }},
-        {"1561 with an invalid GUID only sets the back flag", 1561, 0, 0, 1, {},
+        {"1561 with an invalid GUID only sets the back flag",
+         1561,
+         0,
+         0,
+         1,
+         {},
          [](HandlerTest&, DataPool& p) {
              EXPECT_EQ(p.evolveBackFlag, 1);
              EXPECT_EQ(p.selectHero, nullptr);
          }},
-        {"91 selects the hero", 91, 0, 0x901, 1, {GAME_EVENT_HERO_EVOLVE_UPDATA},
+        {"91 selects the hero",
+         91,
+         0,
+         0x901,
+         1,
+         {GAME_EVENT_HERO_EVOLVE_UPDATA},
          [](HandlerTest&, DataPool& p) { ASSERT_NE(p.selectHero, nullptr); }},
-        {"85 takes the preview hero", 85, testenv::kFixtureHero, 0, 1, {},
+        {"85 takes the preview hero",
+         85,
+         testenv::kFixtureHero,
+         0,
+         1,
+         {},
          [](HandlerTest& t, DataPool& p) {
              EXPECT_EQ(p.selectHero, t.Objects().FindFakeHero(testenv::kFixtureHero));
              EXPECT_EQ(p.heroInfoBackFlag, 0);
          }},
-        {"51 ends the role creation", 51, 0, 0, 1, {GAME_EVENT_SELECTROLE_UPDATE},
+        {"51 ends the role creation",
+         51,
+         0,
+         0,
+         1,
+         {GAME_EVENT_SELECTROLE_UPDATE},
          [](HandlerTest&, DataPool& p) { EXPECT_FALSE(p.creatingRole); }},
     };
     for (const ResultCase& c : cases) {
@@ -284,24 +352,56 @@ TEST_F(HandlerTest, VipMaskChangesOnlyItsBits) {
         int expected;
         std::vector<int> events;
     } cases[] = {
-        {0x1, [](GCSendVIPDataPacket& p) { p.m_vipLevel = 3; }, [](const VIPData& v) { return v.getVipLvl(); }, 3, {}},
-        {0x2, [](GCSendVIPDataPacket& p) { p.m_vipExp = -5; }, [](const VIPData& v) { return v.getVipExp(); }, 7, {}},
-        {0x4, [](GCSendVIPDataPacket& p) { p.m_adventureTimes = 4; },
-         [](const VIPData& v) { return v.getAdventureTimes(); }, 4, {}},
-        {0x8, [](GCSendVIPDataPacket& p) { p.m_physicalTimes = 5; },
-         [](const VIPData& v) { return v.getPhysicalTimes(); }, 5, {}},
-        {0x200, [](GCSendVIPDataPacket& p) { p.m_buyRuneTimes = 6; },
-         [](const VIPData& v) { return static_cast<int>(v.getVipBuyRuneTime()); }, 6, {}},
-        {0x10, [](GCSendVIPDataPacket& p) { p.m_arenaTimes = 8; }, [](const VIPData& v) { return v.getArenaTimes(); },
-         8, {}},
-        {0x20, [](GCSendVIPDataPacket& p) { p.m_makeFortuneTimes = 9; },
-         [](const VIPData& v) { return v.getMakeFortuneTimes(); }, 9, {}},
-        {0x40, [](GCSendVIPDataPacket& p) { p.m_giftData = 77; }, [](const VIPData& v) { return v.getGiftData(); }, 1,
+        {0x1,
+         [](GCSendVIPDataPacket& p) { p.m_vipLevel = 3; },
+         [](const VIPData& v) { return v.getVipLvl(); },
+         3,
          {}},
-        {0x80, [](GCSendVIPDataPacket& p) { p.m_gainPowerTimes = 10; },
-         [](const VIPData& v) { return v.getGainPowerTimes(); }, 10, {GAME_EVENT_GOODFRIEND_UPDATA}},
-        {0x100, [](GCSendVIPDataPacket& p) { p.m_lockeyTimes = 11; },
-         [](const VIPData& v) { return v.getLockeyTimes(); }, 11, {GAME_EVENT_NEWACTIVITY_UPDATA}},
+        {0x2,
+         [](GCSendVIPDataPacket& p) { p.m_vipExp = -5; },
+         [](const VIPData& v) { return v.getVipExp(); },
+         7,
+         {}},
+        {0x4,
+         [](GCSendVIPDataPacket& p) { p.m_adventureTimes = 4; },
+         [](const VIPData& v) { return v.getAdventureTimes(); },
+         4,
+         {}},
+        {0x8,
+         [](GCSendVIPDataPacket& p) { p.m_physicalTimes = 5; },
+         [](const VIPData& v) { return v.getPhysicalTimes(); },
+         5,
+         {}},
+        {0x200,
+         [](GCSendVIPDataPacket& p) { p.m_buyRuneTimes = 6; },
+         [](const VIPData& v) { return static_cast<int>(v.getVipBuyRuneTime()); },
+         6,
+         {}},
+        {0x10,
+         [](GCSendVIPDataPacket& p) { p.m_arenaTimes = 8; },
+         [](const VIPData& v) { return v.getArenaTimes(); },
+         8,
+         {}},
+        {0x20,
+         [](GCSendVIPDataPacket& p) { p.m_makeFortuneTimes = 9; },
+         [](const VIPData& v) { return v.getMakeFortuneTimes(); },
+         9,
+         {}},
+        {0x40,
+         [](GCSendVIPDataPacket& p) { p.m_giftData = 77; },
+         [](const VIPData& v) { return v.getGiftData(); },
+         1,
+         {}},
+        {0x80,
+         [](GCSendVIPDataPacket& p) { p.m_gainPowerTimes = 10; },
+         [](const VIPData& v) { return v.getGainPowerTimes(); },
+         10,
+         {GAME_EVENT_GOODFRIEND_UPDATA}},
+        {0x100,
+         [](GCSendVIPDataPacket& p) { p.m_lockeyTimes = 11; },
+         [](const VIPData& v) { return v.getLockeyTimes(); },
+         11,
+         {GAME_EVENT_NEWACTIVITY_UPDATA}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bit);
@@ -360,12 +460,16 @@ TEST_F(PlayerDetailTest, BitsReachTheirMembers) {
     } cases[] = {
         {0, [](GCRetHumanDetailAttrPacket& p) { p.m_name.Set("Ann"); },
          [](PlayerData& d) { return d.getName() == "Ann" ? 1 : 0; }, 1},
-        {1, [](GCRetHumanDetailAttrPacket& p) { p.m_level = 4; }, [](PlayerData& d) { return d.GetLevel(); }, 4},
-        {3, [](GCRetHumanDetailAttrPacket& p) { p.m_exp = 33; }, [](PlayerData& d) { return d.GetExp(); }, 33},
-        {6, [](GCRetHumanDetailAttrPacket& p) { p.m_gold = 500; }, [](PlayerData& d) { return d.GetGold(); }, 500},
-        {7, [](GCRetHumanDetailAttrPacket& p) { p.m_gems = 12; }, [](PlayerData& d) { return d.GetGem(); }, 12},
-        {31, [](GCRetHumanDetailAttrPacket& p) { p.m_bagSize = 60; }, [](PlayerData& d) { return d.getBagSize(); },
-         60},
+        {1, [](GCRetHumanDetailAttrPacket& p) { p.m_level = 4; }, [](PlayerData& d) { return d.GetLevel(); },
+         4},
+        {3, [](GCRetHumanDetailAttrPacket& p) { p.m_exp = 33; }, [](PlayerData& d) { return d.GetExp(); },
+         33},
+        {6, [](GCRetHumanDetailAttrPacket& p) { p.m_gold = 500; }, [](PlayerData& d) { return d.GetGold(); },
+         500},
+        {7, [](GCRetHumanDetailAttrPacket& p) { p.m_gems = 12; }, [](PlayerData& d) { return d.GetGem(); },
+         12},
+        {31, [](GCRetHumanDetailAttrPacket& p) { p.m_bagSize = 60; },
+         [](PlayerData& d) { return d.getBagSize(); }, 60},
         {44, [](GCRetHumanDetailAttrPacket& p) { p.m_headIconId = 9; },
          [](PlayerData& d) { return d.getHeadIconId(); }, 9},
         {41, [](GCRetHumanDetailAttrPacket& p) { p.m_value41 = 1ULL << 40; },
@@ -395,13 +499,13 @@ TEST_F(PlayerDetailTest, FromWireBytes) {
     };
     put(kSelfGuid, 8);
     put((1u << (41 - 32)) | (1u << (44 - 32)) | (1u << (60 - 32)), 4);  // mask word 1
-    put((1u << 1) | (1u << 6) | (1u << 9), 4);                           // mask word 0
-    put(5, 2);             // bit 1: level
-    put(700, 4);           // bit 6: gold
-    put(33, 4);            // bit 9: action points
-    put(1ULL << 33, 8);    // bit 41: combat power
-    put(99, 8);            // bit 60, travelling before bit 43
-    put(12, 4);            // bit 44: head icon
+    put((1u << 1) | (1u << 6) | (1u << 9), 4);                          // mask word 0
+    put(5, 2);                                                          // bit 1: level
+    put(700, 4);                                                        // bit 6: gold
+    put(33, 4);                                                         // bit 9: action points
+    put(1ULL << 33, 8);                                                 // bit 41: combat power
+    put(99, 8);                                                         // bit 60, travelling before bit 43
+    put(12, 4);                                                         // bit 44: head icon
     auto packet = Make<GCRetHumanDetailAttrPacket>();
     ASSERT_TRUE(nettest::TestGameServer::Decode(frame, *packet));
     EXPECT_EQ(GCRetHumanDetailAttrPacketHandler::Execute(packet.get(), nullptr), 1);
@@ -430,13 +534,17 @@ TEST_F(PlayerDetailTest, AllBitsGiveTheEventOrder) {
     GCRetHumanDetailAttrPacketHandler::Execute(p.get(), nullptr);
     // Equal events pushed again in one tick are dropped by the queue, so later repeats vanish.
     const std::vector<int> expected = {
-        GAME_EVENT_USER_INFO_UPDATA, GAME_EVENT_COLLECTION_ACTIVITY_UPDATA, GAME_EVENT_MESSAGE_UPDATA,
-        GAME_EVENT_COMPOSE_UPDATA, GAME_EVENT_TEAMLIST_UPDATA, GAME_EVENT_HEROTEAMLIST_UPDATA,
-        GAME_EVENT_SMALLFRIEND_UPDATA, GAME_EVENT_MAINPAGE_UPDATA, GAME_EVENT_LEVELLIST_UPDATA,
-        GAME_EVENT_ACTIVITY_QIYU_DAOZEI_UPDATA, GAME_EVENT_ACTIVITY_QIYU_UPDATA, GAME_EVENT_RANKLIST_UPDATA,
-        GAME_EVENT_TASKINFO_UPDATA, GAME_EVENT_BAGOWN_UPDATA, GAME_EVENT_RUNE_UPDATA, GAME_EVENT_GOLDFACTORY_UPDATA,
-        GAME_EVENT_NIUDAN_UPDATA, GAME_EVENT_SECRETSTORE_UPDATA, GAME_EVENT_USEITEM_UPDATA,
-        GAME_EVENT_FACTION_STORE_UPDATE, GAME_EVENT_POWER_STORE_UPDATE};
+        GAME_EVENT_USER_INFO_UPDATA,     GAME_EVENT_COLLECTION_ACTIVITY_UPDATA,
+        GAME_EVENT_MESSAGE_UPDATA,       GAME_EVENT_COMPOSE_UPDATA,
+        GAME_EVENT_TEAMLIST_UPDATA,      GAME_EVENT_HEROTEAMLIST_UPDATA,
+        GAME_EVENT_SMALLFRIEND_UPDATA,   GAME_EVENT_MAINPAGE_UPDATA,
+        GAME_EVENT_LEVELLIST_UPDATA,     GAME_EVENT_ACTIVITY_QIYU_DAOZEI_UPDATA,
+        GAME_EVENT_ACTIVITY_QIYU_UPDATA, GAME_EVENT_RANKLIST_UPDATA,
+        GAME_EVENT_TASKINFO_UPDATA,      GAME_EVENT_BAGOWN_UPDATA,
+        GAME_EVENT_RUNE_UPDATA,          GAME_EVENT_GOLDFACTORY_UPDATA,
+        GAME_EVENT_NIUDAN_UPDATA,        GAME_EVENT_SECRETSTORE_UPDATA,
+        GAME_EVENT_USEITEM_UPDATA,       GAME_EVENT_FACTION_STORE_UPDATE,
+        GAME_EVENT_POWER_STORE_UPDATE};
     EXPECT_EQ(Events(), expected);
     EXPECT_EQ(Pool().navgPage, 2);
 }
@@ -515,7 +623,8 @@ TEST_F(PlayerDetailTest, SubmitsTheRoleOnceAfterEntering) {
 
 // --- heroes ---------------------------------------------------------------------------------
 
-std::unique_ptr<GCNewHeroListPacket> HeroList(std::uint64_t owner, int kind, std::vector<std::uint64_t> heroes) {
+std::unique_ptr<GCNewHeroListPacket> HeroList(std::uint64_t owner, int kind,
+                                              std::vector<std::uint64_t> heroes) {
     auto p = Make<GCNewHeroListPacket>();
     p->m_owner = X_GUID(owner);
     p->m_purpose = static_cast<std::uint8_t>(kind);
@@ -541,7 +650,9 @@ TEST_F(HandlerTest, HeroListKinds) {
         bool stale;
         int clear;
         int expected;
-    } replace[] = {{"a list adds", false, 0, 3}, {"stale flag replaces", true, 0, 1}, {"reset flag replaces", false, 1, 1}};
+    } replace[] = {{"a list adds", false, 0, 3},
+                   {"stale flag replaces", true, 0, 1},
+                   {"reset flag replaces", false, 1, 1}};
     for (const auto& r : replace) {
         SCOPED_TRACE(r.name);
         GCNewHeroListPacketHandler::Execute(first.get(), nullptr);
@@ -668,7 +779,8 @@ TEST_F(HandlerTest, HeroPositionMovesOnlyOwnHeroes) {
 
 TEST_F(HandlerTest, HeroDeleteAndDecompose) {
     Self().SetHeroVectorSize(10, EM_HERO_CONTAINER_NORMAL);
-    for (int i = 0; i < 4; ++i) Self().Add_Hero(i, EM_HERO_CONTAINER_NORMAL, MakeHero(0x60 + i, testenv::kFixtureHero), 0);
+    for (int i = 0; i < 4; ++i)
+        Self().Add_Hero(i, EM_HERO_CONTAINER_NORMAL, MakeHero(0x60 + i, testenv::kFixtureHero), 0);
     auto del = Make<GCHeroDeletePacket>();
     del->m_containerType = 0;
     del->m_count = 3;
@@ -772,7 +884,8 @@ TEST_F(HandlerTest, ItemInfoCountAbove254Tips) {
     info->m_count = 255;
     EXPECT_EQ(GCItemInfoPacketHandler::Execute(info.get(), nullptr), 1);
     EXPECT_EQ(Pool().getSelfBagData()->getItem(0, EM_ITEM_CONTAINER_GOODS)->GetCount(), 255);
-    EXPECT_EQ(testenv::PushedEvents().ArgsOf(GAME_EVENT_TIP_UPDATA), (std::vector<std::string>{"bag full of "}))
+    EXPECT_EQ(testenv::PushedEvents().ArgsOf(GAME_EVENT_TIP_UPDATA),
+              (std::vector<std::string>{"bag full of "}))
         << "a missing item row gives an empty name";
     EXPECT_EQ(Events().front(), GAME_EVENT_TIP_UPDATA);
 }
@@ -785,9 +898,17 @@ TEST_F(HandlerTest, ItemNotices) {
         std::string tip;
         int kept;
     } cases[] = {
-        {"last kind 7 tips and empties", {{1, 2}, {7, 4}}, {GAME_EVENT_TIP_UPDATA, GAME_EVENT_USEITEM_UPDATA}, "seven 4", 0},
+        {"last kind 7 tips and empties",
+         {{1, 2}, {7, 4}},
+         {GAME_EVENT_TIP_UPDATA, GAME_EVENT_USEITEM_UPDATA},
+         "seven 4",
+         0},
         {"last kind 3", {{3, 9}}, {GAME_EVENT_TIP_UPDATA, GAME_EVENT_USEITEM_UPDATA}, "got 9", 0},
-        {"another kind opens the pop-up", {{7, 1}, {1, 2}}, {GAME_EVENT_ITEM_BOX_TIP, GAME_EVENT_USEITEM_UPDATA}, "", 2},
+        {"another kind opens the pop-up",
+         {{7, 1}, {1, 2}},
+         {GAME_EVENT_ITEM_BOX_TIP, GAME_EVENT_USEITEM_UPDATA},
+         "",
+         2},
         {"an empty list", {}, {GAME_EVENT_USEITEM_UPDATA}, "", 0},
     };
     for (const auto& c : cases) {
@@ -803,7 +924,8 @@ TEST_F(HandlerTest, ItemNotices) {
         EXPECT_EQ(GCItemListNotifyPacketHandler::Execute(p.get(), nullptr), 1);
         EXPECT_EQ(Events(), c.events);
         if (!c.tip.empty())
-            EXPECT_EQ(testenv::PushedEvents().ArgsOf(GAME_EVENT_TIP_UPDATA), (std::vector<std::string>{c.tip}));
+            EXPECT_EQ(testenv::PushedEvents().ArgsOf(GAME_EVENT_TIP_UPDATA),
+                      (std::vector<std::string>{c.tip}));
         EXPECT_EQ(Pool().getNewGoodsData()->getCount(), c.kept);
     }
 }

@@ -9,13 +9,13 @@
 #include "DataPool.h"
 #include "EventSystem.h"
 #include "GameEventDefine.h"
-#include "LoginData.h"
 #include "Item/CGAskItemListPacket.h"
 #include "Login/CGAskEnterScenePacket.h"
 #include "Login/CGAskUserDataPacket.h"
 #include "Login/GCRetEnterScenePacket.h"
 #include "Login/GCRetRolelistPacket.h"
 #include "Login/GCRetUserDataReadyPacket.h"
+#include "LoginData.h"
 #include "MainGame.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
@@ -40,7 +40,8 @@ protected:
         Ran().clear();
         for (int id : {GAME_EVENT_LOGIN_CLOSE, GAME_EVNET_USER_LOGIN_CLOSE, GAME_EVENT_LOGIN_SHOW,
                        GAME_EVENT_PLACARD_SHOW})
-            EventSystem::GetSingleton()->RegisterEventFunctionHandle(id, &Record, static_cast<std::uint64_t>(id));
+            EventSystem::GetSingleton()->RegisterEventFunctionHandle(id, &Record,
+                                                                     static_cast<std::uint64_t>(id));
     }
     // Delivers the answer and ticks until the client handled it.
     void Answer(Packet& packet) {
@@ -125,7 +126,8 @@ TEST_F(LoginChainTest, EnterSceneStartsTheGame) {
     std::vector<int> containers;
     for (const nettest::ClientFrame& frame : ServerFrames()) {
         CGAskItemListPacket ask;
-        if (frame.id == 20 && nettest::TestGameServer::Decode(frame, ask)) containers.push_back(ask.m_containerType);
+        if (frame.id == 20 && nettest::TestGameServer::Decode(frame, ask))
+            containers.push_back(ask.m_containerType);
     }
     EXPECT_EQ(containers, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(MainGame::GetSingleton()->GetGameMainProState(), MainGame::MAIN);
