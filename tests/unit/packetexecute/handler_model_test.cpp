@@ -79,7 +79,7 @@ protected:
     }
     void SetUp() override {
         ModelTest::SetUp();
-        EventSystem::GetSingleton();
+        EventSystem::GetSingleton()->Initial();
     }
     std::vector<int> Events() const { return testenv::PushedEvents().Ids(); }
     void Drain() { EventSystem::GetSingleton()->Tick(0); }
@@ -143,7 +143,7 @@ TEST_F(HandlerTest, NullCleanedAndBackgroundPackets) {
     // The background case: a pool made by its constructor only, no stores, no objects.
     testenv::ResetProcessState();
     DataPool::GetSingleton();
-    EventSystem::GetSingleton();
+    EventSystem::GetSingleton()->Initial();
     for (const RobustCase& c : RobustCases()) {
         SCOPED_TRACE(c.id);
         c.run(false);
@@ -269,7 +269,8 @@ TEST_F(HandlerTest, GameResultCodes) {
          1,
          {},
          [](HandlerTest& t, DataPool& p) {
-             EXPECT_EQ(p.selectHero, t.Objects().FindFakeHero(testenv::kFixtureHero));
+             EXPECT_EQ(p.selectHero, p.getObjectManager()->FindFakeHero(testenv::kFixtureHero));
+             (void)t;
              EXPECT_EQ(p.heroInfoBackFlag, 0);
          }},
         {"51 ends the role creation",
@@ -317,7 +318,7 @@ TEST_F(HandlerTest, GameResult85FallsBackToTheOwnHero) {
 TEST_F(HandlerTest, GameResult1560WithoutObjectsTipsItsText) {
     testenv::ResetProcessState();
     DataPool::GetSingleton();  // constructed only: no object manager
-    EventSystem::GetSingleton();
+    EventSystem::GetSingleton()->Initial();
     m_tables.RegisterAll();
     auto packet = Make<GCGameResultPacket>();
     packet->m_code = 1560;
@@ -333,8 +334,8 @@ TEST_F(HandlerTest, GameResult50SavesTheNameAndCreatesThePlayer) {
     auto packet = Make<GCGameResultPacket>();
     packet->m_code = 50;
     GCGameResultPacketHandler::Execute(packet.get(), nullptr);
-    ASSERT_EQ(host.Count("CreatePlayer"), 1);
-    const auto call = host.CallsOf("CreatePlayer")[0];
+    ASSERT_EQ(host.Count("CreatePlyaer"), 1);
+    const auto call = host.CallsOf("CreatePlyaer")[0];
     EXPECT_EQ(call.args[0].number, 3);
     EXPECT_EQ(call.args[2].text, "Hero");
 }
@@ -414,7 +415,9 @@ TEST_F(HandlerTest, VipMaskChangesOnlyItsBits) {
         if (c.bit == 0x10) c.set(*packet);
         EXPECT_EQ(GCSendVIPDataPacketHandler::Execute(packet.get(), nullptr), 1);
         EXPECT_EQ(c.get(vip), c.expected);
-        if (c.bit != 0x10) EXPECT_EQ(vip.getArenaTimes(), arenaBefore);
+        if (c.bit != 0x10) {
+            EXPECT_EQ(vip.getArenaTimes(), arenaBefore);
+        }
         EXPECT_EQ(Events(), c.events);
     }
     Drain();
@@ -479,7 +482,8 @@ TEST_F(PlayerDetailTest, BitsReachTheirMembers) {
         {26, [](GCRetHumanDetailAttrPacket& p) { p.m_value26 = 27; },
          [](PlayerData& d) { return d.GetDetailInt(26); }, 27},
         {43, [](GCRetHumanDetailAttrPacket& p) { p.m_tipGroup = 5; },
-         [](PlayerData&) { return DataPool::GetSingleton()->getGuideData()->getTipGroup(); }, 5},
+         [](PlayerData&) { return DataPool::GetSingleton()->getGuideData()->getTipGroup(); },
+         6},  // the group after the finished one
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bit);
@@ -887,6 +891,7 @@ TEST_F(HandlerTest, ItemInfoCountAbove254Tips) {
     EXPECT_EQ(testenv::PushedEvents().ArgsOf(GAME_EVENT_TIP_UPDATA),
               (std::vector<std::string>{"bag full of "}))
         << "a missing item row gives an empty name";
+    ASSERT_FALSE(Events().empty());
     EXPECT_EQ(Events().front(), GAME_EVENT_TIP_UPDATA);
 }
 
@@ -923,9 +928,10 @@ TEST_F(HandlerTest, ItemNotices) {
         }
         EXPECT_EQ(GCItemListNotifyPacketHandler::Execute(p.get(), nullptr), 1);
         EXPECT_EQ(Events(), c.events);
-        if (!c.tip.empty())
+        if (!c.tip.empty()) {
             EXPECT_EQ(testenv::PushedEvents().ArgsOf(GAME_EVENT_TIP_UPDATA),
                       (std::vector<std::string>{c.tip}));
+        }
         EXPECT_EQ(Pool().getNewGoodsData()->getCount(), c.kept);
     }
 }
