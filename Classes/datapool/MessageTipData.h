@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 class AchievementData;
@@ -15,7 +14,6 @@ public:
 
     // Empty until the first badge packet, then its ten counts.
     virtual std::vector<int> getBagTipNumVec() const { return m_bagTips; }
-    void setBagTipNumVec(std::vector<int> counts) { m_bagTips = std::move(counts); }
     virtual int getTaskNum() const { return m_taskNum; }
     virtual int getTaskFactionNum() const { return m_taskFactionNum; }
     virtual int getAchieveNum() const { return m_achieveNum; }

@@ -28,6 +28,7 @@
 #include "Service/CGBuyShopItemPacket.h"
 #include "Service/CGGetGiftpackCardPacket.h"
 #include "Service/GCHandbookPacket.h"
+#include "Service/GCSendUINoticeDataPacket.h"
 
 namespace {
 
@@ -195,8 +196,8 @@ TEST_F(SocialShopRequestTest, TextsGuardsAndMappings) {
 }
 
 TEST_F(SocialShopRequestTest, StoreGuards) {
-    MessageTipData& tips = *Pool().getMessageTipData();
-    tips.setBagTipNumVec({0, 3});
+    auto badges = std::make_unique<GCSendUINoticeDataPacket>();
+    badges->m_counts[1] = 3;
     Run({
         {"AskQuest before the list",
          [] { SendLogicPacket::AskQuest(); },
@@ -221,11 +222,21 @@ TEST_F(SocialShopRequestTest, StoreGuards) {
          },
          Nothing,
          {}},
-        {"ASKClearUINoticeData on a count of 0",
-         [] { SendLogicPacket::ASKClearUINoticeData(0); },
+        {"ASKClearUINoticeData before any badge packet",
+         [] { SendLogicPacket::ASKClearUINoticeData(1); },
          Nothing,
          {}},
-        {"ASKClearUINoticeData past the end", [] { SendLogicPacket::ASKClearUINoticeData(2); }, Nothing, {}},
+        {"ASKClearUINoticeData on a count of 0",
+         [&] {
+             Pool().getMessageTipData()->load(badges.get());
+             SendLogicPacket::ASKClearUINoticeData(0);
+         },
+         Nothing,
+         {}},
+        {"ASKClearUINoticeData past the end",
+         [] { SendLogicPacket::ASKClearUINoticeData(GCSendUINoticeDataPacket::kCount); },
+         Nothing,
+         {}},
         {"ASKClearUINoticeData below 0", [] { SendLogicPacket::ASKClearUINoticeData(-1); }, Nothing, {}},
         {"ASKClearUINoticeData",
          [] { SendLogicPacket::ASKClearUINoticeData(1); },
