@@ -73,6 +73,8 @@ public:
     int getAugury(int index) const;
     int getFactionState() const { return factionState; }
     int getApplyCount() const { return applyCount; }
+    // The result codes of a guild application (2229 none open, 2237 one arrived) set the count.
+    void setApplyCount(int count) { applyCount = count; }
     int getAppliedCount() const { return appliedCount; }
     // 0 .. applied count - 1; none for any other index.
     X_GUID getAppliedGuid(int index) const;

@@ -1,6 +1,9 @@
-// Handler of the server time (GCTimePacket); a stub until the server clock takes it.
+// Handler of the server time (GCTimePacket): the server clock takes the server's seconds.
 #include "PacketHandlers.h"
+#include "SystemTimer.h"
 
 int GCTimePacketHandler::Execute(GCTimePacket* packet, Player*) {
-    return packet ? 1 : 0;
+    if (!packet) return 0;
+    SystemTimer::GetSingleton()->SetServerTime(packet->m_serverTime);
+    return 1;
 }

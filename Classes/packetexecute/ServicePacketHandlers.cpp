@@ -1,4 +1,6 @@
 // Handlers of the player service packets; stubs until their stores take them.
+#include "HandBookData.h"
+#include "HandlerSupport.h"
 #include "PacketHandlers.h"
 
 int GCSendShopItemDataPacketHandler::Execute(GCSendShopItemDataPacket* packet, Player*) {
@@ -22,7 +24,10 @@ int GCRetLuckyLotteryPacketHandler::Execute(GCRetLuckyLotteryPacket* packet, Pla
 }
 
 int GCHandbookPacketHandler::Execute(GCHandbookPacket* packet, Player*) {
-    return packet ? 1 : 0;
+    if (!packet) return 0;
+    if (HandBookData* books = handlers::Pool().getHandBookData()) books->load(packet);
+    handlers::Push({GAME_EVENT_BAGOWN_UPDATA, GAME_EVENT_USEITEM_UPDATA});
+    return 1;
 }
 
 int GCSendAchieveIDPacketHandler::Execute(GCSendAchieveIDPacket* packet, Player*) {

@@ -10,6 +10,7 @@
 #include "GameLog.h"
 #include "GlobalData.h"
 #include "GlobalNode.h"
+#include "HandlerSupport.h"
 #include "LoadPvrCczImage.h"
 #include "LoginData.h"
 #include "MainGame.h"
@@ -66,6 +67,7 @@ void ResetProcessState() {
     sys::SetWallSource(nullptr);
     host::SetBackend(nullptr);
     SdkHandler::Reset();
+    handlers::ArenaUnlock::Reset();
     LoginData::SetRandomSource(nullptr);
 }
 

@@ -12,6 +12,12 @@ public:
 
     int Execute(Player* player) override;
 
+    // The items listed: the received count within 0..512.
+    int ItemCount() const {
+        const int n = m_count;
+        return n < 0 ? 0 : (n > kItemCapacity ? kItemCapacity : n);
+    }
+
     template <class IO>
     void Transfer(IO& io) {
         io.Int(m_gold);

@@ -23,6 +23,12 @@ public:
 
     int Execute(Player* player) override;
 
+    // The heroes listed: the received count within 0..256.
+    int HeroCount() const {
+        const int n = m_count;
+        return n < 0 ? 0 : (n > kHeroCapacity ? kHeroCapacity : n);
+    }
+
     template <class IO>
     void Transfer(IO& io) {
         io.Int(m_containerType);

@@ -14,6 +14,12 @@ public:
 
     int Execute(Player* player) override;
 
+    // The skills carried and usable: the received count within 0..2.
+    int SkillCount() const {
+        const int n = m_skillCount;
+        return n < 0 ? 0 : (n > kSkillCapacity ? kSkillCapacity : n);
+    }
+
     // The mask's high word travels first; the optional fields follow in bit order, so the colour
     // (bit 22) comes after the rune stones.
     template <class IO>

@@ -16,6 +16,12 @@ public:
 
     int Execute(Player* player) override;
 
+    // The entries listed: the received count within 0..256.
+    int EntryCount() const {
+        const int n = m_count;
+        return n < 0 ? 0 : (n > kEntryCapacity ? kEntryCapacity : n);
+    }
+
     // The list always travels; the first pair follows as table id and count, the last as count and
     // table id.
     template <class IO>

@@ -12,6 +12,12 @@ public:
 
     int Execute(Player* player) override;
 
+    // The awards listed: the received count within 0..512.
+    int AwardCount() const {
+        const int n = m_count;
+        return n < 0 ? 0 : (n > kAwardCapacity ? kAwardCapacity : n);
+    }
+
     template <class IO>
     void Transfer(IO& io) {
         io.List(m_count, m_awards);

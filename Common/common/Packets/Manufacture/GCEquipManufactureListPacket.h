@@ -11,6 +11,12 @@ public:
 
     int Execute(Player* player) override;
 
+    // The ids listed: the received count within 0..512.
+    int EntryCount() const {
+        const int n = m_count;
+        return n < 0 ? 0 : (n > kEntryCapacity ? kEntryCapacity : n);
+    }
+
     template <class IO>
     void Transfer(IO& io) {
         io.List(m_count, m_entries);
