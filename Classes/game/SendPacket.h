@@ -21,6 +21,10 @@ public:
     // The tutorial group reached (236): the group of the guide step the player finished.
     static void ClickGuideTip(int group);
 
+    // The action-point purchase (180, empty body). Sent only while the own player holds at most 99
+    // action points; at 100 or more the tip of language text 10 shows instead.
+    static void BuyActionPoint();
+
 private:
     // Hands the packet to the network; false when it was not written (no connection).
     static bool Send(Packet& packet);

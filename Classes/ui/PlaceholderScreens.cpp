@@ -20,10 +20,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
     // number, class, layout name, group, front flag, cared events with what each does
     // clang-format off
     static const std::vector<PlaceholderScreen> screens = {
-        {1, "DynamicLoadingUI", "", 6, true, {{GAME_EVENT_DYNAMIC_LOAD_SHOW, Show},
-            {GAME_EVENT_DYNAMIC_LOAD_CLOSE, Close}}},
-        {2, "ModalDialogViewUI", "ModalDialogView", 6, true, {{GAME_EVENT_MODAL_DIALOG_SHOW, Show},
-            {GAME_EVENT_MODAL_DIALOG_CLOSE, Close}}},
         {3, "logoUi", "", 0, true, {{GAME_EVENT_LOGO_SHOW, Show}, {GAME_EVENT_LOGIN_SHOW, Close},
             {GAME_EVENT_UPDATAUI_SHOW, Close}}},
         {4, "selectRoleUi", "", 0, true, {{GAME_EVENT_SELECTROLE_SHOW, Show},
@@ -69,7 +65,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
         {20, "FightResultUI", "battleresult", 7, true, {{GAME_EVENT_FIGHTRESULT_SHOW, Show},
             {GAME_EVENT_FIGHTRESULT_UPDATA, Refresh}, {GAME_EVENT_FIGHTRESULT_CLOSE, Close},
             {GAME_EVNET_GUIDE_SHOW, Record}}},
-        {21, "TipUi", "", 8, false, {{GAME_EVENT_TIP_SHOW, Record}, {GAME_EVENT_TIP_UPDATA, Refresh}}},
         {22, "AchievementEffUI", "", 8, false, {{GAME_EVENT_ACHIEVEMENTEFFECT_UPDATA, Refresh}}},
         {23, "PlayerInformationUI", "", 1, true, {{GAME_EVENT_USER_INFO_CLOSE, Close},
             {GAME_EVENT_USER_INFO_UPDATA, Refresh}, {GAME_EVENT_USER_INFO_SHOW, Show},

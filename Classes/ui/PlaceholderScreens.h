@@ -1,17 +1,9 @@
 // The screens whose controllers are still placeholders, one class each under the screen's own name;
-// a screen's real controller replaces its line here.
+// a screen's real controller replaces its line here and its row in the table.
 #pragma once
 
 #include "PlaceholderUI.h"
 
-class DynamicLoadingUI final : public PlaceholderUI {
-public:
-    DynamicLoadingUI() : PlaceholderUI(1) {}
-};
-class ModalDialogViewUI final : public PlaceholderUI {
-public:
-    ModalDialogViewUI() : PlaceholderUI(2) {}
-};
 class logoUi final : public PlaceholderUI {
 public:
     logoUi() : PlaceholderUI(3) {}
@@ -83,10 +75,6 @@ public:
 class FightResultUI final : public PlaceholderUI {
 public:
     FightResultUI() : PlaceholderUI(20) {}
-};
-class TipUi final : public PlaceholderUI {
-public:
-    TipUi() : PlaceholderUI(21) {}
 };
 class AchievementEffUI final : public PlaceholderUI {
 public:

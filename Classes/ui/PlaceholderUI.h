@@ -39,7 +39,7 @@ struct PlaceholderScreen {
     std::vector<PlaceholderEvent> events;
 };
 
-// The hand-written table, ordered by number (1 to 87).
+// The hand-written table of the screens still placeholders, ordered by number (1 to 87).
 const std::vector<PlaceholderScreen>& PlaceholderScreens();
 // Null for a number that is not in the table.
 const PlaceholderScreen* FindPlaceholderScreen(int number);

@@ -6,9 +6,12 @@
 #include "BaseView.h"
 #include "DataBase.h"
 #include "DataBaseSystem.h"
+#include "DynamicLoadingUI.h"
 #include "EventSystem.h"
+#include "ModalDialogViewUI.h"
 #include "PlaceholderScreens.h"
 #include "SceneManger.h"
+#include "TipUi.h"
 #include "UI.h"
 #include "system/Console.h"
 

@@ -1,6 +1,11 @@
 // Test fixture for the screen framework.
 #include "ScreenKit.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
 #include "DataBaseSystem.h"
 #include "DataPool.h"
 #include "EventSystem.h"
@@ -60,19 +65,24 @@ PlaceholderUI* ScreenTest::Screen(const std::string& className) const {
     return nullptr;
 }
 
+std::string ScreenTest::ClassOf(const UI* ui) {
+    if (!ui) return "";
+    if (const auto* placeholder = dynamic_cast<const PlaceholderUI*>(ui)) return placeholder->className();
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*ui).name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : typeid(*ui).name();
+    std::free(name);
+    return out;
+}
+
 std::vector<std::string> ScreenTest::ShowList() const {
     std::vector<std::string> names;
-    for (const UI* ui : UISystem::GetSingleton()->getShowList()) {
-        const auto* placeholder = dynamic_cast<const PlaceholderUI*>(ui);
-        names.push_back(placeholder ? placeholder->className() : "?");
-    }
+    for (const UI* ui : UISystem::GetSingleton()->getShowList()) names.push_back(ClassOf(ui));
     return names;
 }
 
 std::string ScreenTest::Handler() const {
-    const auto* placeholder =
-        dynamic_cast<const PlaceholderUI*>(UISystem::GetSingleton()->getCurrentHanlerUi());
-    return placeholder ? placeholder->className() : "";
+    return ClassOf(UISystem::GetSingleton()->getCurrentHanlerUi());
 }
 
 }  // namespace testenv

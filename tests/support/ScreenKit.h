@@ -2,6 +2,7 @@
 // ready data pool, set up the way the game sets them up.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,17 @@ protected:
 
     // The registry's placeholder of that class; null (a test failure) when there is none.
     PlaceholderUI* Screen(const std::string& className) const;
+    // The registry's controller of that type; null (a test failure) when there is none.
+    template <class T>
+    T* Controller() const {
+        for (const std::unique_ptr<UI>& ui : UISystem::GetSingleton()->getAllUI()) {
+            if (auto* typed = dynamic_cast<T*>(ui.get())) return typed;
+        }
+        ADD_FAILURE() << "no controller of the asked type";
+        return nullptr;
+    }
+    // A controller's class name: the placeholder's, else the C++ class's.
+    static std::string ClassOf(const UI* ui);
     // Class names of the show list, bottom to top.
     std::vector<std::string> ShowList() const;
     // The class of the current input handler, "" for none.

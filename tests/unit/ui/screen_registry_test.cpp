@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -59,7 +60,7 @@ TEST_F(RegistryTest, MutualExclusionFollowsTheTable) {
         for (const std::string& name : c.first) Screen(name)->Show(1);
         EXPECT_EQ(ShowList(), c.expectShown) << c.name;
         for (const std::unique_ptr<UI>& ui : registry().getAllUI()) {
-            const std::string name = static_cast<PlaceholderUI*>(ui.get())->className();
+            const std::string name = ClassOf(ui.get());
             const bool listed =
                 std::find(c.expectShown.begin(), c.expectShown.end(), name) != c.expectShown.end();
             EXPECT_EQ(ui->isShow() == 1, listed) << c.name << ": " << name;
@@ -117,10 +118,10 @@ TEST_F(RegistryTest, TheHandlerIsTheTopFrontScreenElseTheBottomOne) {
     EXPECT_EQ(Handler(), "");
     EXPECT_TRUE(registry().isCanUpdate(Screen("MainPageUI")));
     Screen("AchievementEffUI")->Show(1);  // group 8, no front flag
-    Screen("TipUi")->Show(1);             // group 8, no front flag
+    Screen("NoticeUi")->Show(1);          // group 8, no front flag
     EXPECT_EQ(Handler(), "AchievementEffUI");
     Screen("PlayerInformationUI")->Show(1);
-    EXPECT_EQ(ShowList(), (Names{"AchievementEffUI", "TipUi", "PlayerInformationUI"}));
+    EXPECT_EQ(ShowList(), (Names{"AchievementEffUI", "NoticeUi", "PlayerInformationUI"}));
     EXPECT_EQ(Handler(), "PlayerInformationUI");
 
     // Only the handler refreshes.
@@ -240,18 +241,26 @@ class PlaceholderTest : public RegistryTest {};
 
 TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
     const std::vector<PlaceholderScreen>& screens = PlaceholderScreens();
-    ASSERT_EQ(screens.size(), static_cast<std::size_t>(UISystem::kControllerCount));
-    std::set<std::string> classes;
     const auto& all = registry().getAllUI();
-    for (std::size_t i = 0; i < screens.size(); ++i) {
-        EXPECT_EQ(screens[i].number, static_cast<int>(i) + 1);
-        EXPECT_TRUE(classes.insert(screens[i].className).second) << screens[i].className;
-        const auto* ui = dynamic_cast<const PlaceholderUI*>(all[i].get());
-        ASSERT_NE(ui, nullptr);
-        EXPECT_STREQ(ui->className(), screens[i].className);
+    ASSERT_EQ(all.size(), static_cast<std::size_t>(UISystem::kControllerCount));
+    // The built screens stand at their numbers; every other number is a placeholder row.
+    const std::map<int, std::string> built = {
+        {1, "DynamicLoadingUI"}, {2, "ModalDialogViewUI"}, {21, "TipUi"}};
+    ASSERT_EQ(screens.size() + built.size(), static_cast<std::size_t>(UISystem::kControllerCount));
+    for (const auto& [number, name] : built) EXPECT_EQ(ClassOf(all[number - 1].get()), name);
+    std::set<std::string> classes;
+    int previous = 0;
+    for (const PlaceholderScreen& screen : screens) {
+        EXPECT_GT(screen.number, previous);
+        EXPECT_EQ(built.count(screen.number), 0u) << screen.number;
+        previous = screen.number;
+        EXPECT_TRUE(classes.insert(screen.className).second) << screen.className;
+        const auto* ui = dynamic_cast<const PlaceholderUI*>(all[screen.number - 1].get());
+        ASSERT_NE(ui, nullptr) << screen.number;
+        EXPECT_STREQ(ui->className(), screen.className);
         std::vector<GAME_EVENT_ID> cared;
-        for (const PlaceholderEvent& event : screens[i].events) cared.push_back(event.id);
-        EXPECT_EQ(ui->getCareEvents(), cared) << screens[i].className;
+        for (const PlaceholderEvent& event : screen.events) cared.push_back(event.id);
+        EXPECT_EQ(ui->getCareEvents(), cared) << screen.className;
     }
 }
 

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "BaseView.h"
+#include "DynamicLoadingUI.h"
 #include "GlobalNode.h"
 #include "LoadPvrCczImage.h"
 #include "MainNavgView.h"
 #include "MainStatusView.h"
 #include "ScreenKit.h"
 #include "TableViewExDelegate.h"
+#include "TipUi.h"
 #include "UI.h"
 #include "stage/Menu.h"
 #include "stage/Scene.h"
@@ -181,10 +183,10 @@ TEST_F(ViewTest, ViewsLeftAfterTheRegistryIsReleasedTearDownClean) {
     // A tip in the scene and the loading overlay on the banner node, each naming its controller,
     // as their controllers leave them.
     PlaceholderView* tip = PlaceholderView::create("TipUi");
-    tip->SetUserData(Screen("TipUi"));
+    tip->SetUserData(Controller<TipUi>());
     SceneManger::GetSingleton()->AddChildToScene(tip, false, false);
     PlaceholderView* overlay = PlaceholderView::create("DynamicLoadingUI");
-    overlay->SetUserData(Screen("DynamicLoadingUI"));
+    overlay->SetUserData(Controller<DynamicLoadingUI>());
     overlay->SetTag(SceneManger::kTouchPassTag);
     GlobalNode::getInstance()->AddChild(overlay);
 
