@@ -9,6 +9,7 @@
 #include "EventSystem.h"
 #include "GameLog.h"
 #include "GlobalData.h"
+#include "LoginData.h"
 #include "MainGame.h"
 #include "MainTick.h"
 #include "NetworkSystem.h"
@@ -233,9 +234,6 @@ void Game::ReInitialWithNewRes() {
     ReadSelectedServer();
 }
 
-// Placeholder until the run states land: they store the chosen server and open the connection.
-void Game::Connect() { sys::ConsoleLog("Game::Connect (placeholder: no connection opened)"); }
-
 namespace {
 
 ServerListData* ServerList() {
@@ -250,6 +248,47 @@ ServerData* ChosenHost() {
 }
 
 }  // namespace
+
+namespace {
+
+std::string& ServerListHost() {
+    static std::string host = GAME_SERVER_LIST_HOST;
+    return host;
+}
+
+bool IsHostCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+           c == ':' || c == '[' || c == ']';
+}
+
+}  // namespace
+
+const std::string& Game::getServerListHost() { return ServerListHost(); }
+
+bool Game::setServerListHost(const std::string& address) {
+    constexpr std::size_t kMaxHost = 255;
+    bool ok = !address.empty() && address.size() <= kMaxHost;
+    for (char c : address) ok = ok && IsHostCharacter(c);
+    if (!ok) {
+        sys::ConsoleLog("Game::setServerListHost: refused address (%zu bytes); keeping %s", address.size(),
+                        ServerListHost().c_str());
+        return false;
+    }
+    ServerListHost() = address;
+    return true;
+}
+
+void Game::Connect() {
+    DataPool* pool = DataPool::GetSingletonPtr();
+    if (!pool) return;
+    ServerData* server = ChosenHost();
+    if (!server) return;
+    if (LoginData* login = pool->getLoginData()) login->setServerId(server->getId());
+    if (MainGame* main = MainGame::GetSingletonPtr()) {
+        const std::string ip = server->getIp();
+        main->ConnectServer(ip.c_str(), server->getPort());
+    }
+}
 
 std::string Game::getSelectServerName() {
     ServerListData* list = ServerList();

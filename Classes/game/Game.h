@@ -65,6 +65,13 @@ public:
 
     MainTick* GetMainTick() const { return m_mainTick; }
 
+    // The host and port ("host:port") the server status and the server list are fetched from: the
+    // build's default until the desktop host (or a test) names another at start-up.
+    static const std::string& getServerListHost();
+    // False (logged, the address kept) for an empty or over-long text, or one with characters that
+    // do not belong in a host and port, so the address cannot change the path of the URLs built on it.
+    static bool setServerListHost(const std::string& address);
+
     static inline std::string sm_sdardPath;
     static inline int sm_SelectServer = -1;
     static char sm_IP[24];

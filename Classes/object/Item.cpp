@@ -40,6 +40,10 @@ void Item::SetItemVectorType(EM_ITEM_CONTAINER_TYPE type) {
     if (m_location) m_location->container = type;
 }
 
+EM_ITEM_CONTAINER_TYPE Item::GetItemVectorType() const {
+    return m_location ? m_location->container : EM_ITEM_CONTAINER_INVALID;
+}
+
 void Item::SetItemVectorPos(int pos) {
     if (m_location) m_location->pos = pos;
 }

@@ -54,6 +54,8 @@ public:
     void SetItemIndex(int index);
     int GetItemIndex() const;
     void SetItemVectorType(EM_ITEM_CONTAINER_TYPE type);
+    // The container that holds the item; invalid when it lies in none.
+    EM_ITEM_CONTAINER_TYPE GetItemVectorType() const;
     void SetItemVectorPos(int pos);
     int GetItemVectorPos() const;
     void SetItemOwnerGUID(X_GUID guid);

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "DataPool.h"
 #include "EventSystem.h"
 #include "Game.h"
 #include "GameEventDefine.h"
 #include "GameLog.h"
+#include "MainGame.h"
 #include "ModelTables.h"
 #include "PushedEvents.h"
 #include "RecordingHost.h"
@@ -47,6 +49,15 @@ protected:
 TEST_F(SdkHandlerTest, ThePressStartsTheSdkLoginUntilItSucceeded) {
     testenv::RecordingHost& host = testenv::RecordingHost::Install();
     Game::GetSingleton();
+    // A listed chosen server, so each connect reaches the run states' connect line.
+    const std::string list =
+        "id\tname\tip\tport\tspare\tupdate\tstate\tcombine\n"
+        "INT\tSTRING\tSTRING\tINT\tSTRING\tSTRING\tINT\tINT\n"
+        "4\tFour\t127.0.0.1\t1\tx\thost4\t1\t-1\n";
+    DataPool::GetSingleton()->Initial();
+    ASSERT_EQ(DataPool::GetSingleton()->getServerListData()->loadFromDownload(list.data(), list.size()), 1);
+    Game::sm_SelectServer = 4;
+    MainGame::GetSingleton();
     sys::ConsoleCapture console;
     const struct {
         const char* what;
@@ -61,7 +72,7 @@ TEST_F(SdkHandlerTest, ThePressStartsTheSdkLoginUntilItSucceeded) {
         if (s.status != -1) SdkHandler::SetSdkLoginStatus(s.status);
         SdkHandler::loginPressDown();
         EXPECT_EQ(host.Count("SDKLogin"), s.sdkLogins) << s.what;
-        EXPECT_EQ(console.Count("Game::Connect"), s.connects) << s.what;
+        EXPECT_EQ(console.Count("MainGame::ConnectServer 127.0.0.1:1"), s.connects) << s.what;
     }
 }
 
