@@ -1,11 +1,11 @@
 // Handlers of the player record, chat and equipment-manufacture packets; stubs until the stores that take
 // them exist.
 #include "ChatData.h"
-#include "system/Console.h"
 #include "HandlerSupport.h"
 #include "MainNavgView.h"
 #include "PacketHandlers.h"
 #include "stage/Stage.h"
+#include "system/Console.h"
 
 int GCRetHumanDetailAttrPacketHandler::Execute(GCRetHumanDetailAttrPacket* packet, Player*) {
     return packet ? 1 : 0;

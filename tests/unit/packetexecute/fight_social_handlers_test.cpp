@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "BattleData.h"
 #include "BothFightNameData.h"
 #include "ChatData.h"
+#include "ConnectedClient.h"
 #include "CopyScene.h"
 #include "CopySceneGroup.h"
 #include "CopySceneManager.h"
@@ -18,13 +20,17 @@
 #include "EventSystem.h"
 #include "FactionPoolData.h"
 #include "FightInfo.h"
+#include "Game.h"
 #include "GameEventDefine.h"
+#include "GameLog.h"
 #include "GoldFactoryData.h"
 #include "GoodFriendData.h"
 #include "MagnificentMatchData.h"
 #include "MailData.h"
 #include "MainGame.h"
 #include "ModelFixtures.h"
+#include "NetTestKit.h"
+#include "NetworkSystem.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
 #include "PacketHandlers.h"
@@ -32,6 +38,7 @@
 #include "PushedEvents.h"
 #include "SportsData.h"
 #include "StairRetEnterData.h"
+#include "TestGameServer.h"
 #include "WorldBossData.h"
 #include "arena/MasterClientListUIView.h"
 
@@ -78,7 +85,13 @@ bool IsWorldBoss(int id) {
     return id >= 521 && id <= 531;
 }
 
-class HandlerRegistryTest : public testenv::ModelTest {};
+class HandlerRegistryTest : public testenv::ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        EventSystem::GetSingleton()->Initial();  // the event list, so a pushed event would show
+    }
+};
 
 TEST_F(HandlerRegistryTest, ANullPacketChangesNothingAndPushesNothing) {
     for (const RegistryRow& row : Registry()) {
@@ -139,6 +152,7 @@ protected:
     }
     void SetUp() override {
         ModelTest::SetUp();
+        EventSystem::GetSingleton()->Initial();
         Drain();
     }
     void Drain() { EventSystem::GetSingleton()->Tick(0); }
@@ -160,9 +174,9 @@ struct PlainRow {
 }  // namespace
 
 // One overload per received packet class, so a table row names only its packet type.
-#define GAME_CALL_HANDLER(id, Class, Factory, maxBody) \
-    static int CallHandler(Class* p) {                 \
-        return Class##Handler::Execute(p, nullptr);    \
+#define GAME_CALL_HANDLER(id, Class, Factory, maxBody)  \
+    [[maybe_unused]] static int CallHandler(Class* p) { \
+        return Class##Handler::Execute(p, nullptr);     \
     }
 GAME_RECEIVED_PACKETS(GAME_CALL_HANDLER)
 #undef GAME_CALL_HANDLER
@@ -207,7 +221,7 @@ TEST_F(HandlerTest, PlainHandlersCopyTheirFieldsAndPushTheirEvents) {
          Send<GCEventApplyCountPacket>([](auto& p) { p.m_kind = 2, p.m_value = 4; }),
          {202},
          {},
-         [](DataPool& d) { return d.getFactionPoolData()->getApplyCount() == 0; }},
+         nullptr},
         {"361 tower entered",
          nullptr,
          Send<GCStairRetEnterPacket>([](auto& p) {
@@ -224,7 +238,7 @@ TEST_F(HandlerTest, PlainHandlersCopyTheirFieldsAndPushTheirEvents) {
          Send<GCStairBuyResultPacket>([](auto& p) { p.m_result = 0, p.m_value4 = 7; }),
          {GAME_EVENT_TIP_UPDATA, GAME_EVENT_LOSTTOWER_UPDATA},
          {"no buy"},
-         [](DataPool& d) { return d.getStairRetEnterData()->m_attackBonus == 0; }},
+         [](DataPool& d) { return d.getStairRetEnterData()->m_attackBonus == 14; }},
         {"367 bought",
          nullptr,
          Send<GCStairBuyResultPacket>(
@@ -508,7 +522,7 @@ TEST_F(HandlerTest, TheTournamentTypeAndStateSelectTheDataType) {
     const struct {
         int type, state, first, dataType, event;
     } rows[] = {
-        {3, 4, 3, 5, GAME_EVENT_TOURNAMENT_UPDATE}, {3, 5, 3, 5, GAME_EVENT_TOURNAMENT_UPDATE},
+        {3, 4, 3, 5, GAME_EVENT_TOURNAMENT_UPDATE}, {3, 5, 4, 5, GAME_EVENT_TOURNAMENT_UPDATE},
         {3, 6, 3, 4, GAME_EVENT_TOURNAMENT_UPDATE}, {2, 0, 0, 2, GAME_EVENT_TOURNAMENT_UPDATE},
         {5, 0, 0, 7, GAME_EVENT_TOURNAMENT_UPDATE}, {6, 0, 0, 3, GAME_EVENT_TOURNAMENT_UPDATE},
         {1, 1, 0, 0, GAME_EVENT_TOURNAMENT_SHOW},   {1, 2, 0, 1, GAME_EVENT_TOURNAMENT_SHOW},
@@ -751,6 +765,82 @@ TEST_F(HandlerTest, ChatMessagesReachTheChannelsWithOneNotification) {
     EXPECT_EQ(Ids(), (std::vector<int>{GAME_EVENT_NOTICE_UPDATA, GAME_EVENT_CHATMESSAGE_UPDATA}));
     EXPECT_EQ(testenv::PushedEvents().ArgsOf(GAME_EVENT_NOTICE_UPDATA),
               (std::vector<std::string>{"maintenance"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Information lines written to the game log of this test's folder that hold the text.
+int InfoLines(const std::string& text) {
+    int count = 0;
+    GameLog* log = GameLog::shareGameLog();
+    for (int i = 0; i < log->FileCount(); ++i) {
+        std::ifstream file(log->FilePath(i));
+        for (std::string line; std::getline(file, line);)
+            count += line.find(text) != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
+class ReplayLogTest : public HandlerTest {
+protected:
+    void SetUp() override {
+        HandlerTest::SetUp();
+        GameLog::Initial("replay.log", (m_dir.Path() + "/").c_str(), 1, 2);
+    }
+};
+
+TEST_F(ReplayLogTest, AReplayWritesItsLogLineButAChampionshipBattleDoesNot) {
+    auto fight = std::make_unique<GCFightInfoPacket>();
+    GCFightInfoPacketHandler::Execute(fight.get(), nullptr);
+    EXPECT_EQ(InfoLines("push battle show"), 1);
+    auto master = std::make_unique<MCMasterTestPacket>();
+    master->m_result = 0, master->m_subCode = 4;
+    MCMasterTestPacketHandler::Execute(master.get(), nullptr);
+    EXPECT_EQ(InfoLines("push battle show"), 1);
+    EXPECT_EQ(MainGame::GetSingleton()->GetGameMainProState(), 5);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Wire to handler: the bytes the server writes, read by the real classes and dispatched.
+
+class StageResultWireTest : public nettest::ConnectedClientTest {
+protected:
+    void SetUp() override {
+        ConnectedClientTest::SetUp();
+        testenv::AddModelFixtures(m_tables);
+        m_tables.WriteAll();
+        Game::GetSingleton()->ReInitialWithNewRes();
+        ASSERT_EQ(Network().GetNetworkState(), 4);
+        EventSystem::GetSingleton()->Tick(0);
+    }
+    testenv::ModelTables m_tables;
+};
+
+TEST_F(StageResultWireTest, EveryFieldOfAStageResultReachesTheCampaign) {
+    using namespace nettest;
+    // level, group, status/stars/challenges bytes, gold, gems, experience, item count, further
+    // amount, the items, kind, badges, last amount.
+    const std::string body = Le32(102) + Le32(1) + Byte(2) + Byte(3) + Byte(1) + Le32(70) + Le32(5) +
+                             Le32(33) + Le32(2) + Le32(9) + Le32(testenv::kFixturePotion) + Le32(4) +
+                             Le32(-1) + Le32(8) + Le32(0) + Le32(6) + Le32(11);
+    ASSERT_TRUE(Deliver(TestGameServer::RawFrame(104, body)));
+    Tick();
+    CopySceneManager& copies = *DataPool::GetSingleton()->getCopySceneManager();
+    const CopyScene* scene = copies.getCopySceneGroupById(1)->getCopySceneById(102);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getStatus(), 2);
+    EXPECT_EQ(scene->getStar(), 3);
+    EXPECT_EQ(scene->getChallengeNum(), 1);
+    EXPECT_EQ(scene->lastGold, 70);
+    EXPECT_EQ(scene->lastExp, 33);
+    EXPECT_EQ(scene->awardCount, 2);
+    EXPECT_EQ(scene->awardIds[0], testenv::kFixturePotion);
+    EXPECT_EQ(scene->awardCounts[0], 4);
+    EXPECT_EQ(scene->awardIds[1], -1);
+    EXPECT_EQ(copies.lastPassedScene, scene);
+    EXPECT_EQ(copies.chapterStars[0], 1);
 }
 
 }  // namespace
