@@ -43,7 +43,7 @@ enum ASK_INFO_TYPE : int {};
 enum MagnificentMatchType : int {};
 
 // Chat channels.
-enum ENUM_CHAT_TYPE : int {};
+enum ENUM_CHAT_TYPE : int;  // its values stand with the chat store (ChatData.h)
 
 // Which shop list is refreshed or sent.
 enum EN_BLACK_SHOP_UPDATA_TYPE : int {};

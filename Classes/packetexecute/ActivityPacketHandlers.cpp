@@ -1,9 +1,23 @@
 // Handlers of the activity, adventure, VIP, ranking, tournament, rune-loot, magic-book, power-mall
-// and championship packets; stubs until their stores exist.
+// and championship packets.
+#include <cstring>
+
+#include "BattleData.h"
+#include "BothFightNameData.h"
+#include "FightInfo.h"
 #include "HandlerSupport.h"
+#include "MagicBookData.h"
+#include "MagnificentMatchData.h"
+#include "MasterClientData.h"
 #include "PacketHandlers.h"
 #include "PlayerData.h"
+#include "Ranklistdata.h"
+#include "ReplayStart.h"
+#include "RuneData.h"
 #include "VIPData.h"
+#include "arena/MasterClientListUIView.h"
+
+using namespace handlers;
 
 int GCHuoDongListPacketHandler::Execute(GCHuoDongListPacket* packet, Player*) {
     return packet ? 1 : 0;
@@ -52,15 +66,73 @@ int GCSendVIPDataPacketHandler::Execute(GCSendVIPDataPacket* packet, Player*) {
 }
 
 int GCSendRankingListPacketHandler::Execute(GCSendRankingListPacket* packet, Player*) {
-    return packet ? 1 : 0;
+    if (!packet) return 0;
+    if (Ranklistdata* ranks = Pool().getRanklistdata()) {
+        ranks->OnServerData(packet);
+        ranks->m_rankValue1 = packet->m_rankValue1;
+        ranks->m_rankValue2 = packet->m_rankValue2;
+    }
+    return 1;
 }
 
 int GCMagnificentMatchPacketHandler::Execute(GCMagnificentMatchPacket* packet, Player*) {
-    return packet ? 1 : 0;
+    if (!packet) return 0;
+    MagnificentMatchData* match = Pool().getMagnificentMatchData();
+    if (!match) return 0;
+    const char* data = packet->Data();
+    const int length = packet->DataLength();
+    const int state = packet->m_state;
+    match->setMatchState(state);
+    switch (packet->m_kind) {
+        case 1:
+            if (state == 1) {
+                match->setDataType(0);
+                if (MatchEnter* enter = match->getMatchEnter()) enter->load(data, length);
+            } else {
+                match->setDataType(1);
+                if (QualifierEnter* enter = match->getQualifierEnter()) enter->load(data, length);
+            }
+            match->load(data, length);
+            Push(GAME_EVENT_TOURNAMENT_SHOW);
+            return 1;
+        case 2:
+            match->setDataType(2);
+            break;
+        case 3: {
+            // The first value of the area; an area too short for it reads as 0.
+            std::int32_t first = 0;
+            if (length >= 4) std::memcpy(&first, data, sizeof first);
+            const int type = static_cast<long long>(first) + 1 >= state ? 5 : 4;
+            match->setDataType(type);
+            match->setTableViewDataType(type);
+            break;
+        }
+        case 4:
+            break;
+        case 5:
+            match->setDataType(7);
+            break;
+        case 6:
+            match->setDataType(3);
+            match->setTableViewDataType(3);
+            break;
+        default:
+            return 1;
+    }
+    if (packet->m_kind != 4) match->load(data, length);
+    Push(GAME_EVENT_TOURNAMENT_UPDATE);
+    return 1;
 }
 
 int GCRetRuneLootListPacketHandler::Execute(GCRetRuneLootListPacket* packet, Player*) {
-    return packet ? 1 : 0;
+    if (!packet) return 0;
+    if (RuneData* runes = Pool().getRuneData()) {
+        runes->Release();
+        runes->setMcount(packet->m_count);
+        runes->setRuneInfo(packet->m_players, packet->Count());
+    }
+    Push(GAME_EVENT_RUNE_PLAER_UPDATA);
+    return 1;
 }
 
 int GCRetRuneLootResultHandler::Execute(GCRetRuneLootResult* packet, Player*) {
@@ -68,17 +140,84 @@ int GCRetRuneLootResultHandler::Execute(GCRetRuneLootResult* packet, Player*) {
 }
 
 int GCPowerMallDataPacketHandler::Execute(GCPowerMallDataPacket* packet, Player*) {
-    return packet ? 1 : 0;
+    if (!packet) return 0;
+    if (MagicBookData* book = Pool().getMagicBookData()) book->OnPowerMallData(packet);
+    if (packet->m_kind == GCPowerMallDataPacket::kKindBuySpecial ||
+        packet->m_kind == GCPowerMallDataPacket::kKindBuyInterval) {
+        const std::string text = LangText(100);
+        if (!text.empty()) Tip(text);
+    }
+    Push(GAME_EVENT_POWER_STORE_UPDATE);
+    return 1;
 }
 
 int GCMagicBookPacketHandler::Execute(GCMagicBookPacket* packet, Player*) {
-    return packet ? 1 : 0;
+    if (!packet) return 0;
+    if (MagicBookData* book = Pool().getMagicBookData()) book->OnMagicBookData(packet);
+    Push(GAME_EVENT_MAGIC_BOOK_GATE_UPDATE);
+    Push(GAME_EVENT_MAGIC_BOOK_MAIN_UPDATE);
+    return 1;
 }
 
 int GCRanksByTypePacketHandler::Execute(GCRanksByTypePacket* packet, Player*) {
-    return packet ? 1 : 0;
+    if (!packet) return 0;
+    if (MagicBookData* book = Pool().getMagicBookData()) book->OnRanksByTypeData(packet);
+    Push(GAME_EVENT_MULTI_RANK_LIST_UPDATE);
+    return 1;
 }
 
 int MCMasterTestPacketHandler::Execute(MCMasterTestPacket* packet, Player*) {
-    return packet ? 1 : 0;
+    if (!packet) return 0;
+    if (MasterClientData* master = Pool().getMasterClientData()) master->OnMasterClientData(packet);
+    const int result = packet->m_result;
+    bool resultTip = true;
+    if (result == 0 || (result >= 5000 && result <= 6998)) {
+        switch (packet->m_subCode) {
+            case 0:
+                Push(GAME_EVENT_MASTER_CLIENT_SIGN_UPDATE);
+                break;
+            case 1:
+                Push(packet->m_value1 != 0 ? GAME_EVENT_MASTER_CLIENT_MAIN_SHOW
+                                           : GAME_EVENT_MASTER_CLIENT_SIGN_SHOW);
+                resultTip = false;
+                break;
+            case 2:
+            case 3:
+                MasterClientListUIView::CREATE_LAYER_TYPE = packet->m_subCode == 2 ? 1 : 2;
+                Push(GAME_EVENT_MASTER_CLIENT_LIST_SHOW);
+                resultTip = false;
+                break;
+            case 4:
+                if (BothFightNameData* names = Pool().getBothFightNameData()) {
+                    names->m_firstName = packet->m_name1;
+                    names->m_secondName = packet->m_name2;
+                }
+                // The packet goes back to its pool: the replay keeps a copy.
+                StartReplay(CopyFightRecord(packet->m_fightInfo), false);
+                resultTip = false;
+                break;
+            case 5:
+            case 7:
+                break;
+            case 6:
+                Push(GAME_EVENT_MASTER_CLIENT_MAIN_UPDATE);
+                Push(GAME_EVENT_MASTER_CLIENT_SIGN_UPDATE);
+                Push(GAME_EVENT_MASTER_CLIENT_MAIN_UPDATE_ASK);
+                Push(GAME_EVENT_MASTER_CLIENT_SIGN_UPDATE_ASK);
+                resultTip = false;
+                break;
+            case 9:
+                Push(GAME_EVENT_MASTER_CLIENT_GROUP_SHOW);
+                resultTip = false;
+                break;
+            default:
+                resultTip = false;
+                break;
+        }
+    }
+    if (resultTip) {
+        const std::string text = LangText(result);
+        if (!text.empty()) Tip(text);
+    }
+    return 1;
 }

@@ -1,12 +1,126 @@
-// Handlers of the campaign packets; stubs until the campaign model takes them.
+// Handlers of the campaign packets: chapter lists, stage results and sweeps reach the campaign model.
+#include <algorithm>
+
+#include "CopyScene.h"
+#include "CopySceneGroup.h"
+#include "CopySceneManager.h"
+#include "GameLog.h"
+#include "HandlerSupport.h"
+#include "ObjectManager.h"
+#include "ObjectSelf.h"
 #include "PacketHandlers.h"
+#include "PlayerData.h"
+#include "TextFormat.h"
+
+using namespace handlers;
+
+namespace {
+
+constexpr int kPassed = 2;
+constexpr int kFullChapterStars = 30;
+constexpr int kFrontierIgnoredGroup = 1000;
+
+PlayerData* OwnPlayerData() {
+    ObjectManager* objects = Pool().getObjectManager();
+    ObjectSelf* self = objects ? objects->getSelf() : nullptr;
+    return self ? self->GetPlayerData() : nullptr;
+}
+
+// The chest state of a chapter: 3 full, 2 finished, 1 started, 0 untouched.
+int ChapterProgress(const CopySceneGroup& group, const CopyScene* scene, int status) {
+    int sum = 0;
+    for (const auto& s : group.getScenes()) sum += s->getStar();
+    if (sum >= kFullChapterStars) return 3;
+    const auto& scenes = group.getScenes();
+    if (!scenes.empty() && scene && scenes.back().get() == scene && status == kPassed) return 2;
+    return sum > 0 ? 1 : 0;
+}
+
+// Kind 4: one line naming the first amount of at least 1 (gold, the further amount, gems, the last
+// amount, badges); no such amount, no tip.
+void RewardLineTip(const GCUpdateCopyScenePacket& p) {
+    const std::pair<int, int> amounts[] = {
+        {p.m_gold, 520}, {p.m_further, 591}, {p.m_gems, 517}, {p.m_last, 987}, {p.m_badges, 3016}};
+    for (const auto& [amount, unit] : amounts) {
+        if (amount < 1) continue;
+        Tip(LangText(946) + " " + UtilTools::IntToString(amount) + " " + LangText(unit));
+        return;
+    }
+}
+
+}  // namespace
 
 int GCRetCopySceneListPacketHandler::Execute(GCRetCopySceneListPacket* packet, Player*) {
-    return packet ? 1 : 0;
+    if (!packet) return 0;
+    CopySceneManager* copies = Pool().getCopySceneManager();
+    CopySceneGroup* group = copies ? copies->getCopySceneGroupById(packet->m_groupId) : nullptr;
+    if (!group) return 0;
+    group->loaded = true;
+    for (int i = 0; i < packet->LevelCount(); ++i) {
+        const CopySceneLevel& level = packet->m_levels[i];
+        copies->SetCopyScene(group, level.m_levelId, level.m_state.m_status, level.m_state.m_stars,
+                             level.m_state.m_challenges);
+    }
+    std::copy(std::begin(packet->m_chapterStars), std::end(packet->m_chapterStars), copies->chapterStars);
+    std::copy(std::begin(packet->m_awardTaken), std::end(packet->m_awardTaken), copies->chapterAwardTaken);
+    if (copies->selectOnList) {
+        // A chapter type outside 0..2 shares entry 2, as the furthest-chapter record does.
+        const int t = CopySceneManager::TypeSlot(group->getType());
+        copies->current[t].group = group;
+        if (group == copies->playerMaxGroup[t]) copies->current[t].scene = group->getMaxEnable();
+        if (!copies->newestGroup[t] || copies->newestGroup[t]->getId() < group->getId())
+            copies->newestGroup[t] = group;
+    }
+    Push(GAME_EVENT_LEVELLIST_UPDATA);
+    return 1;
 }
 
 int GCUpdateCopyScenePacketHandler::Execute(GCUpdateCopyScenePacket* packet, Player*) {
-    return packet ? 1 : 0;
+    if (!packet) return 0;
+    const int kind = packet->m_kind;
+    if (kind == 2 || kind == 3) return 1;
+    if (kind == 4) {
+        RewardLineTip(*packet);
+        return 1;
+    }
+    CopySceneManager* copies = Pool().getCopySceneManager();
+    CopySceneGroup* group = copies ? copies->getCopySceneGroupById(packet->m_groupId) : nullptr;
+    if (!group) return 0;
+    const CopySceneLevelState& state = packet->m_state;
+    group->loaded = true;
+    copies->SetCopyScene(group, packet->m_levelId, state.m_status, state.m_stars, state.m_challenges);
+
+    CopyScene* scene = group->getCopySceneById(packet->m_levelId);
+    const int groupId = packet->m_groupId;
+    // Only chapters 1..200 have a chest state; a larger id would write past the table.
+    if (groupId >= 1 && groupId <= CopySceneManager::kChapterSlots)
+        copies->chapterStars[groupId - 1] = ChapterProgress(*group, scene, state.m_status);
+    if (scene) scene->SetFightResult(packet->m_gold, packet->m_exp, packet->m_items, packet->ItemCount());
+
+    const int t = CopySceneManager::TypeSlot(group->getType());
+    if (groupId != kFrontierIgnoredGroup && copies->trackFrontier) {
+        copies->current[t].scene = scene;
+        CopySceneGroup* newest = copies->newestGroup[t];
+        if (newest && (groupId <= 0 || groupId <= newest->getId())) {
+            copies->current[t].group = group;
+            if (group == copies->playerMaxGroup[t]) copies->current[t].scene = group->getMaxEnable();
+        } else {
+            copies->newestGroup[t] = group;
+            copies->newGroupReached = true;
+        }
+    }
+    if (state.m_status == kPassed) {
+        copies->lastPassedScene = scene;
+        if (kind == 1) copies->current[t].scene = scene;
+    }
+    Push(GAME_EVENT_LEVELLIST_UPDATA);
+    PlayerData* player = OwnPlayerData();
+    if (kind == 1 && player && player->GetLevelUp()) {
+        player->SetLevelUp(false);
+        Push(GAME_EVNET_LVL_UPGRADE_SHOW);
+    }
+    Push(GAME_EVENT_LEVESCENE_UPDATA);
+    return 1;
 }
 
 int GCWipeOutResultPacketHandler::Execute(GCWipeOutResultPacket* packet, Player*) {

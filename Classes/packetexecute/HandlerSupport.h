@@ -1,6 +1,7 @@
 // Small helpers the packet handlers share: the pool, the own player, events and tips.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -47,9 +48,35 @@ inline std::string Text(int id, int kind) {
     return text ? std::string(text) : std::string();
 }
 
-}  // namespace handlers
+// An event with one text argument, and a tip with the text as its only argument.
+inline void PushText(int id, const std::string& text) {
+    Push(id, {text});
+}
+inline void Tip(const std::string& text) {
+    TipText(text);
+}
 
-namespace handlers {
+// Kind 1 reads the UI text table, any other kind the general language table.
+inline std::string UiText(int id) {
+    return Text(id, 1);
+}
+inline std::string LangText(int id) {
+    return Text(id, 0);
+}
+inline void UiTip(int id) {
+    Tip(UiText(id));
+}
+inline void LangTip(int id) {
+    Tip(LangText(id));
+}
+
+// Patterns from the tables are filled into at most this many bytes.
+constexpr std::size_t kTipTextMax = 1024;
+
+inline std::string Bounded(std::string text) {
+    if (text.size() > kTipTextMax) text.resize(kTipTextMax);
+    return text;
+}
 
 // The two arena-unlock flags the player detail keeps for the whole process: 1 while the unlock at the
 // NewSystem levels is still to come.

@@ -1,10 +1,37 @@
-// Handlers of the player service packets; stubs until their stores take them.
+// Handlers of the player service packets: shops, achievements, sign-in, lottery and handbook.
+#include "AchievementData.h"
+#include "GoodsReturnData.h"
 #include "HandBookData.h"
 #include "HandlerSupport.h"
+#include "LoginDayData.h"
 #include "PacketHandlers.h"
 
+using namespace handlers;
+
 int GCSendShopItemDataPacketHandler::Execute(GCSendShopItemDataPacket* packet, Player*) {
-    return packet ? 1 : 0;
+    if (!packet) return 0;
+    const bool mystery = packet->m_shopKind == 1;
+    if (GoodsReturnData* shop = Pool().getGoodsReturnData()) {
+        const unsigned countdownMs = static_cast<unsigned>(packet->m_secondsLeft) * 1000u;
+        for (int i = 0; i < GCSendShopItemDataPacket::kSlots; ++i) {
+            if (mystery) {
+                shop->SetGoods(i, packet->m_goods[i]);
+                shop->SetBuyData(i, packet->m_bought[i]);
+            } else {
+                shop->SetGoodsFaction(i, packet->m_goods[i]);
+                shop->SetBuyDataFaction(i, packet->m_bought[i]);
+            }
+        }
+        if (mystery) {
+            shop->SetLastUpdateTime(countdownMs);
+            shop->SetCurrency(static_cast<unsigned>(packet->m_currency));
+        } else {
+            shop->SetLastUpdateTimeFaction(countdownMs);
+            shop->SetCurrencyFaction(static_cast<unsigned>(packet->m_currency));
+        }
+    }
+    Push(mystery ? GAME_EVENT_SECRETSTORE_UPDATA : GAME_EVENT_FACTION_STORE_UPDATE);
+    return 1;
 }
 
 int GCSendUINoticeDataPacketHandler::Execute(GCSendUINoticeDataPacket* packet, Player*) {
@@ -35,13 +62,37 @@ int GCSendAchieveIDPacketHandler::Execute(GCSendAchieveIDPacket* packet, Player*
 }
 
 int GCUserQiandaoPacketHandler::Execute(GCUserQiandaoPacket* packet, Player*) {
-    return packet ? 1 : 0;
+    if (!packet) return 0;
+    if (LoginDayData* days = Pool().getLoginDayData()) {
+        days->setMtype(packet->m_kind);
+        if (packet->m_kind == GCUserQiandaoPacket::kReward) {
+            days->setTableid(packet->m_rewardId);
+            days->setCount(packet->m_rewardCount);
+        }
+    }
+    Push(GAME_EVENT_ITEM_BOX_TIP);
+    return 1;
 }
 
 int GCSendQiandaoToClientPacketHandler::Execute(GCSendQiandaoToClientPacket* packet, Player*) {
-    return packet ? 1 : 0;
+    if (!packet) return 0;
+    if (LoginDayData* days = Pool().getLoginDayData()) {
+        days->Release();
+        days->setCurday(packet->m_currentDay);
+        days->setCangetAward(packet->m_canTake);
+        days->setIsQian(packet->m_signedToday);
+        days->setQianBox(packet->m_boxState);
+        days->setQianDay(packet->m_daysSigned);
+    }
+    Push(GAME_EVENT_COLLECTION_ACTIVITY_UPDATA);
+    Push(GAME_EVENT_ACTIVITY_QIYU_DAOZEI_UPDATA);
+    return 1;
 }
 
 int GCUserMeiridengluPacketHandler::Execute(GCUserMeiridengluPacket* packet, Player*) {
-    return packet ? 1 : 0;
+    if (!packet) return 0;
+    bool any = false;
+    for (std::int32_t value : packet->m_values) any = any || value > 0;
+    if (any) Push(GAME_EVENT_ITEM_BOX_TIP);
+    return 1;
 }

@@ -132,7 +132,8 @@ TEST_F(LoginChainTest, EnterSceneStartsTheGame) {
     EXPECT_EQ(containers, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(MainGame::GetSingleton()->GetGameMainProState(), MainGame::MAIN);
     EXPECT_EQ(Pool().enterState, 1);
-    EXPECT_EQ(Ran(), (std::vector<int>{GAME_EVENT_PLACARD_SHOW}));
+    // Entering the main state closes the login screen at once; the board's show waits for the queue.
+    EXPECT_EQ(Ran(), (std::vector<int>{GAME_EVNET_USER_LOGIN_CLOSE, GAME_EVENT_PLACARD_SHOW}));
     ASSERT_NE(Pool().GetPlacardData(), nullptr);
     EXPECT_EQ(Pool().GetPlacardData()->Closing(), 1);
     EXPECT_EQ(Pool().getLoginData()->getJustEntered(), 1);

@@ -331,9 +331,8 @@ TEST(PacketExecuteTest, AThrowingHandlerGivesTheFailureValue) {
     ASSERT_TRUE(registry.Init());
     for (int id : kRegistered) {
         Packet* received = registry.CreatePacket(static_cast<short>(id));
-        // Handlers that need a store or the own player answer 0 without one; none may throw.
-        const int result = PacketExecute::ExecutePacket(static_cast<short>(id), received);
-        EXPECT_TRUE(result == 0 || result == 1) << id << ": " << result;
+        // Without a data pool a handler that needs a store or object answers 0; none may throw.
+        EXPECT_NE(PacketExecute::ExecutePacket(static_cast<short>(id), received), PACKET_EXECUTE_FAILED) << id;
         EXPECT_TRUE(registry.RemovePacket(received));
     }
     registry.Release();

@@ -25,6 +25,11 @@ public:
 
     int Execute(Player* player) override;
 
+    // The levels carried and usable: the received count within 0..10.
+    int LevelCount() const {
+        return m_levelCount < 0 ? 0 : (m_levelCount > kLevelCapacity ? kLevelCapacity : m_levelCount);
+    }
+
     // 1608 bytes and 7 per level: the two tables always travel whole.
     template <class IO>
     void Transfer(IO& io) {

@@ -24,6 +24,11 @@ public:
 
     int Execute(Player* player) override;
 
+    // The items carried and usable: the received count within 0..512.
+    int ItemCount() const {
+        return m_itemCount < 0 ? 0 : (m_itemCount > kItemCapacity ? kItemCapacity : m_itemCount);
+    }
+
     // The item count travels before the further amount, its items after it.
     template <class IO>
     void Transfer(IO& io) {

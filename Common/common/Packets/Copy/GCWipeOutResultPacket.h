@@ -36,6 +36,11 @@ public:
 
     int Execute(Player* player) override;
 
+    // The round results carried and usable: the received count within 0..10.
+    int ResultCount() const {
+        return m_resultCount < 0 ? 0 : (m_resultCount > kResultCapacity ? kResultCapacity : m_resultCount);
+    }
+
     template <class IO>
     void Transfer(IO& io) {
         io.Int(m_kind);

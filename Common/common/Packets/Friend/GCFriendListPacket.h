@@ -15,6 +15,9 @@ public:
 
     int Execute(Player* player) override;
 
+    // The entries carried and usable: the received count within 0..128.
+    int Count() const { return m_count < 0 ? 0 : (m_count > kCapacity ? kCapacity : m_count); }
+
     // The count comes first, the entries only after the kind and the flag.
     template <class IO>
     void Transfer(IO& io) {

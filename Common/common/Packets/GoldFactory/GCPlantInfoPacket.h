@@ -26,6 +26,8 @@ public:
     int Execute(Player* player) override;
 
     bool Has(std::uint16_t part) const { return (m_mask & part) != 0; }
+    // The guards carried and usable: the received count within 0..50.
+    int RaidCount() const { return m_raidCount < 0 ? 0 : (m_raidCount > kRaidCapacity ? kRaidCapacity : m_raidCount); }
 
     // 11 bytes and the parts of the mask. The land count travels under its own bit, the lands it
     // counts under the next one.

@@ -10,6 +10,9 @@ class GCRetAchievementPacket final : public PacketOf<GCRetAchievementPacket, 234
 public:
     static constexpr int kCapacity = 512;
 
+    // The achievements carried and usable: the received count within 0..512.
+    int Count() const { return m_count < 0 ? 0 : (m_count > kCapacity ? kCapacity : m_count); }
+
     int Execute(Player* player) override;
 
     // Two arrays in memory, one record after the other per achievement on the wire.
