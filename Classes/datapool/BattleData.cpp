@@ -2,14 +2,7 @@
 #include "BattleData.h"
 
 #include "GameLog.h"
-
-namespace {
-
-int Held(int count, int capacity) {
-    return count < 0 ? 0 : (count > capacity ? capacity : count);
-}
-
-}  // namespace
+#include "ModelValues.h"
 
 std::unique_ptr<cFightInfo> CopyFightRecord(const cFightInfo& record) {
     return std::make_unique<cFightInfo>(record);
@@ -50,19 +43,19 @@ bool BattleData::tickRound() {
     const cFightRoundInfo* next =
         m_curRound < m_data->roundCount - 1 ? &m_data->rounds[m_curRound + 1] : nullptr;
 
-    const int attackers = Held(round.attackerInfoCount, cFightRoundInfo::kInfoCapacity);
+    const int attackers = HeldCount(round.attackerInfoCount, cFightRoundInfo::kInfoCapacity);
     for (int i = 0; i < attackers; ++i) {
         BattleObject* fighter = m_pool->__FindAttackFighterByGUID(round.attackerInfos[i].guid);
         if (fighter) fighter->SetRoundInfo(&round.attackerInfos[i], next ? &next->attackerInfos[i] : nullptr);
     }
-    const int defenders = Held(round.defenderInfoCount, cFightRoundInfo::kInfoCapacity);
+    const int defenders = HeldCount(round.defenderInfoCount, cFightRoundInfo::kInfoCapacity);
     for (int i = 0; i < defenders; ++i) {
         BattleObject* fighter = m_pool->__FindDefenseFighterByGUID(round.defenderInfos[i].guid);
         if (fighter) fighter->SetRoundInfo(&round.defenderInfos[i], next ? &next->defenderInfos[i] : nullptr);
     }
 
     m_roundAttacks.clear();
-    const int attacks = Held(round.attackCount, cFightRoundInfo::kAttackCapacity);
+    const int attacks = HeldCount(round.attackCount, cFightRoundInfo::kAttackCapacity);
     for (int i = 0; i < attacks; ++i) m_roundAttacks.push_back(&round.attacks[i]);
 
     ++m_curRound;

@@ -14,10 +14,6 @@ constexpr int kMonsterTable = 15;
 constexpr int kMonsterArtCell = 29;
 constexpr int kMonsterNameCell = 1;
 
-int Held(int count, int capacity) {
-    return count < 0 ? 0 : (count > capacity ? capacity : count);
-}
-
 }  // namespace
 
 void BattleObject::CleanUp() {
@@ -60,7 +56,7 @@ void BattleObject::SetRoundInfo(cFObjectInfo* info, const cFObjectInfo* next) {
     m_nextInfo = next ? next : info;
     if (!info) return;
     m_impacts.clear();
-    const int impacts = Held(info->impactCount, cFObjectInfo::kImpactCapacity);
+    const int impacts = HeldCount(info->impactCount, cFObjectInfo::kImpactCapacity);
     for (int i = 0; i < impacts; ++i) m_impacts.emplace_back(info->impactIds[i]);
     m_impactHurt.clear();
     m_magicDelta.clear();
@@ -98,7 +94,7 @@ void BattleObjectPool::PrepareFighter(const cFightInfo* record) {
     m_attackFighters.clear();
     m_defenseFighters.clear();
     if (!record) return;
-    const int attackers = Held(record->attackerCount, cFightInfo::kSideCapacity);
+    const int attackers = HeldCount(record->attackerCount, cFightInfo::kSideCapacity);
     for (int i = 0; i < attackers; ++i) {
         BattleObject* fighter = __GetFighter();
         fighter->SetData(record->attackers[i], false);
@@ -108,7 +104,7 @@ void BattleObjectPool::PrepareFighter(const cFightInfo* record) {
         fighter->SetIndex(i);
     }
     const bool monsters = record->defenderKind == 0;
-    const int defenders = Held(record->defenderCount, cFightInfo::kSideCapacity);
+    const int defenders = HeldCount(record->defenderCount, cFightInfo::kSideCapacity);
     for (int i = 0; i < defenders; ++i) {
         BattleObject* fighter = __GetFighter();
         fighter->SetData(record->defenders[i], monsters);

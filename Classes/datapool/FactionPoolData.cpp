@@ -22,6 +22,7 @@
 #include "Guild/GCModifyFactionNamePacket.h"
 #include "Guild/GCTakeFactionAugurPacket.h"
 #include "Guild/GCTransferFactionHeadPacket.h"
+#include "ModelValues.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
 #include "PlayerData.h"
@@ -29,15 +30,12 @@
 namespace {
 
 // A received count read within its array.
-int Clamped(int count, int capacity) {
-    return std::clamp(count, 0, capacity);
-}
 
 // Replaces a list with copies of the first `count` records of a packet.
 template <class T>
 void CopyList(std::vector<std::unique_ptr<T>>& list, const T* records, int count, int capacity) {
     list.clear();
-    const int n = Clamped(count, capacity);
+    const int n = HeldCount(count, capacity);
     list.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) list.push_back(std::make_unique<T>(records[i]));
 }
@@ -168,7 +166,7 @@ void FactionPoolData::OnEventApplyCount(const GCEventApplyCountPacket* packet) {
 
 void FactionPoolData::OnApplyInfoChanged(const GCApplyInfoChangedPacket* packet) {
     if (!packet) return;
-    appliedCount = Clamped(packet->m_count, kAppliedCapacity);
+    appliedCount = HeldCount(packet->m_count, kAppliedCapacity);
     for (int i = 0; i < appliedCount; ++i) appliedGuids[static_cast<size_t>(i)] = packet->m_factions[i];
 }
 

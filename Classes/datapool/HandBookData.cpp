@@ -5,6 +5,7 @@
 
 #include "DataBase.h"
 #include "DataBaseSystem.h"
+#include "ModelValues.h"
 #include "Service/GCHandbookPacket.h"
 
 namespace {
@@ -99,15 +100,11 @@ int StoreKind(int packetKind) {
     }
 }
 
-int Clamped(int count, int capacity) {
-    return count < 0 ? 0 : count > capacity ? capacity : count;
-}
-
 }  // namespace
 
 void HandBookData::load(const GCHandbookPacket* packet) {
     if (!packet) return;
-    const int bookCount = Clamped(packet->m_count, GCHandbookPacket::kCapacity);
+    const int bookCount = HeldCount(packet->m_count, GCHandbookPacket::kCapacity);
     for (int packetKind = 0; packetKind <= 2; ++packetKind) {
         const HandbookNum* book = nullptr;
         for (int i = 0; i < bookCount && !book; ++i) {
@@ -116,7 +113,7 @@ void HandBookData::load(const GCHandbookPacket* packet) {
         if (!book) continue;
         std::vector<Handbook>& list = books[static_cast<GOODS_ILLUS_HANDBOOK>(StoreKind(packetKind))];
         const bool fresh = list.empty();
-        const int entries = Clamped(book->m_count, HandbookNum::kCapacity);
+        const int entries = HeldCount(book->m_count, HandbookNum::kCapacity);
         for (int i = 0; i < entries; ++i) {
             const Handbook entry{book->m_entries[i].m_tableId, book->m_entries[i].m_count};
             auto same =

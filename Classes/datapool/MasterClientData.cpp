@@ -2,6 +2,7 @@
 #include "MasterClientData.h"
 
 #include "Master/MCMasterTestPacket.h"
+#include "ModelValues.h"
 
 namespace {
 
@@ -9,13 +10,9 @@ bool Admitted(int code) {
     return code == 0 || (code >= 5000 && code <= 6998);
 }
 
-int Clamped(int count, int capacity) {
-    return count < 0 ? 0 : count > capacity ? capacity : count;
-}
-
 template <class Record>
 void Refill(std::vector<Record>& list, const Record* records, int count, int capacity) {
-    list.assign(records, records + Clamped(count, capacity));
+    list.assign(records, records + HeldCount(count, capacity));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Two conversions every store of the model shares: server seconds to countdowns, art names to files.
+// Small conversions every store of the model shares: server seconds to countdowns, art names to
+// files, received counts to the part of an array they may index.
 #pragma once
 
 #include <cstdint>
@@ -21,4 +22,9 @@ inline int SecondsToCountdownMs(std::int64_t seconds) {
 inline std::string ArtFileName(const std::string& prefix, const std::string& art, const std::string& ending) {
     if (art.size() < 3) return prefix + art;
     return prefix + art.substr(0, art.size() - 3) + ending;
+}
+
+// A count that came from the server, held to 0..capacity before it sizes or indexes an array.
+inline int HeldCount(int count, int capacity) {
+    return count < 0 ? 0 : (count > capacity ? capacity : count);
 }

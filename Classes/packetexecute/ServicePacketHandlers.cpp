@@ -4,6 +4,7 @@
 #include "HandBookData.h"
 #include "HandlerSupport.h"
 #include "LoginDayData.h"
+#include "ModelValues.h"
 #include "PacketHandlers.h"
 
 using namespace handlers;
@@ -12,7 +13,8 @@ int GCSendShopItemDataPacketHandler::Execute(GCSendShopItemDataPacket* packet, P
     if (!packet) return 0;
     const bool mystery = packet->m_shopKind == 1;
     if (GoodsReturnData* shop = Pool().getGoodsReturnData()) {
-        const unsigned countdownMs = static_cast<unsigned>(packet->m_secondsLeft) * 1000u;
+        // Server seconds: a product by 1000 would overflow, and a negative value must not wrap.
+        const unsigned countdownMs = static_cast<unsigned>(SecondsToCountdownMs(packet->m_secondsLeft));
         for (int i = 0; i < GCSendShopItemDataPacket::kSlots; ++i) {
             if (mystery) {
                 shop->SetGoods(i, packet->m_goods[i]);
