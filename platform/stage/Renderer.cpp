@@ -22,6 +22,7 @@
 #include "NineSlice.h"
 #include "Node.h"
 #include "ScrollPane.h"
+#include "TextMetrics.h"
 #include "ShapeNode.h"
 #include "Sprite.h"
 #include "TextLabel.h"
@@ -69,40 +70,13 @@ bool Positive(Size s) {
     return std::isfinite(s.width) && std::isfinite(s.height) && s.width > 0 && s.height > 0;
 }
 
-// Length of the well-formed UTF-8 sequence at `i`, or 0 (the rule of TextMetrics, which the
-// label sizes follow: each malformed byte is one character).
-std::size_t SequenceLength(const std::string& s, std::size_t i) {
-    const auto lead = static_cast<unsigned char>(s[i]);
-    if (lead < 0x80) return 1;
-    std::size_t length;
-    unsigned minimum;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, minimum = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, minimum = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, minimum = 0x10000;
-    } else {
-        return 0;
-    }
-    if (i + length > s.size()) return 0;
-    unsigned code = lead & (0xFF >> (length + 1));
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(s[i + k]);
-        if ((next & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (next & 0x3F);
-    }
-    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    return length;
-}
-
 // The characters of one line as UTF-8 cairo accepts: a malformed byte or a NUL becomes U+FFFD
 // (cairo refuses a malformed string and stops drawing altogether).
 std::vector<std::string> Characters(const std::string& line) {
     static const std::string kReplacement = "\xEF\xBF\xBD";
     std::vector<std::string> out;
     for (std::size_t i = 0; i < line.size();) {
-        const std::size_t length = SequenceLength(line, i);
+        const std::size_t length = text::SequenceLength(line, i);
         if (length == 0 || line[i] == '\0') {
             out.push_back(kReplacement);
             ++i;

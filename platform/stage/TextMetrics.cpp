@@ -4,11 +4,10 @@
 #include <algorithm>
 
 namespace stage::text {
-namespace {
 
-// Length of a well-formed UTF-8 sequence starting at `i`, or 0 when the bytes there are not one.
 std::size_t SequenceLength(const std::string& s, std::size_t i) {
     const auto lead = static_cast<unsigned char>(s[i]);
+    if (lead < 0x80) return 1;
     std::size_t length;
     unsigned minimum;
     if (lead >= 0xC2 && lead <= 0xDF) {
@@ -30,8 +29,6 @@ std::size_t SequenceLength(const std::string& s, std::size_t i) {
     if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
     return length;
 }
-
-}  // namespace
 
 std::vector<LineCount> CountLines(const std::string& utf8) {
     std::vector<LineCount> lines;
@@ -58,7 +55,9 @@ float LineWidth(const LineCount& line, float fontSize) {
     return 0.5f * fontSize * static_cast<float>(line.ascii) + fontSize * static_cast<float>(line.other);
 }
 
-float LineHeight(float fontSize) { return 1.2f * fontSize; }
+float LineHeight(float fontSize) {
+    return 1.2f * fontSize;
+}
 
 Size Measure(const std::string& utf8, float fontSize) {
     const std::vector<LineCount> lines = CountLines(utf8);

@@ -10,6 +10,10 @@
 
 namespace stage::text {
 
+// Length of the well-formed UTF-8 sequence at `i` (1 for ASCII), or 0 when the bytes there are not
+// one: each malformed byte then counts as one character.
+std::size_t SequenceLength(const std::string& s, std::size_t i);
+
 struct LineCount {
     std::size_t ascii = 0;  // bytes below 0x80
     std::size_t other = 0;  // other UTF-8 characters; each malformed byte counts as one
