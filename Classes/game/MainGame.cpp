@@ -18,6 +18,7 @@
 #include "ObjectSelf.h"
 #include "PlayerData.h"
 #include "SceneManger.h"
+#include "SendPacket.h"
 #include "SettingData.h"
 #include "SoundSystem.h"
 #include "UI.h"
@@ -166,8 +167,8 @@ void MainGame::EndBattle(bool) {
         case 1:
         case 11:
         case 12:
-            // Arena ladder, reports, duel: the arena screen is asked for again (the arena request
-            // is not built yet).
+            // Arena ladder, reports, duel: the arena screen is asked for again.
+            SendLogicPacket::ASKEnterArena();
             break;
         case 2:
             if (pool->backToRuneHub) {
@@ -195,14 +196,14 @@ void MainGame::EndBattle(bool) {
             pool->convoyEntry = 2;
             break;
         case 13:
-            // The boss-data request (kind DataPool::bossKind) is not built yet.
+            SendLogicPacket::ASKBossData(CGWorldBossAskPacket::ASK_ENTER, pool->bossKind, -1);
             break;
         case 14:
-            // The tournament-data request is not built yet.
+            SendLogicPacket::askMagniMatchData(static_cast<MagnificentMatchType>(1), 0, 0, 0);
             break;
         case 15:
             Push(GAME_EVENT_MAINPAGE_SHOW);
-            // Then the championship's global-info request, not built yet.
+            SendLogicPacket::ASKMasterClientGlobalInfo();
             break;
         default: {
             Push(GAME_EVENT_LEVELLIST_SHOW);

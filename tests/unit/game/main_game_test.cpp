@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Arena/CGArenaAskEnterPacket.h"
 #include "BattleData.h"
 #include "ConnectedClient.h"
 #include "CopySceneManager.h"
@@ -18,6 +19,7 @@
 #include "Login/CGAskRolelistPacket.h"
 #include "LoginData.h"
 #include "MainGame.h"
+#include "Master/CGActivityDesirePacket.h"
 #include "ModalDialogView.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
@@ -28,6 +30,8 @@
 #include "ScreenKit.h"
 #include "SdkHandler.h"
 #include "SettingData.h"
+#include "Tournament/CGMagnificentMatchPacket.h"
+#include "WorldBoss/CGWorldBossAskPacket.h"
 #include "stage/Scene.h"
 #include "stage/Stage.h"
 #include "system/Audio.h"
@@ -222,6 +226,36 @@ TEST_F(MainGameTest, UnknownServerConnectsNothing) {
     EXPECT_EQ(Pool().getLoginData()->getServerId(), 3);
 }
 
+// The request a frame carries, as its id and its fields; {-1} when the body does not decode.
+std::vector<int> RequestFields(const nettest::ClientFrame& frame) {
+    using nettest::TestGameServer;
+    switch (frame.id) {
+        case 150: {
+            CGArenaAskEnterPacket p;
+            if (TestGameServer::Decode(frame, p)) return {150};
+            break;
+        }
+        case 520: {
+            CGWorldBossAskPacket p;
+            if (TestGameServer::Decode(frame, p)) return {520, p.m_askType, p.m_first, p.m_second};
+            break;
+        }
+        case 550: {
+            CGMagnificentMatchPacket p;
+            if (TestGameServer::Decode(frame, p)) return {550, p.m_type, p.m_arg1, p.m_arg2, p.m_arg3};
+            break;
+        }
+        case 3002: {
+            CGActivityDesirePacket p;
+            if (TestGameServer::Decode(frame, p)) return {3002, p.m_kind};
+            break;
+        }
+        default:
+            return {frame.id};
+    }
+    return {-1};
+}
+
 TEST_F(MainGameTest, EndBattleTable) {
     struct Case {
         int source;
@@ -229,28 +263,42 @@ TEST_F(MainGameTest, EndBattleTable) {
         bool newGroup;
         bool levelUp;
         std::vector<int> events;
+        std::vector<int> request;  // id and fields of the one request sent, or empty
     };
+    const std::vector<int> arena = {150};
     const std::vector<Case> cases = {
-        {1, false, false, false, {}},
-        {11, false, false, false, {}},
-        {12, false, false, false, {}},
-        {2, true, false, false, {GAME_EVENT_RUNE_SHOW}},
-        {2, false, false, false, {GAME_EVENT_RUNE_PLAER_SHOW}},
-        {6, false, false, false, {}},
-        {6, false, false, true, {GAME_EVNET_LVL_UPGRADE_SHOW}},
-        {7, false, false, false, {GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW}},
-        {8, false, false, false, {GAME_EVENT_HERO_EVOLVE_SHOW}},
-        {9, false, false, false, {GAME_EVENT_LOSTTOWER_SHOW, GAME_EVENT_LOSTTOWER_GOTO}},
-        {10, false, false, false, {GAME_EVENT_CONVOY_SHOW}},
-        {13, false, false, false, {}},
-        {14, false, false, false, {}},
-        {15, false, false, false, {GAME_EVENT_MAINPAGE_SHOW}},
-        {3, false, false, false, {GAME_EVENT_LEVELLIST_SHOW}},
-        {0, false, true, false, {GAME_EVENT_LEVELLIST_SHOW, GAME_EVENT_LEVELLIST_TIPS}},
+        {1, false, false, false, {}, arena},
+        {11, false, false, false, {}, arena},
+        {12, false, false, true, {GAME_EVNET_LVL_UPGRADE_SHOW}, arena},
+        {2, true, false, false, {GAME_EVENT_RUNE_SHOW}, {}},
+        {2, false, false, false, {GAME_EVENT_RUNE_PLAER_SHOW}, {}},
+        {6, false, false, false, {}, {}},
+        {6, false, false, true, {GAME_EVNET_LVL_UPGRADE_SHOW}, {}},
+        {7, false, false, false, {GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW}, {}},
+        {8, false, false, false, {GAME_EVENT_HERO_EVOLVE_SHOW}, {}},
+        {9, false, false, false, {GAME_EVENT_LOSTTOWER_SHOW, GAME_EVENT_LOSTTOWER_GOTO}, {}},
+        {10, false, false, false, {GAME_EVENT_CONVOY_SHOW}, {}},
+        // The boss kind is the one the fight was started for (2 here, not the default 1).
+        {13, false, false, false, {}, {520, CGWorldBossAskPacket::ASK_ENTER, 2, -1}},
+        {14, false, false, false, {}, {550, 1, 0, 0, 0}},
+        {15,
+         false,
+         false,
+         false,
+         {GAME_EVENT_MAINPAGE_SHOW},
+         {3002, CGActivityDesirePacket::kKindGlobalInfo}},
+        {3, false, false, false, {GAME_EVENT_LEVELLIST_SHOW}, {}},
+        {0, false, true, false, {GAME_EVENT_LEVELLIST_SHOW, GAME_EVENT_LEVELLIST_TIPS}, {}},
     };
+    ASSERT_TRUE(Connect());
+    ASSERT_TRUE(CollectFrames(0));
+    const std::size_t before = ServerFrames().size();  // what the connect itself sent
+    std::size_t sent = before;
+
     ObjectManager* objects = Pool().getObjectManager();
     objects->CreateObject(OBJECT_TYPE_SELF, X_GUID(0x5E1F));
     PlayerData* player = objects->getSelf()->GetPlayerData();
+    Pool().bossKind = 2;
     for (const Case& c : cases) {
         SCOPED_TRACE("battleSource " + std::to_string(c.source));
         Main().SetGameMainProState(MainGame::BATTLE);
@@ -269,7 +317,14 @@ TEST_F(MainGameTest, EndBattleTable) {
 
         EXPECT_EQ(Main().GetGameMainProState(), MainGame::MAIN);
         EXPECT_EQ(SceneManger::GetSingleton()->GetCurrentStatus(), SceneManger::SCENE_STATUS_MAIN);
-        EXPECT_EQ(testenv::PushedEvents().Ids(), c.events);
+        // A request raises the waiting indicator (close, then show) after the events of the row.
+        std::vector<int> events = c.events;
+        if (!c.request.empty()) {
+            auto at = events.end();
+            if (c.levelUp) --at;  // the level-up event comes after the request
+            events.insert(at, {GAME_EVENT_DYNAMIC_LOAD_CLOSE, GAME_EVENT_DYNAMIC_LOAD_SHOW});
+        }
+        EXPECT_EQ(testenv::PushedEvents().Ids(), events);
         EXPECT_TRUE(m_seen.empty()) << "nothing runs at once";
         EXPECT_FALSE(Pool().backToRuneHub);
         EXPECT_FALSE(player->GetLevelUp());
@@ -278,7 +333,20 @@ TEST_F(MainGameTest, EndBattleTable) {
         EXPECT_EQ(Pool().convoyEntry, c.source == 10 ? 2 : 0);
         Pool().pickHero = nullptr;
         EventSystem::GetSingleton()->Tick(0);
+
+        // A request shows up as the next frame; a row without one adds none before the next row's.
+        if (!c.request.empty()) {
+            ++sent;
+            ASSERT_TRUE(CollectFrames(sent));
+            EXPECT_EQ(RequestFields(ServerFrames()[sent - 1]), c.request);
+        }
     }
+    Tick();
+    Server().Pump();
+    ASSERT_EQ(ServerFrames().size(), sent) << "no row sends more than its request";
+    std::vector<int> ids;
+    for (std::size_t i = before; i < sent; ++i) ids.push_back(ServerFrames()[i].id);
+    EXPECT_EQ(ids, (std::vector<int>{150, 150, 150, 520, 550, 3002}));
 }
 
 // The screen on top learns the scene of states 0, 4 and 5 before it changes.
