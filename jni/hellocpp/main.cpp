@@ -123,6 +123,18 @@ JNIEXPORT void JNICALL Java_com_sarvane_game_game_LoginGame(JNIEnv*, jclass) {
     SdkHandler::loginPressDown();
 }
 
+// The desktop renderer names the server-list host before start-up (play and the tests pass their own
+// server's); false when the address is refused and the build's default stays.
+JNIEXPORT jboolean JNICALL Java_com_sarvane_game_DesktopRenderer_setServerListHost(JNIEnv* env, jclass,
+                                                                                   jstring address) {
+    if (!address) return JNI_FALSE;
+    const char* text = env->GetStringUTFChars(address, nullptr);
+    if (!text) return JNI_FALSE;
+    const bool accepted = Game::setServerListHost(text);
+    env->ReleaseStringUTFChars(address, text);
+    return accepted ? JNI_TRUE : JNI_FALSE;
+}
+
 // The renderer start-up entry, called by the host's renderer with the surface size once its surface
 // exists. A recreated surface finds the view in place and changes nothing.
 JNIEXPORT void JNICALL Java_com_sarvane_game_DesktopRenderer_surfaceCreated(JNIEnv*, jclass, jint width,

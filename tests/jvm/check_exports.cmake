@@ -5,6 +5,7 @@ set(expected
   Java_com_sarvane_game_DesktopRenderer_enterBackground
   Java_com_sarvane_game_DesktopRenderer_enterForeground
   Java_com_sarvane_game_DesktopRenderer_release
+  Java_com_sarvane_game_DesktopRenderer_setServerListHost
   Java_com_sarvane_game_DesktopRenderer_surfaceCreated
   Java_com_sarvane_game_game_LoginGame
   Java_com_sarvane_game_game_exit

@@ -1,5 +1,6 @@
 // The desktop stand-in for the phone's renderer: starts the library on its surface, then draws frames
-// and passes on going to the background and coming back.
+// and passes on going to the background and coming back. In play mode it loads the play copy of the
+// library, whose driver plays the entry road, and stands in for the channel SDK's login.
 package com.sarvane.game;
 
 public final class DesktopRenderer {
@@ -18,29 +19,72 @@ public final class DesktopRenderer {
     /** The orderly end: the library releases the game. */
     public static native void release();
 
+    /** Names the server-list host ("host:port") before start-up; false when the library refused it. */
+    public static native boolean setServerListHost(String address);
+
+    /** Play copy only: starts the driver, which must reach the main state within the deadline. */
+    public static native void play(double deadlineSeconds, double playSeconds);
+
+    private static volatile boolean playOver = false;
+    private static volatile int playCode = 1;
+
+    /** The driver's report of its end: exit code and why. */
+    public static void playEnded(int code, String why) {
+        playCode = code;
+        playOver = true;
+        System.out.println("host: play ended (" + code + "): " + why);
+    }
+
     private static final int WIDTH = 640;
     private static final int HEIGHT = 960;
     private static final long FRAME_NANOS = 1_000_000_000L / 60;
 
-    /** Plays the client: start-up, frames for the given seconds at 60 per second, then the release. */
+    private static final String USAGE = "usage: DesktopRenderer LIBRARY [SECONDS]\n"
+        + "       DesktopRenderer --play SERVER_LIST_HOST LIBRARY [SECONDS [DEADLINE_SECONDS]]";
+
+    /**
+     * Plays the client: start-up, frames for the given seconds at 60 per second, then the release.
+     * With --play: start-up against the given server-list host, frames until the driver reports its
+     * end (the main state, then SECONDS there), and the exit code it reported.
+     */
     public static void main(String[] args) throws InterruptedException {
-        if (args.length < 1 || args.length > 2) {
-            System.err.println("usage: DesktopRenderer LIBRARY [SECONDS]");
+        boolean playMode = args.length > 0 && args[0].equals("--play");
+        int first = playMode ? 2 : 0;
+        if (args.length < first + 1 || args.length > first + (playMode ? 3 : 2)) {
+            System.err.println(USAGE);
             System.exit(2);
         }
-        double seconds = args.length > 1 ? Double.parseDouble(args[1]) : 3.0;
-        game.load(args[0]);
+        double seconds = args.length > first + 1 ? Double.parseDouble(args[first + 1]) : 3.0;
+        double deadline = playMode && args.length > first + 2 ? Double.parseDouble(args[first + 2]) : 60.0;
+        game.load(args[first]);
+        if (playMode && !setServerListHost(args[1])) {
+            System.err.println("host: the library refused the server-list host " + args[1]);
+            System.exit(2);
+        }
         System.out.println("host: surface " + WIDTH + "x" + HEIGHT);
         surfaceCreated(WIDTH, HEIGHT);
+        if (playMode) {
+            play(deadline, seconds);
+        }
 
         long start = System.nanoTime();
         long last = start;
-        long end = start + (long) (seconds * 1e9);
+        // Play mode: the driver keeps its own deadline; this one only guards against a driver that
+        // never reports.
+        long end = start + (long) ((playMode ? deadline + seconds + 30.0 : seconds) * 1e9);
         long frames = 0;
+        boolean timedOut = false;
         for (long next = start + FRAME_NANOS; ; next += FRAME_NANOS) {
             long wait = next - System.nanoTime();
             if (wait > 0) {
                 Thread.sleep(wait / 1_000_000L, (int) (wait % 1_000_000L));
+            }
+            // The SDK login the library asked for during the last frame succeeds now, between frames:
+            // answering inside that frame would connect in the middle of the first enter press.
+            if (playMode && game.takeSdkLoginRequest()) {
+                System.out.println("host: SDK login done");
+                game.setSdkLoginStatus(1);
+                game.LoginGame();
             }
             long now = System.nanoTime();
             drawFrame((now - last) / 1e9f);
@@ -49,14 +93,26 @@ public final class DesktopRenderer {
             if (frames % 60 == 0) {
                 System.out.printf("host: %d frames%n", frames);
             }
-            if (now >= end) {
+            if (playMode ? playOver : now >= end) {
+                break;
+            }
+            if (playMode && now >= end) {
+                timedOut = true;
                 break;
             }
         }
         System.out.printf("host: %d frames in %.2f s%n", frames, (last - start) / 1e9);
         System.out.println("host: leaving the game");
-        game.exit();
+        if (!playMode) {
+            game.exit();  // in play mode the driver closed the game already
+        }
         release();
         System.out.println("host: released, done");
+        if (playMode) {
+            if (timedOut) {
+                System.err.println("host: the driver never reported its end");
+            }
+            System.exit(timedOut ? 1 : playCode);
+        }
     }
 }

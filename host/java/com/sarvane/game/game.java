@@ -92,8 +92,20 @@ public final class game {
         return path;
     }
 
+    private static boolean sdkLoginRequested = false;
+
     public static void SDKLogin() {
         record("SDKLogin");
+        synchronized (game.class) {
+            sdkLoginRequested = true;
+        }
+    }
+
+    /** Whether the library asked for the SDK login since the last call (play mode answers it). */
+    public static synchronized boolean takeSdkLoginRequest() {
+        boolean requested = sdkLoginRequested;
+        sdkLoginRequested = false;
+        return requested;
     }
 
     public static String isFirstRun() {
