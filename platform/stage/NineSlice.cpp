@@ -29,6 +29,12 @@ NineSlice::NineSlice(SpriteFrame* frame) : m_frame(frame) {
     SetContentSize(art);
 }
 
+bool NineSlice::SetFrame(SpriteFrame* frame) {
+    if (!frame) return false;
+    m_frame = frame;
+    return true;
+}
+
 std::string NineSlice::Describe() const { return "frame=\"" + m_frame->Name() + "\""; }
 
 }  // namespace stage

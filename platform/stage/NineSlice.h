@@ -21,6 +21,8 @@ public:
     explicit NineSlice(SpriteFrame* frame);
 
     SpriteFrame* Frame() const { return m_frame.Get(); }
+    // Swaps the picture; the drawn size and the insets stay. False (nothing changes) for null.
+    bool SetFrame(SpriteFrame* frame);
     Size OriginalSize() const { return m_frame->OriginalSize(); }
     // A third of the picture on each side until set.
     Insets GetInsets() const { return m_insets; }

@@ -1,5 +1,5 @@
 // Frame animations cut from a sprite sheet, and the window size for code that lays out by hand.
-// (The battle effects land with the battle screen; these two are what other parts use now.)
+// (The effect layers and projectiles are in SkillAnimation.h and SkillBullet.h.)
 #pragma once
 
 #include "stage/Geometry.h"

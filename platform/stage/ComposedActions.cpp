@@ -1,0 +1,105 @@
+// Actions run together, scale by a factor, and the turn about the vertical axis.
+#include "ComposedActions.h"
+
+#include <algorithm>
+
+#include "Node.h"
+#include "system/Console.h"
+
+namespace stage {
+
+TogetherAction::TogetherAction(std::vector<Ptr<Action>> actions) : m_actions(std::move(actions)) {
+    TrackAs("TogetherAction");
+}
+
+float TogetherAction::Duration() const {
+    float longest = 0.0f;
+    for (const Ptr<Action>& action : m_actions) longest = std::max(longest, action->Duration());
+    return longest;
+}
+
+void TogetherAction::OnStart() {
+    for (const Ptr<Action>& action : m_actions) action->Start(Target());
+}
+
+float TogetherAction::OnAdvance(float dt) {
+    // Every action gets the whole step; what is left over is what the last one to end did not use.
+    float left = dt;
+    bool allDone = true;
+    for (const Ptr<Action>& action : m_actions) {
+        if (!action->IsRunning()) continue;
+        const float unused = action->Advance(dt);
+        if (!IsRunning()) return 0.0f;  // stopped from inside, e.g. by a call that removed the node
+        if (!action->IsDone()) {
+            allDone = false;
+            continue;
+        }
+        left = std::min(left, unused);
+        action->Stop();
+    }
+    if (!allDone) return 0.0f;
+    Finish();
+    return left;
+}
+
+void TogetherAction::OnStop() {
+    for (const Ptr<Action>& action : m_actions) action->Stop();
+}
+
+ScaleByAction::ScaleByAction(float duration, float factorX, float factorY)
+    : IntervalAction(duration), m_factorX(factorX), m_factorY(factorY) {
+    TrackAs("ScaleByAction");
+}
+
+void ScaleByAction::Begin() {
+    m_startX = Target()->ScaleX();
+    m_startY = Target()->ScaleY();
+}
+
+void ScaleByAction::Apply(float t) {
+    const float x = m_startX + (m_startX * m_factorX - m_startX) * t;
+    const float y = m_startY + (m_startY * m_factorY - m_startY) * t;
+    Target()->SetScale(x, y);
+}
+
+TurnAction::TurnAction(float duration, float radius, float startDegrees, float deltaDegrees)
+    : IntervalAction(duration),
+      m_radius(radius),
+      m_start(startDegrees),
+      m_delta(deltaDegrees),
+      m_angle(startDegrees) {
+    TrackAs("TurnAction");
+}
+
+void TurnAction::Apply(float t) {
+    m_angle = m_start + m_delta * t;
+}
+
+namespace act {
+
+Action* Together(const std::vector<Action*>& actions) {
+    std::vector<Ptr<Action>> kept;
+    for (Action* action : actions) {
+        if (!action) {
+            sys::ConsoleLog("stage: Together was given a null action");
+        } else if (action->IsRunning()) {
+            sys::ConsoleLog("stage: Together was given a %s that already runs", action->ClassName());
+        } else {
+            kept.emplace_back(action);
+        }
+    }
+    return Create<TogetherAction>(std::move(kept));
+}
+
+IntervalAction* ScaleBy(float duration, float factor) {
+    return Create<ScaleByAction>(duration, factor, factor);
+}
+IntervalAction* ScaleBy(float duration, float factorX, float factorY) {
+    return Create<ScaleByAction>(duration, factorX, factorY);
+}
+IntervalAction* Turn(float duration, float radius, float startDegrees, float deltaDegrees) {
+    return Create<TurnAction>(duration, radius, startDegrees, deltaDegrees);
+}
+
+}  // namespace act
+}  // namespace stage
