@@ -104,6 +104,7 @@ void AdventureLayer::initLayer(const Item* item, int quality) {
     stage::TextLabel* title = stage::TextLabel::Create(
         TextFormat::Format("%s *%d", item->GetName(), item->GetCount()), kFont, 28.0f);
     title->SetName("adventureTitle");
+    GameHelper::setFontColor(title, quality);
     title->SetAnchor(stage::Point{0.5f, 0.0f});
     title->SetPosition(0.55f * w, boxAt.y + box.height / 2.0f);
     m_root->AddChild(title, 3);

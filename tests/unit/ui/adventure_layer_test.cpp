@@ -78,6 +78,7 @@ TEST_F(AdventureLayerTest, TheConfirmWaitsForTheEntry) {
     AdventureLayer* layer = Open(12010001, 3);
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(m_driver.LabelText("adventureTitle"), "Stone *3");
+    EXPECT_EQ(m_driver.Find("adventureTitle")->Color(), (stage::Color3{225, 0, 225})) << "quality 4";
     EXPECT_EQ(m_driver.FrameName("adventureIcon"), "icon_stone.png");
     stage::MenuButton* confirm = layer->getConfirmButton();
     ASSERT_NE(confirm, nullptr);
