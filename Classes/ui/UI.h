@@ -48,6 +48,8 @@ public:
     const std::vector<GAME_EVENT_ID>& getCareEvents() const { return m_careEvents; }
     BaseView* getView() const { return m_view; }
     int getGuideStep() const { return m_guideStep; }
+    // The tutorial overlay clears it when its step ends.
+    void setGuideStep(int step) { m_guideStep = step; }
 
 protected:
     std::string m_layoutName;  // how the tutorial and isMain name the screen; empty for many

@@ -1,0 +1,110 @@
+// The tutorial overlay: darkens the screen except for a hole over one button, points at it with a
+// bouncing arrow, explains the step with a portrait and a hint box, and ends the step when the
+// hole (or, for a step without one, anything) is tapped.
+#pragma once
+
+#include "BaseView.h"
+#include "DBRecord.h"
+#include "MenuHandler.h"
+
+class MenuEx;
+
+namespace stage {
+class ClipNode;
+class ColorLayer;
+class Sprite;
+}  // namespace stage
+
+// Where the arrow points from.
+enum GUIDEDIRECTION : int {
+    GUIDEDIRECTION_NONE = -1,  // no hole, no arrow: any touch ends the step
+    GUIDEDIRECTION_LEFT = 1,   // rotated 90 degrees, left of the hole
+    GUIDEDIRECTION_ABOVE = 2,  // rotated 180 degrees, above the hole
+    GUIDEDIRECTION_RIGHT = 3,  // rotated -90 degrees, right of the hole
+    GUIDEDIRECTION_BELOW = 4,  // not rotated, below the hole
+};
+
+class guidelinesLayer : public BaseView {
+public:
+    // How a screen hosts the overlay.
+    static constexpr int kHostTag = 10011001;
+    static constexpr int kHostZ = 999999;
+    static constexpr int kTouchPriority = -138;
+    static constexpr int kHoleMenuPriority = 9;
+    static constexpr int kMaskZ = 100;
+    static constexpr int kRingZ = 1000;
+    // Ended touches after which a step ends whatever was tapped, so no step can lock the game.
+    static constexpr int kTouchFallback = 65536;
+    static constexpr int kEllipsePoints = 100;
+    static constexpr float kArrowLeg = 0.5f;  // seconds of each bounce leg
+    static constexpr int kSkipText = 10021;
+
+    // Guide.tab columns.
+    static constexpr int kColPortrait = 4;
+    static constexpr int kColDirection = 5;
+    static constexpr int kColPortraitKind = 7;
+    static constexpr int kColHoleX = 8;
+    static constexpr int kColHoleY = 9;
+    static constexpr int kColSizeB = 10;
+    static constexpr int kColSizeA = 11;
+    static constexpr int kColShape = 12;
+    static constexpr int kColSkip = 13;
+    static constexpr int kColHint = 14;
+
+    // Null for step -1 or a step without a Guide.tab row. `handler` runs on `target` with
+    // `sender` when the step ends by the hole.
+    static guidelinesLayer* createLayer(int step, stage::Object* target, MenuHandler handler,
+                                        stage::Node* sender, bool animateArrow);
+    static guidelinesLayer* createLayer(int step, stage::Object* target, bool animateArrow);
+    // The hosting rule every screen follows: the old overlay (tag kHostTag) goes; for a step other
+    // than -1 a new one with the view as target is added at kHostZ. The new overlay, or null.
+    static guidelinesLayer* hostOn(BaseView* view, int step, MenuHandler handler, stage::Node* sender);
+
+    guidelinesLayer();
+
+    bool initGuideLayer(int step, stage::Object* target, MenuHandler handler, stage::Node* sender,
+                        bool animateArrow);
+    virtual void initLayer(GUIDEDIRECTION direction);
+    // The hole's action: ends the step.
+    void guideMenuItemCallback(stage::Node* sender);
+    // The skip button's action: leaves the tutorial section, no handler runs.
+    void breakGuide(stage::Node* sender);
+
+    int getStepId() const { return m_stepId; }
+    bool isFinished() const { return m_finished; }
+    int getTouchCounter() const { return m_touchCounter; }
+    bool hasNoHole() const { return m_noHole; }
+    stage::Point getHolePosition() const { return m_holePosition; }
+    stage::ClipNode* getMask() const { return m_mask.Get(); }
+    MenuEx* getHoleMenu() const { return m_holeMenu.Get(); }
+
+    bool OnTouch(const stage::TouchEvent& touch) override;
+
+protected:
+    ~guidelinesLayer() override = default;
+
+private:
+    void addMasked(float a, float b, stage::Point hole, int shape);
+    void addRing(stage::Point hole);
+    void addSkipButton();
+    void addPortraitAndHint(const DBRecord& row);
+    void glDirection(int direction);
+    // Steps 2 and 3 of every ending: the controller forgets the step, the overlay goes.
+    void leave();
+
+    stage::Ptr<stage::ClipNode> m_mask;  // a child; null before the mask is built
+    stage::Ptr<stage::ColorLayer> m_darkLayer;
+    stage::Ptr<MenuEx> m_holeMenu;
+    bool m_menuOwnsTouch = false;
+    [[maybe_unused]] int m_unused = 0;  // set at initialisation, read by nothing
+    int m_stepId = -100;
+    stage::Object* m_target = nullptr;  // not owned: the hosting view, which holds this overlay
+    bool m_noHole = false;
+    MenuHandler m_handler;
+    stage::Node* m_sender = nullptr;  // not owned: a button of the hosting view
+    stage::Point m_holePosition;
+    bool m_animateArrow = false;
+    bool m_finished = true;
+    int m_touchCounter = -1;
+    float m_scale = 1.0f;
+};
