@@ -73,8 +73,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
             {GAME_EVENT_NEWACTIVITY_UPDATA, Refresh}, {GAME_EVENT_NEWACTIVITY_CLOSE, Close},
             {GAME_EVENT_ITEM_BOX_TIP, Record}, {GAME_EVENT_HUODONG_TIP, Record},
             {GAME_EVENT_TIPITEM_SHOW, Record}}},
-        {25, "NoticeUi", "", 8, false, {{GAME_EVENT_MAINPAGE_SHOW, Refresh},
-            {GAME_EVENT_NOTICE_UPDATA, Refresh}}},
         {26, "UserUpgradeUI", "userUpgrade", 6, true, {{GAME_EVNET_LVL_UPGRADE_SHOW, Show},
             {GAME_EVNET_LVL_UPGRADE_UPDATA, Refresh}, {GAME_EVNET_LVL_UPGRADE_CLOSE, Close},
             {GAME_EVNET_GUIDE_SHOW, Record}}},

@@ -88,10 +88,6 @@ class NewActivityUi final : public PlaceholderUI {
 public:
     NewActivityUi() : PlaceholderUI(24) {}
 };
-class NoticeUi final : public PlaceholderUI {
-public:
-    NoticeUi() : PlaceholderUI(25) {}
-};
 class UserUpgradeUI final : public PlaceholderUI {
 public:
     UserUpgradeUI() : PlaceholderUI(26) {}

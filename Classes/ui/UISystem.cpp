@@ -9,6 +9,7 @@
 #include "DynamicLoadingUI.h"
 #include "EventSystem.h"
 #include "ModalDialogViewUI.h"
+#include "NoticeUi.h"
 #include "PlaceholderScreens.h"
 #include "SceneManger.h"
 #include "TipUi.h"

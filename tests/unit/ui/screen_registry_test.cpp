@@ -13,6 +13,7 @@
 #include "DataPool.h"
 #include "EventSystem.h"
 #include "GameLog.h"
+#include "NoticeUi.h"
 #include "PlaceholderScreens.h"
 #include "ScreenKit.h"
 #include "UI.h"
@@ -118,7 +119,7 @@ TEST_F(RegistryTest, TheHandlerIsTheTopFrontScreenElseTheBottomOne) {
     EXPECT_EQ(Handler(), "");
     EXPECT_TRUE(registry().isCanUpdate(Screen("MainPageUI")));
     Screen("AchievementEffUI")->Show(1);  // group 8, no front flag
-    Screen("NoticeUi")->Show(1);          // group 8, no front flag
+    Controller<NoticeUi>()->Show(1);      // group 8, no front flag
     EXPECT_EQ(Handler(), "AchievementEffUI");
     Screen("PlayerInformationUI")->Show(1);
     EXPECT_EQ(ShowList(), (Names{"AchievementEffUI", "NoticeUi", "PlayerInformationUI"}));
@@ -172,13 +173,13 @@ TEST_F(RegistryTest, OneEventReachesControllersInCreationOrder) {
     Push(GAME_EVENT_MAINPAGE_SHOW, {"a"});
     const auto& role = Screen("selectRoleUi")->received();
     const auto& page = Screen("MainPageUI")->received();
-    const auto& notice = Screen("NoticeUi")->received();
     ASSERT_EQ(role.size(), 1u);
     ASSERT_EQ(page.size(), 1u);
-    ASSERT_EQ(notice.size(), 1u);
     EXPECT_LT(role[0].order, page[0].order);
-    EXPECT_LT(page[0].order, notice[0].order);
     EXPECT_EQ(page[0].args, Names{"a"});
+    // The marquee, created after the page, heard the event once the page was on top.
+    EXPECT_EQ(Controller<NoticeUi>()->getArgs(), Names{"a"});
+    EXPECT_EQ(Controller<NoticeUi>()->isShow(), 1);
 }
 
 TEST_F(RegistryTest, AReleasedPoolLogsInsteadOfRefreshing) {
@@ -245,7 +246,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
     ASSERT_EQ(all.size(), static_cast<std::size_t>(UISystem::kControllerCount));
     // The built screens stand at their numbers; every other number is a placeholder row.
     const std::map<int, std::string> built = {
-        {1, "DynamicLoadingUI"}, {2, "ModalDialogViewUI"}, {21, "TipUi"}};
+        {1, "DynamicLoadingUI"}, {2, "ModalDialogViewUI"}, {21, "TipUi"}, {25, "NoticeUi"}};
     ASSERT_EQ(screens.size() + built.size(), static_cast<std::size_t>(UISystem::kControllerCount));
     for (const auto& [number, name] : built) EXPECT_EQ(ClassOf(all[number - 1].get()), name);
     std::set<std::string> classes;
