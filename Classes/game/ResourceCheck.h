@@ -54,6 +54,10 @@ public:
     // A finished update found no further resource version.
     bool isUpToDate() const { return m_upToDate; }
 
+    // Test seams: the update screen's tests script the updater's status and finished flag.
+    void setState(int state) { m_state = state; }
+    void setUpToDate(bool upToDate) { m_upToDate = upToDate; }
+
     // The application-check flag.
     int getApkUpdate() const { return m_apkUpdate; }
     void setApkUpdate(int flag) { m_apkUpdate = flag; }

@@ -20,11 +20,8 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
     // number, class, layout name, group, front flag, cared events with what each does
     // clang-format off
     static const std::vector<PlaceholderScreen> screens = {
-        {3, "logoUi", "", 0, true, {{GAME_EVENT_LOGO_SHOW, Show}, {GAME_EVENT_LOGIN_SHOW, Close},
-            {GAME_EVENT_UPDATAUI_SHOW, Close}}},
         {4, "selectRoleUi", "", 0, true, {{GAME_EVENT_SELECTROLE_SHOW, Show},
             {GAME_EVENT_SELECTROLE_UPDATE, Refresh}, {GAME_EVENT_MAINPAGE_SHOW, Close}}},
-        {5, "loginUi", "loginUI", 0, true, {{GAME_EVENT_LOGIN_SHOW, Show}, {GAME_EVENT_LOGIN_CLOSE, Close}}},
         {6, "MainPageUI", "MainPage", 0, true, {{GAME_EVENT_MAINPAGE_SHOW, Show},
             {GAME_EVENT_MAINPAGE_UPDATA, Refresh}, {GAME_EVNET_GUIDE_SHOW, Record},
             {GAME_EVENT_CHATMESSAGE_UPDATA, Record}}},
@@ -83,7 +80,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
             {GAME_EVENT_BATTLE_REPORT_UPDATE, Refresh}, {GAME_EVENT_BATTLE_REPORT_CLOSE, Close}}},
         {29, "ChatMessageUI", "", 6, true, {{GAME_EVENT_CHATMESSAGE_SHOW, ShowOrClose},
             {GAME_EVENT_CHATMESSAGE_UPDATA, Refresh}}},
-        {30, "UpdataUi", "", 0, true, {{GAME_EVENT_UPDATAUI_SHOW, Show}, {GAME_EVENT_LOGIN_SHOW, Close}}},
         {31, "taskInfoUI", "", 0, true, {{GAME_EVENT_TASKINFO_SHOW, Show},
             {GAME_EVENT_TASKINFO_UPDATA, Refresh}, {GAME_EVENT_TASKINFO_CLOSE, Close},
             {GAME_EVENT_ITEM_BOX_TIP, Record}}},

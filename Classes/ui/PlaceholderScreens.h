@@ -4,17 +4,9 @@
 
 #include "PlaceholderUI.h"
 
-class logoUi final : public PlaceholderUI {
-public:
-    logoUi() : PlaceholderUI(3) {}
-};
 class selectRoleUi final : public PlaceholderUI {
 public:
     selectRoleUi() : PlaceholderUI(4) {}
-};
-class loginUi final : public PlaceholderUI {
-public:
-    loginUi() : PlaceholderUI(5) {}
 };
 class MainPageUI final : public PlaceholderUI {
 public:
@@ -103,10 +95,6 @@ public:
 class ChatMessageUI final : public PlaceholderUI {
 public:
     ChatMessageUI() : PlaceholderUI(29) {}
-};
-class UpdataUi final : public PlaceholderUI {
-public:
-    UpdataUi() : PlaceholderUI(30) {}
 };
 class taskInfoUI final : public PlaceholderUI {
 public:

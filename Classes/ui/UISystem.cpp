@@ -14,6 +14,9 @@
 #include "SceneManger.h"
 #include "TipUi.h"
 #include "UI.h"
+#include "entry/UpdataUi.h"
+#include "entry/loginUi.h"
+#include "entry/logoUi.h"
 #include "system/Console.h"
 
 namespace {

@@ -246,7 +246,8 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
     ASSERT_EQ(all.size(), static_cast<std::size_t>(UISystem::kControllerCount));
     // The built screens stand at their numbers; every other number is a placeholder row.
     const std::map<int, std::string> built = {
-        {1, "DynamicLoadingUI"}, {2, "ModalDialogViewUI"}, {21, "TipUi"}, {25, "NoticeUi"}};
+        {1, "DynamicLoadingUI"}, {2, "ModalDialogViewUI"}, {3, "logoUi"}, {5, "loginUi"},
+        {21, "TipUi"},           {25, "NoticeUi"},          {30, "UpdataUi"}};
     ASSERT_EQ(screens.size() + built.size(), static_cast<std::size_t>(UISystem::kControllerCount));
     for (const auto& [number, name] : built) EXPECT_EQ(ClassOf(all[number - 1].get()), name);
     std::set<std::string> classes;
@@ -279,10 +280,6 @@ TEST_F(PlaceholderTest, ScreensKeepTheirGroupFrontFlagAndClosers) {
         Names closeArgs;
     };
     const Case cases[] = {
-        {"logoUi", GAME_EVENT_LOGO_SHOW, GAME_EVENT_LOGIN_SHOW, {}},
-        {"logoUi", GAME_EVENT_LOGO_SHOW, GAME_EVENT_UPDATAUI_SHOW, {}},
-        {"UpdataUi", GAME_EVENT_UPDATAUI_SHOW, GAME_EVENT_LOGIN_SHOW, {}},
-        {"loginUi", GAME_EVENT_LOGIN_SHOW, GAME_EVENT_LOGIN_CLOSE, {}},
         {"selectRoleUi", GAME_EVENT_SELECTROLE_SHOW, GAME_EVENT_MAINPAGE_SHOW, {}},
         {"MessageUI", GAME_EVENT_MESSAGE_SHOW, GAME_EVENT_MESSAGE_SHOW, {"close"}},
         {"MailUI", GAME_EVENT_MAIL_SHOW, GAME_EVENT_MAIL_SHOW, {"close"}},
