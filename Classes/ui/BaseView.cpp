@@ -60,8 +60,8 @@ stage::Node* BaseView::ReadLayout(const std::string& layoutName, const std::stri
     stage::LayoutReader reader;
     reader.Register(viewClass, std::move(factory));
     // Every layout may embed the two bars.
-    reader.Register("MainStatusView", [] { return static_cast<stage::Node*>(MainStatusView::create()); });
-    reader.Register("MainNavgView", [] { return static_cast<stage::Node*>(MainNavgView::create()); });
+    reader.Register("MainStatusView", MainStatusViewLoader::loader());
+    reader.Register("MainNavgView", MainNavgViewLoader::loader());
     stage::Node* root = reader.Read(layoutName + ".ccbi");
     if (!root)
         sys::ConsoleLog("BaseView: no layout \"%s.ccbi\" for %s", layoutName.c_str(), viewClass.c_str());

@@ -18,6 +18,15 @@ GlyphLabel* GlyphLabel::Create(const std::string& text, const std::string& fontF
     return stage::Create<GlyphLabel>(text, fontFile, *cell);
 }
 
+bool GlyphLabel::SetFontFile(const std::string& fontFile) {
+    const std::optional<Size> cell = Stage::Shared().Assets().FontCell(fontFile);
+    if (!cell) return false;
+    m_font = fontFile;
+    m_cell = *cell;
+    Relayout();
+    return true;
+}
+
 GlyphLabel::GlyphLabel(const std::string& text, const std::string& fontFile, Size cell)
     : m_text(text), m_font(fontFile), m_cell(cell) {
     TrackAs("GlyphLabel");

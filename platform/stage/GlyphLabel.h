@@ -18,6 +18,8 @@ public:
     const std::string& Text() const { return m_text; }
     void SetText(const std::string& text);
     const std::string& FontFile() const { return m_font; }
+    // Another font the catalog knows; false (font kept) otherwise.
+    bool SetFontFile(const std::string& fontFile);
     Size Cell() const { return m_cell; }
 
 protected:

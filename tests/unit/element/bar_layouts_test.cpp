@@ -1,0 +1,155 @@
+// The two bars read from their own layout files and from a screen that includes them: every member
+// and callback the bars know is in the hand-written files, so a misspelt name on either side fails.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BarHostView.h"
+#include "LoadPvrCczImage.h"
+#include "TestEnv.h"
+#include "stage/LayoutReader.h"
+#include "stage/Stage.h"
+#include "system/Console.h"
+#include "system/FileUtils.h"
+
+namespace {
+
+class BarLayoutTest : public testenv::CleanTest {
+protected:
+    void SetUp() override {
+        testenv::CleanTest::SetUp();
+        stage::Stage::Shared().SetFrameSize(640, 960);
+        stage::Stage::Shared().Assets().SetPermissive(true);
+        sys::FileUtils::Shared().SetSearchPaths({std::string(GAME_FIXTURE_DIR) + "/layouts/"});
+        LoadPvrCczImage::GetSingleton();
+        m_reader.Register("MainStatusView", MainStatusViewLoader::loader());
+        m_reader.Register("MainNavgView", MainNavgViewLoader::loader());
+        m_reader.Register("BarHostView", [] { return static_cast<stage::Node*>(BarHostView::create()); });
+    }
+    void TearDown() override {
+        LoadPvrCczImage::ReleaseSingleton();
+        testenv::CleanTest::TearDown();
+    }
+    template <class T>
+    T* Read(const std::string& file) {
+        stage::Node* root = m_reader.Read(file);
+        EXPECT_TRUE(m_reader.Problems().empty())
+            << file << ": " << ::testing::PrintToString(m_reader.Problems());
+        return dynamic_cast<T*>(root);
+    }
+
+    stage::LayoutReader m_reader;
+};
+
+// Every member of the status bar, bound, and every callback with its handler.
+void ExpectStatusBound(const MainStatusView& bar) {
+    const std::vector<std::pair<const char*, const stage::Node*>> members = {
+        {"HZTxt", bar.m_hzTxt.Get()},
+        {"GoldNum", bar.m_goldNum.Get()},
+        {"GemNum", bar.m_gemNum.Get()},
+        {"PointTxt", bar.m_pointTxt.Get()},
+        {"mLevel", bar.m_level.Get()},
+        {"mName", bar.m_name.Get()},
+        {"titleBg", bar.m_titleBg.Get()},
+        {"playerIcon", bar.m_playerIcon.Get()},
+        {"vipicon", bar.m_vipIcon.Get()},
+        {"ExpPross", bar.m_expPross.Get()},
+        {"mNode", bar.m_node.Get()},
+        {"Headbg", bar.m_headBg.Get()},
+        {"paoMadeng", bar.m_paoMadeng.Get()},
+        {"fightPoint", bar.m_fightPoint.Get()},
+        {"effectNode", bar.m_effectNode.Get()},
+    };
+    for (const auto& [name, node] : members) EXPECT_NE(node, nullptr) << name;
+    EXPECT_TRUE(bar.m_enabled) << "the status bar starts enabled";
+    EXPECT_EQ(bar.ChildByTag(MainStatusView::kPortraitTag), nullptr) << "the first fill does nothing";
+}
+
+void ExpectNavgBound(const MainNavgView& bar) {
+    const std::vector<std::pair<const char*, const stage::Node*>> members = {
+        {"_town", bar.m_town.Get()},
+        {"_maoxian", bar.m_maoxian.Get()},
+        {"_zhaomu", bar.m_zhaomu.Get()},
+        {"_fight", bar.m_fight.Get()},
+        {"chatBtn", bar.m_chatBtn.Get()},
+        {"adventure", bar.m_adventure.Get()},
+        {"boatAdventure", bar.m_boatAdventure.Get()},
+    };
+    for (const auto& [name, node] : members) EXPECT_NE(node, nullptr) << name;
+    EXPECT_FALSE(bar.m_enabled) << "the navigation bar waits for its screen";
+    // Built once the file was read: the bubble on the chat button, two badges, the bar's z.
+    ASSERT_TRUE(bar.m_bubble);
+    EXPECT_EQ(bar.m_bubble->Parent(), bar.m_chatBtn.Get());
+    ASSERT_TRUE(bar.m_badges);
+    EXPECT_EQ(bar.m_badges->badgeCount(), 2);
+    EXPECT_EQ(bar.m_badges->Parent(), &bar);
+    EXPECT_EQ(bar.LocalZ(), MainNavgView::kZOrder);
+    EXPECT_EQ(stage::Stage::Shared().Notifications().ObserverCount(MainNavgView::CHAT_RECEIVE_MESSAGE), 1u);
+}
+
+// Buttons of the tree and whether each got a handler.
+std::vector<std::string> Unhandled(const stage::Node& root) {
+    std::vector<std::string> missing;
+    std::vector<const stage::Node*> open = {&root};
+    while (!open.empty()) {
+        const stage::Node* node = open.back();
+        open.pop_back();
+        if (const auto* button = dynamic_cast<const stage::MenuButton*>(node)) {
+            if (!button->HasHandler()) missing.push_back(button->SelectorName());
+        }
+        for (const auto& child : node->Children()) open.push_back(child.Get());
+    }
+    return missing;
+}
+
+TEST_F(BarLayoutTest, EachBarReadsAloneWithEveryMemberAndCallbackBound) {
+    MainStatusView* status = Read<MainStatusView>("MainStatusView.ccbi");
+    ASSERT_NE(status, nullptr);
+    ExpectStatusBound(*status);
+    EXPECT_TRUE(Unhandled(*status).empty()) << ::testing::PrintToString(Unhandled(*status));
+
+    MainNavgView* navg = Read<MainNavgView>("MainNavgView.ccbi");
+    ASSERT_NE(navg, nullptr);
+    ExpectNavgBound(*navg);
+    EXPECT_TRUE(Unhandled(*navg).empty()) << ::testing::PrintToString(Unhandled(*navg));
+}
+
+TEST_F(BarLayoutTest, AHostingScreenBindsBothBarsUnderItsMembers) {
+    BarHostView* host = Read<BarHostView>("BarHost.ccbi");
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(host->mMainStatus);
+    ASSERT_TRUE(host->mMainNavg);
+    EXPECT_TRUE(host->mTitle);
+    EXPECT_EQ(host->mMainStatus->Parent(), host);
+    ExpectStatusBound(*host->mMainStatus);
+    ExpectNavgBound(*host->mMainNavg);
+    EXPECT_TRUE(Unhandled(*host).empty()) << ::testing::PrintToString(Unhandled(*host));
+}
+
+TEST_F(BarLayoutTest, ANodeOfTheWrongKindStaysUnboundAndIsReported) {
+    struct Case {
+        const char* layout;
+        const char* source;  // the file the report names
+    };
+    const Case cases[] = {
+        {"root class=MainStatusView\n  sprite name=GoldNum file=gold.png\n", "mainSatusView.cpp"},
+        {"root class=MainNavgView\n  label name=chatBtn text=chat\n", "mainNavgView.cpp"},
+    };
+    for (const Case& c : cases) {
+        sys::ConsoleCapture console;
+        stage::Node* root = m_reader.ReadText(c.layout, "inline");
+        ASSERT_NE(root, nullptr) << c.source;
+        EXPECT_EQ(console.Count("has the wrong kind"), 1) << ::testing::PrintToString(console.Lines());
+        EXPECT_EQ(console.Count(c.source), 1) << ::testing::PrintToString(console.Lines());
+        if (auto* status = dynamic_cast<MainStatusView*>(root)) {
+            EXPECT_FALSE(status->m_goldNum);
+        }
+        if (auto* navg = dynamic_cast<MainNavgView*>(root)) {
+            EXPECT_FALSE(navg->m_chatBtn);
+            EXPECT_FALSE(navg->m_bubble) << "no chat button, no bubble";
+        }
+    }
+}
+
+}  // namespace
