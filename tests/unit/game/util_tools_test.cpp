@@ -14,7 +14,9 @@
 #include "TimeZone.h"
 #include "UtilTools.h"
 #include "host/HostCalls.h"
+#include "stage/GlyphLabel.h"
 #include "stage/Layer.h"
+#include "stage/Stage.h"
 #include "stage/TextLabel.h"
 #include "system/Clock.h"
 
@@ -292,8 +294,13 @@ TEST_F(SeekNodeChangeFontTest, EveryTextLabelBelowTheNodeGetsTheFontAndNothingEl
     inner->AddChild(deepest);
     deepest->AddChild(deep);
     top->AddChild(stage::TextLabel::Create("child of a label", "Arial", 10));
+    stage::Stage::Shared().Assets().AddFont("digits.fnt", stage::Size{10, 20});
+    stage::GlyphLabel* glyphs = stage::GlyphLabel::Create("12", "digits.fnt");
+    ASSERT_NE(glyphs, nullptr);
+    inner->AddChild(glyphs);
 
     seekNodeChangeFont(root.Get());
+    EXPECT_EQ(glyphs->FontFile(), "digits.fnt") << "bitmap-font labels keep their font";
     EXPECT_EQ(top->FontName(), "Microsoft YaHei");
     EXPECT_EQ(deep->FontName(), "Microsoft YaHei");
     auto* childOfLabel = dynamic_cast<stage::TextLabel*>(top->Children().front().Get());
