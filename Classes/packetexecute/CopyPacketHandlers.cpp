@@ -58,8 +58,8 @@ void ChestReward(const GCUpdateCopyScenePacket& p) {
         if (p.m_gold > 0) goods->setGoldNum(p.m_gold);
         if (p.m_gems > 0) goods->setGemNum(p.m_gems);
         if (p.m_badges > 0) goods->setHzNum(p.m_badges);
-        // The count starts at the list length and each listed pair adds one more, as the pop-up
-        // expects.
+        // The count is set to the list length and each kept pair adds one more; the chest pop-up
+        // reads it that way.
         goods->setCount(p.ItemCount());
         for (int i = 0; i < p.ItemCount(); ++i)
             goods->addGoosItem(0, 0, p.m_items[i].m_tableId, p.m_items[i].m_count);
