@@ -67,7 +67,7 @@ int GCHuoDongStateChangePacketHandler::Execute(GCHuoDongStateChangePacket* packe
     for (int i = 0; i < packet->Count(); ++i) {
         const HuoDongStateChange& change = packet->m_changes[i];
         const std::vector<HuoDongSingle*> lines = activities->getHuoDongWithTableId(change.m_tableId);
-        // An activity the client does not hold ends the packet: the rest may depend on it.
+        // An activity the client does not hold ends the packet, without the closing log line.
         if (lines.empty()) return 1;
         // The two values that always travel are the line index (-1: every line) and the first value.
         const int index = change.m_value1;
