@@ -1,14 +1,21 @@
 // Handlers of the activity, adventure, VIP, ranking, tournament, rune-loot, magic-book, power-mall
 // and championship packets.
 #include <cstring>
+#include <memory>
+#include <vector>
 
+#include "AdventureData.h"
 #include "BattleData.h"
 #include "BothFightNameData.h"
 #include "FightInfo.h"
+#include "GetGoods.h"
 #include "HandlerSupport.h"
 #include "MagicBookData.h"
 #include "MagnificentMatchData.h"
 #include "MasterClientData.h"
+#include "ModelValues.h"
+#include "NewActivityData.h"
+#include "NewGoodsData.h"
 #include "PacketHandlers.h"
 #include "PlayerData.h"
 #include "Ranklistdata.h"
@@ -16,23 +23,133 @@
 #include "RuneData.h"
 #include "VIPData.h"
 #include "arena/MasterClientListUIView.h"
+#include "system/Console.h"
 
 using namespace handlers;
 
 int GCHuoDongListPacketHandler::Execute(GCHuoDongListPacket* packet, Player*) {
-    return packet ? 1 : 0;
+    if (!packet) return 0;
+    NewActivityData* activities = Pool().getNewActivityData();
+    if (!activities) return 0;
+    // A list without activities keeps the ones held.
+    if ((packet->m_mask & GCHuoDongListPacket::kMaskActivities) && packet->m_activityCount > 0) {
+        activities->Release();
+        for (int i = 0; i < packet->ActivityCount(); ++i) activities->setHuoDong(&packet->m_activities[i]);
+    }
+    if (packet->m_mask & GCHuoDongListPacket::kMaskRecruit) {
+        for (int kind = 0; kind < GCHuoDongListPacket::kRecruitKinds; ++kind) {
+            activities->setRecord(&packet->m_gemRecords[kind], kind);
+            activities->setRecordTime(&packet->m_recruitTimes[kind], kind);
+        }
+    }
+    return 1;
 }
 
+namespace {
+
+// One change reaches one activity line: the first value is the line's step state, and a change to
+// state 1 brings the line's begin and end times.
+void ApplyStateChange(const HuoDongStateChange& change, HuoDongSingle& line) {
+    line.state = change.m_state;
+    line.stepState = change.m_value2;
+    if (change.m_state == HuoDongStateChange::kStateWithMoreValues) {
+        line.beginTime = change.m_value3;
+        line.endTime = change.m_value4;
+    }
+}
+
+}  // namespace
+
 int GCHuoDongStateChangePacketHandler::Execute(GCHuoDongStateChangePacket* packet, Player*) {
-    return packet ? 1 : 0;
+    if (!packet) return 0;
+    NewActivityData* activities = Pool().getNewActivityData();
+    if (!activities) return 0;
+    for (int i = 0; i < packet->Count(); ++i) {
+        const HuoDongStateChange& change = packet->m_changes[i];
+        const std::vector<HuoDongSingle*> lines = activities->getHuoDongWithTableId(change.m_tableId);
+        // An activity the client does not hold ends the packet, without the closing log line.
+        if (lines.empty()) return 1;
+        // The two values that always travel are the line index (-1: every line) and the first value.
+        const int index = change.m_value1;
+        if (index == -1) {
+            for (HuoDongSingle* line : lines) ApplyStateChange(change, *line);
+        } else if (index >= 0 && index < static_cast<int>(lines.size())) {
+            ApplyStateChange(change, *lines[static_cast<std::size_t>(index)]);
+        }
+    }
+    sys::ConsoleLog("GCHuoDongStateChangePacketHandler::Execute");
+    return 1;
 }
 
 int GCHuoDongRewardPacketHandler::Execute(GCHuoDongRewardPacket* packet, Player*) {
-    return packet ? 1 : 0;
+    if (!packet) return 0;
+    if (NewGoodsData* goods = Pool().getNewGoodsData()) {
+        goods->Release();
+        const std::uint16_t mask = packet->m_mask;
+        // A currency is listed with its kind as its table id.
+        if (mask & GCHuoDongRewardPacket::kMaskPoints) {
+            goods->setPoint(packet->m_points);
+            goods->addUseItem(3, packet->m_points, 3, 0);
+        }
+        if (mask & GCHuoDongRewardPacket::kMaskGold) {
+            goods->setGoldNum(packet->m_gold);
+            goods->addUseItem(1, packet->m_gold, 1, 0);
+        }
+        if (mask & GCHuoDongRewardPacket::kMaskGems) {
+            goods->setGemNum(packet->m_gems);
+            goods->addUseItem(2, packet->m_gems, 2, 0);
+        }
+        if (mask & GCHuoDongRewardPacket::kMaskBadges) {
+            goods->setHzNum(packet->m_badges);
+            goods->addUseItem(0, packet->m_badges, 0, 0);
+        }
+        if (mask & GCHuoDongRewardPacket::kMaskItems) {
+            for (const HuoDongRewardItem& item : packet->m_items) {
+                if (item.m_tableId != -1) goods->addUseItem(item.m_tableId, item.m_count, 5, 0);
+            }
+        }
+    }
+    Push(GAME_EVENT_HUODONG_TIP);
+    return 1;
 }
 
 int GCExplorePacketHandler::Execute(GCExplorePacket* packet, Player*) {
-    return packet ? 1 : 0;
+    if (!packet) return 0;
+    DataPool& pool = Pool();
+    const std::uint16_t mask = packet->m_mask;
+    AdventureData* adventure = pool.getAdventureData();
+    if (adventure) {
+        adventure->Release();
+        if (mask & GCExplorePacket::kMaskTimesLeft) adventure->setResidueTimes(packet->m_timesLeft);
+        if (mask & GCExplorePacket::kMaskGold) adventure->setGold(packet->m_gold);
+        if (mask & GCExplorePacket::kMaskExp) adventure->setExp(packet->m_exp);
+        if (mask & GCExplorePacket::kMaskPurchases) adventure->setBuyNum(packet->m_purchases);
+        if (mask & GCExplorePacket::kMaskCriticals) adventure->setBaojiNum(packet->m_criticals);
+        if (mask & GCExplorePacket::kMaskRestTime)
+            adventure->setRestTime(SecondsToCountdownMs(packet->m_restSeconds));
+    }
+    if (mask & GCExplorePacket::kMaskItems) {
+        if (adventure) adventure->setCount(packet->ItemCount());
+        auto goods = std::make_unique<GetGoods>();
+        ObjectManager* objects = pool.getObjectManager();
+        for (int i = 0; i < packet->ItemCount() && objects; ++i) {
+            const ExploreItem& entry = packet->m_items[i];
+            if (entry.m_tableId < 0) continue;
+            const auto id = static_cast<unsigned>(entry.m_tableId);
+            // A common item goes to container 0, equipment to container 1; ids of neither are skipped.
+            if (Item* item = objects->FindFakeItem(id, ObjectManager::common)) {
+                goods->addResolveItem(item, entry.m_count, EM_ITEM_CONTAINER_TYPE(0));
+            } else if (Item* equip = objects->FindFakeItem(id, ObjectManager::equipment)) {
+                goods->addResolveItem(equip, entry.m_count, EM_ITEM_CONTAINER_TYPE(1));
+            }
+        }
+        pool.setGetGoods(std::move(goods));
+        Push(GAME_EVENT_ITEM_BOX_TIP);
+    } else if (mask & (GCExplorePacket::kMaskGold | GCExplorePacket::kMaskExp)) {
+        Push(GAME_EVENT_ITEM_BOX_TIP);
+    }
+    Push(GAME_EVENT_EXPLORE_TIP);
+    return 1;
 }
 
 int GCSendVIPDataPacketHandler::Execute(GCSendVIPDataPacket* packet, Player*) {
@@ -136,7 +253,15 @@ int GCRetRuneLootListPacketHandler::Execute(GCRetRuneLootListPacket* packet, Pla
 }
 
 int GCRetRuneLootResultHandler::Execute(GCRetRuneLootResult* packet, Player*) {
-    return packet ? 1 : 0;
+    if (!packet) return 0;
+    if (NewGoodsData* goods = Pool().getNewGoodsData()) {
+        goods->Release();
+        for (int i = 0; i < packet->Count(); ++i) {
+            const RuneLootResultEntry& entry = packet->m_entries[i];
+            if (entry.m_tableId != -1) goods->addUseItem(entry.m_tableId, entry.m_count, 5, entry.m_flag);
+        }
+    }
+    return 1;
 }
 
 int GCPowerMallDataPacketHandler::Execute(GCPowerMallDataPacket* packet, Player*) {

@@ -4,13 +4,16 @@
 #include "CopyScene.h"
 #include "CopySceneGroup.h"
 #include "CopySceneManager.h"
+#include "FightWipeOutData.h"
 #include "GameLog.h"
 #include "HandlerSupport.h"
+#include "NewGoodsData.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
 #include "PacketHandlers.h"
 #include "PlayerData.h"
 #include "TextFormat.h"
+#include "system/Console.h"
 
 using namespace handlers;
 
@@ -48,6 +51,65 @@ void RewardLineTip(const GCUpdateCopyScenePacket& p) {
     }
 }
 
+// Kinds 2 and 3: what a chapter chest gave, for the reward pop-up.
+void ChestReward(const GCUpdateCopyScenePacket& p) {
+    if (NewGoodsData* goods = Pool().getNewGoodsData()) {
+        goods->Release();
+        if (p.m_gold > 0) goods->setGoldNum(p.m_gold);
+        if (p.m_gems > 0) goods->setGemNum(p.m_gems);
+        if (p.m_badges > 0) goods->setHzNum(p.m_badges);
+        // The count is set to the list length and each kept pair adds one more; the chest pop-up
+        // reads it that way.
+        goods->setCount(p.ItemCount());
+        for (int i = 0; i < p.ItemCount(); ++i)
+            goods->addGoosItem(0, 0, p.m_items[i].m_tableId, p.m_items[i].m_count);
+    }
+    Push(GAME_EVENT_ACHIEVEMENTVIEW_TIPS);
+    Push(GAME_EVENT_COLLECTION_ACTIVITY_TIPS);
+}
+
+// A sweep counted in rounds keeps one result per round; the server's total is held to this many so a
+// huge total cannot stall the client.
+constexpr int kMaxSweepRounds = 100;
+
+void LevelSweep(const GCWipeOutResultPacket& p, FightWipeOutData* sweep) {
+    if (sweep) sweep->Release();
+    if (CopySceneManager* copies = Pool().getCopySceneManager())
+        copies->SetCopyScene(copies->getCopySceneGroupById(p.m_groupId), p.m_levelId, kPassed, 3,
+                             p.m_countValue);
+    if (sweep) {
+        sweep->setCount(p.ResultCount());
+        for (int i = 0; i < p.ResultCount(); ++i) sweep->addGoosItem(&p.m_results[i]);
+    }
+    sys::ConsoleLog("GCWipeOutResultPacketHandler::Execute");
+    Push(GAME_EVENT_SAODANG_TIP);
+}
+
+void RoundSweep(const GCWipeOutResultPacket& p, FightWipeOutData* sweep) {
+    int rounds = p.m_countValue < 0 ? 0 : p.m_countValue;
+    if (rounds > kMaxSweepRounds) {
+        sys::ConsoleLog("GCWipeOutResultPacketHandler: sweep of %d rounds held to %d", rounds,
+                        kMaxSweepRounds);
+        rounds = kMaxSweepRounds;
+    }
+    if (sweep) {
+        sweep->Release();
+        sweep->setCount(rounds);
+        for (int r = 1; r <= rounds; ++r) {
+            PASS_AWARD_SCT result;
+            result.CleanUp();
+            for (int i = 0; i < p.ResultCount(); ++i) {
+                if (p.m_results[i].m_round != r) continue;
+                result = p.m_results[i];
+                result.m_round = 0;
+                break;
+            }
+            sweep->addGoosItem(&result);
+        }
+    }
+    Push(GAME_EVENT_RUNE_TIP);
+}
+
 }  // namespace
 
 int GCRetCopySceneListPacketHandler::Execute(GCRetCopySceneListPacket* packet, Player*) {
@@ -78,7 +140,10 @@ int GCRetCopySceneListPacketHandler::Execute(GCRetCopySceneListPacket* packet, P
 int GCUpdateCopyScenePacketHandler::Execute(GCUpdateCopyScenePacket* packet, Player*) {
     if (!packet) return 0;
     const int kind = packet->m_kind;
-    if (kind == 2 || kind == 3) return 1;
+    if (kind == 2 || kind == 3) {
+        ChestReward(*packet);
+        return 1;
+    }
     if (kind == 4) {
         RewardLineTip(*packet);
         return 1;
@@ -124,5 +189,12 @@ int GCUpdateCopyScenePacketHandler::Execute(GCUpdateCopyScenePacket* packet, Pla
 }
 
 int GCWipeOutResultPacketHandler::Execute(GCWipeOutResultPacket* packet, Player*) {
-    return packet ? 1 : 0;
+    if (!packet) return 0;
+    FightWipeOutData* sweep = Pool().getFightWipeOutData();
+    if (packet->m_kind == GCWipeOutResultPacket::kKindLevel) {
+        LevelSweep(*packet, sweep);
+    } else if (packet->m_kind == GCWipeOutResultPacket::kKindRounds) {
+        RoundSweep(*packet, sweep);
+    }
+    return 1;
 }

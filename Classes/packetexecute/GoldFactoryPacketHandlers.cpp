@@ -2,6 +2,7 @@
 #include "GoldFactory/LandInfo.h"
 #include "GoldFactoryData.h"
 #include "HandlerSupport.h"
+#include "ModelValues.h"
 #include "ObjectManager.h"
 #include "ObjectPlayer.h"
 #include "ObjectSelf.h"
@@ -34,7 +35,7 @@ void TakeLandsAndGuards(GoldFactoryData& factory, const GCPlantInfoPacket& p) {
 
 void TakeTimers(GoldFactoryData& factory, const GCPlantInfoPacket& p) {
     if (p.Has(GCPlantInfoPacket::kRecharge)) factory.setChongnengNum(p.m_rechargeCount);
-    if (p.Has(GCPlantInfoPacket::kMergeTime)) factory.setRongheTime(p.m_mergeSeconds * 1000);
+    if (p.Has(GCPlantInfoPacket::kMergeTime)) factory.setRongheTime(SecondsToCountdownMs(p.m_mergeSeconds));
     if (p.Has(GCPlantInfoPacket::kMergeCount)) factory.setRongheNum(p.m_mergeCount);
 }
 
@@ -54,7 +55,7 @@ void TakeOthersFactory(ObjectPlayer& owner, const GCPlantInfoPacket& p) {
     }
     if (p.Has(GCPlantInfoPacket::kRecharge)) factory->setChongnengNum(p.m_rechargeCount);
     if (p.Has(GCPlantInfoPacket::kGainBonus)) factory->setGainAdd(p.m_gainBonus);
-    if (p.Has(GCPlantInfoPacket::kMergeTime)) factory->setRongheTime(p.m_mergeSeconds * 1000);
+    if (p.Has(GCPlantInfoPacket::kMergeTime)) factory->setRongheTime(SecondsToCountdownMs(p.m_mergeSeconds));
     if (p.Has(GCPlantInfoPacket::kMergeCount)) factory->setRongheNum(p.m_mergeCount);
 }
 
@@ -136,7 +137,8 @@ int GCLandInfoPacketHandler::Execute(GCLandInfoPacket* packet, Player*) {
     if (p.Has(GCLandInfoPacket::kProduceTimes)) {
         land->produceTime = p.m_produceTime;
         land->produceTotal = p.m_produceTotal;
-        factory->setRemaintime(p.m_produceTime != 0 ? p.m_produceTotal * 1000 : 0, p.m_landIndex);
+        factory->setRemaintime(p.m_produceTime != 0 ? SecondsToCountdownMs(p.m_produceTotal) : 0,
+                               p.m_landIndex);
     }
     Push(GAME_EVENT_GOLDFACTORY_UPDATA);
     return 1;

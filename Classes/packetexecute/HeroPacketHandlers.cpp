@@ -10,7 +10,9 @@
 #include "ObjectHero.h"
 #include "OtherHeroData.h"
 #include "PacketHandlers.h"
+#include "RecruitData.h"
 #include "SendPacket.h"
+#include "system/Console.h"
 
 namespace {
 
@@ -241,7 +243,22 @@ int GCHeroPosChangePacketHandler::Execute(GCHeroPosChangePacket* packet, Player*
 }
 
 int GCRecruitReturnPacketHandler::Execute(GCRecruitReturnPacket* packet, Player*) {
-    return packet ? 1 : 0;
+    if (!packet) return 0;
+    if (RecruitData* recruit = handlers::Pool().getRecruitData()) {
+        const RecruitReturnData& result = packet->m_result;
+        const int n = result.Count();
+        const int kind = packet->m_resultKind;
+        recruit->setCount(n);
+        recruit->setTableID(std::vector<int>(result.m_tableIds, result.m_tableIds + n));
+        // Kinds 2 and 3 list what was drawn without counts and keep the shown type.
+        if (kind != 2 && kind != 3) {
+            recruit->setNum(std::vector<int>(result.m_counts, result.m_counts + n));
+            recruit->setReturnType(kind);
+        }
+    }
+    sys::ConsoleLog("GCRecruitReturnPacketHandler::Execute");
+    handlers::Push(GAME_EVENT_ITEM_BABY_TIPS);
+    return 1;
 }
 
 int GCDecomposeHeroPacketHandler::Execute(GCDecomposeHeroPacket* packet, Player*) {

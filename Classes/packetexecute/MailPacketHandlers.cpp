@@ -2,6 +2,7 @@
 #include "HandlerSupport.h"
 #include "MailData.h"
 #include "PacketHandlers.h"
+#include "QuestData.h"
 
 using namespace handlers;
 
@@ -22,13 +23,34 @@ int GCMailOpenPacketHandler::Execute(GCMailOpenPacket* packet, Player*) {
 }
 
 int GCMissionListPacketHandler::Execute(GCMissionListPacket* packet, Player*) {
-    return packet ? 1 : 0;
+    if (!packet) return 0;
+    if (QuestData* quests = Pool().getQuestData()) {
+        quests->Release();
+        for (int i = 0; i < packet->Count(); ++i) quests->setServerData(&packet->m_missions[i]);
+        quests->setListReceived(true);
+        quests->sortData();
+    }
+    Push(GAME_EVENT_TASKINFO_UPDATA);
+    return 1;
 }
 
 int GCAcceptMissionPacketHandler::Execute(GCAcceptMissionPacket* packet, Player*) {
-    return packet ? 1 : 0;
+    if (!packet) return 0;
+    if (QuestData* quests = Pool().getQuestData()) {
+        quests->setServerData(&packet->m_mission);
+        quests->setSecondFlag(true);  // a task was accepted
+        quests->sortData();
+    }
+    Push(GAME_EVENT_TASKINFO_UPDATA);
+    return 1;
 }
 
 int GCUpdateMissionPacketHandler::Execute(GCUpdateMissionPacket* packet, Player*) {
-    return packet ? 1 : 0;
+    if (!packet) return 0;
+    if (QuestData* quests = Pool().getQuestData()) {
+        quests->setServerData(&packet->m_mission);
+        quests->sortData();
+    }
+    Push(GAME_EVENT_TASKINFO_UPDATA);
+    return 1;
 }

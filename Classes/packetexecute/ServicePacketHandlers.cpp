@@ -4,6 +4,8 @@
 #include "HandBookData.h"
 #include "HandlerSupport.h"
 #include "LoginDayData.h"
+#include "LuckyData.h"
+#include "MessageTipData.h"
 #include "ModelValues.h"
 #include "PacketHandlers.h"
 
@@ -37,11 +39,25 @@ int GCSendShopItemDataPacketHandler::Execute(GCSendShopItemDataPacket* packet, P
 }
 
 int GCSendUINoticeDataPacketHandler::Execute(GCSendUINoticeDataPacket* packet, Player*) {
-    return packet ? 1 : 0;
+    if (!packet) return 0;
+    if (MessageTipData* tips = Pool().getMessageTipData()) tips->load(packet);
+    Push({GAME_EVENT_MAINPAGE_UPDATA, GAME_EVENT_BAGOWN_UPDATA, GAME_EVENT_ACTIVITY_QIYU_UPDATA});
+    return 1;
 }
 
 int GCRetAchievementPacketHandler::Execute(GCRetAchievementPacket* packet, Player*) {
-    return packet ? 1 : 0;
+    if (!packet) return 0;
+    DataPool& pool = Pool();
+    if (AchievementData* achievements = pool.getAchievementData()) {
+        achievements->Reset();
+        for (int i = 0; i < packet->Count(); ++i)
+            achievements->AddData(&packet->m_states[i], &packet->m_times[i]);
+        achievements->Sort();
+        if (MessageTipData* tips = pool.getMessageTipData()) tips->load(achievements);
+    }
+    Push({GAME_EVENT_ACHIEVEMENTVIEW_UPDATA, GAME_EVENT_COLLECTION_ACTIVITY_UPDATA,
+          GAME_EVENT_TASKINFO_UPDATA, GAME_EVENT_SECRETSTORE_UPDATA, GAME_EVENT_MAINPAGE_UPDATA});
+    return 1;
 }
 
 int GCRetLuckyDrawPacketHandler::Execute(GCRetLuckyDrawPacket* packet, Player*) {
@@ -49,7 +65,15 @@ int GCRetLuckyDrawPacketHandler::Execute(GCRetLuckyDrawPacket* packet, Player*) 
 }
 
 int GCRetLuckyLotteryPacketHandler::Execute(GCRetLuckyLotteryPacket* packet, Player*) {
-    return packet ? 1 : 0;
+    if (!packet) return 0;
+    if (LuckyData* lucky = Pool().getLuckyData()) {
+        lucky->Relese();
+        // The draw travels as the gold won, then its critical multiplier.
+        lucky->setBaoji(packet->m_second);
+        lucky->setGold(packet->m_first);
+    }
+    Push(GAME_EVENT_TIPITEM_SHOW);
+    return 1;
 }
 
 int GCHandbookPacketHandler::Execute(GCHandbookPacket* packet, Player*) {
@@ -60,7 +84,11 @@ int GCHandbookPacketHandler::Execute(GCHandbookPacket* packet, Player*) {
 }
 
 int GCSendAchieveIDPacketHandler::Execute(GCSendAchieveIDPacket* packet, Player*) {
-    return packet ? 1 : 0;
+    if (!packet) return 0;
+    PushText(GAME_EVENT_ACHIEVEMENTEFFECT_UPDATA, UtilTools::IntToString(packet->m_achievementId));
+    if (MessageTipData* tips = Pool().getMessageTipData()) tips->load(packet->m_achievementId);
+    Push(GAME_EVENT_MAINPAGE_UPDATA);
+    return 1;
 }
 
 int GCUserQiandaoPacketHandler::Execute(GCUserQiandaoPacket* packet, Player*) {

@@ -25,9 +25,12 @@
 #include "GameLog.h"
 #include "GoldFactoryData.h"
 #include "GoodFriendData.h"
+#include "GoodsReturnData.h"
+#include "LuckyData.h"
 #include "MagnificentMatchData.h"
 #include "MailData.h"
 #include "MainGame.h"
+#include "MessageTipData.h"
 #include "ModelFixtures.h"
 #include "NetTestKit.h"
 #include "NetworkSystem.h"
@@ -36,6 +39,8 @@
 #include "PacketHandlers.h"
 #include "PlayerData.h"
 #include "PushedEvents.h"
+#include "QuestData.h"
+#include "RecruitData.h"
 #include "SportsData.h"
 #include "StairRetEnterData.h"
 #include "TestGameServer.h"
@@ -94,6 +99,7 @@ protected:
 };
 
 TEST_F(HandlerRegistryTest, ANullPacketChangesNothingAndPushesNothing) {
+    EXPECT_EQ(Registry().size(), 106u);  // every id the server sends us has its handler here
     for (const RegistryRow& row : Registry()) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(row.runNull(), IsWorldBoss(row.id) ? -1 : 0);
@@ -327,6 +333,117 @@ TEST_F(FightSocialHandlerTest, PlainHandlersCopyTheirFieldsAndPushTheirEvents) {
          nullptr,
          Send<GCRanksByTypePacket>([](auto&) {}),
          {GAME_EVENT_MULTI_RANK_LIST_UPDATE},
+         {},
+         nullptr},
+        {"68 kind 1: mystery shop",
+         nullptr,
+         Send<GCSendShopItemDataPacket>(
+             [](auto& p) { p.m_shopKind = 1, p.m_secondsLeft = 5, p.m_currency = 3; }),
+         {GAME_EVENT_SECRETSTORE_UPDATA},
+         {},
+         [](DataPool& d) {
+             const GoodsReturnData& shop = *d.getGoodsReturnData();
+             return shop.GetLastUpdateTime() == 5000 && shop.GetCurrency() == 3 &&
+                    shop.GetCurrencyFaction() != 3;
+         }},
+        {"68 other kind: guild shop",
+         nullptr,
+         Send<GCSendShopItemDataPacket>(
+             [](auto& p) { p.m_shopKind = 2, p.m_secondsLeft = 6, p.m_currency = 4; }),
+         {GAME_EVENT_FACTION_STORE_UPDATE},
+         {},
+         [](DataPool& d) {
+             const GoodsReturnData& shop = *d.getGoodsReturnData();
+             return shop.GetLastUpdateTimeFaction() == 6000 && shop.GetCurrencyFaction() == 4 &&
+                    shop.GetCurrency() == 3;
+         }},
+        {"87 other kind: heroes with their counts",
+         nullptr,
+         Send<GCRecruitReturnPacket>([](auto& p) {
+             p.m_resultKind = 1, p.m_result.m_count = 2;
+             p.m_result.m_tableIds[0] = 5, p.m_result.m_tableIds[1] = 6;
+             p.m_result.m_counts[0] = 1, p.m_result.m_counts[1] = 2;
+         }),
+         {GAME_EVENT_ITEM_BABY_TIPS},
+         {},
+         [](DataPool& d) {
+             const RecruitData& r = *d.getRecruitData();
+             return r.getCount() == 2 && r.getTableID() == std::vector<int>{5, 6} &&
+                    r.getNum() == std::vector<int>{1, 2} && r.getReturnType() == 1;
+         }},
+        {"87 kind 2: ids only, the counts and the type kept",
+         nullptr,
+         Send<GCRecruitReturnPacket>([](auto& p) {
+             p.m_resultKind = 2, p.m_result.m_count = 1;
+             p.m_result.m_tableIds[0] = 7, p.m_result.m_counts[0] = 9;
+         }),
+         {GAME_EVENT_ITEM_BABY_TIPS},
+         {},
+         [](DataPool& d) {
+             const RecruitData& r = *d.getRecruitData();
+             return r.getCount() == 1 && r.getTableID() == std::vector<int>{7} &&
+                    r.getNum() == std::vector<int>{1, 2} && r.getReturnType() == 1;
+         }},
+        {"87 kind 3 with a count past the array",
+         nullptr,
+         Send<GCRecruitReturnPacket>([](auto& p) { p.m_resultKind = 3, p.m_result.m_count = 4000; }),
+         {GAME_EVENT_ITEM_BABY_TIPS},
+         {},
+         [](DataPool& d) {
+             const RecruitData& r = *d.getRecruitData();
+             return r.getCount() == RecruitReturnData::kCapacity &&
+                    r.getTableID().size() == static_cast<std::size_t>(RecruitReturnData::kCapacity) &&
+                    r.getNum() == std::vector<int>{1, 2} && r.getReturnType() == 1;
+         }},
+        {"454 lucky draw: gold, then its multiplier",
+         nullptr,
+         Send<GCRetLuckyLotteryPacket>([](auto& p) { p.m_first = 300, p.m_second = 2; }),
+         {GAME_EVENT_TIPITEM_SHOW},
+         {},
+         [](DataPool& d) { return d.getLuckyData()->getGold() == 300 && d.getLuckyData()->getBaoji() == 2; }},
+        {"182 badge counts",
+         nullptr,
+         Send<GCSendUINoticeDataPacket>([](auto& p) { p.m_counts[0] = 3, p.m_counts[9] = -4; }),
+         {GAME_EVENT_MAINPAGE_UPDATA, GAME_EVENT_BAGOWN_UPDATA, GAME_EVENT_ACTIVITY_QIYU_UPDATA},
+         {},
+         [](DataPool& d) {
+             const std::vector<int> tips = d.getMessageTipData()->getBagTipNumVec();
+             return tips.size() == 10u && tips[0] == 3 && tips[9] == 0;
+         }},
+        {"485 an achievement done",
+         nullptr,
+         Send<GCSendAchieveIDPacket>([](auto& p) { p.m_achievementId = 12; }),
+         {GAME_EVENT_ACHIEVEMENTEFFECT_UPDATA, GAME_EVENT_MAINPAGE_UPDATA},
+         {},
+         [](DataPool&) {
+             return testenv::PushedEvents().ArgsOf(GAME_EVENT_ACHIEVEMENTEFFECT_UPDATA) ==
+                    std::vector<std::string>{"12"};
+         }},
+        {"234 achievements",
+         nullptr,
+         Send<GCRetAchievementPacket>([](auto& p) { p.m_count = -1; }),
+         {GAME_EVENT_ACHIEVEMENTVIEW_UPDATA, GAME_EVENT_COLLECTION_ACTIVITY_UPDATA,
+          GAME_EVENT_TASKINFO_UPDATA, GAME_EVENT_SECRETSTORE_UPDATA, GAME_EVENT_MAINPAGE_UPDATA},
+         {},
+         nullptr},
+        {"251 task list",
+         nullptr,
+         Send<GCMissionListPacket>([](auto& p) { p.m_count = 1; }),
+         {GAME_EVENT_TASKINFO_UPDATA},
+         {},
+         [](DataPool& d) {
+             return d.getQuestData()->getListReceived() && !d.getQuestData()->getSecondFlag();
+         }},
+        {"252 task accepted",
+         nullptr,
+         Send<GCAcceptMissionPacket>([](auto&) {}),
+         {GAME_EVENT_TASKINFO_UPDATA},
+         {},
+         [](DataPool& d) { return d.getQuestData()->getSecondFlag(); }},
+        {"253 task updated",
+         nullptr,
+         Send<GCUpdateMissionPacket>([](auto&) {}),
+         {GAME_EVENT_TASKINFO_UPDATA},
          {},
          nullptr},
     };

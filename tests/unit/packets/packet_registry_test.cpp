@@ -296,17 +296,27 @@ TEST_F(PacketRegistryTest, ReceivingAKnownIdAgainAllocatesNothing) {
     const std::string frame = nettest::Le16(448) + nettest::Zeros(1) + nettest::Le32(72) + nettest::Le32(1) +
                               nettest::Le32(6) + nettest::Zeros(4) + std::string(32, 'n') +
                               nettest::Zeros(4) + nettest::Le32(5) + nettest::Zeros(20);
-    auto receiveOne = [&] {
-        Packet* packet = m_registry.CreatePacket(448);
+    // The announcement's handler makes a notice for the banner, so the dispatch runs on a packet
+    // whose handler keeps nothing (452).
+    const std::string quiet =
+        nettest::Le16(452) + nettest::Zeros(1) + nettest::Le32(8) + nettest::Le32(3) + nettest::Le32(4);
+    auto receiveOne = [&](short id, bool execute) {
+        Packet* packet = m_registry.CreatePacket(id);
         EXPECT_TRUE(codec.Stream().ReadPacket(packet));
-        EXPECT_EQ(PacketExecute::ExecutePacket(448, packet), 1);
+        if (execute) {
+            EXPECT_EQ(PacketExecute::ExecutePacket(id, packet), 1);
+        }
         EXPECT_TRUE(m_registry.RemovePacket(packet));
     };
-    codec.Feed(frame);
-    receiveOne();
-    codec.Feed(frame);
+    auto receiveBoth = [&] {
+        codec.Feed(frame);
+        receiveOne(448, false);
+        codec.Feed(quiet);
+        receiveOne(452, true);
+    };
+    receiveBoth();
     testenv::AllocationCounter counter;
-    receiveOne();
+    receiveBoth();
     EXPECT_EQ(counter.Count(), 0);
     GCTimePacket* volatile probe = new GCTimePacket();
     delete probe;
@@ -332,7 +342,8 @@ TEST(PacketExecuteTest, AThrowingHandlerGivesTheFailureValue) {
     for (int id : kRegistered) {
         Packet* received = registry.CreatePacket(static_cast<short>(id));
         // Without a data pool a handler that needs a store or object answers 0; none may throw.
-        EXPECT_NE(PacketExecute::ExecutePacket(static_cast<short>(id), received), PACKET_EXECUTE_FAILED) << id;
+        EXPECT_NE(PacketExecute::ExecutePacket(static_cast<short>(id), received), PACKET_EXECUTE_FAILED)
+            << id;
         EXPECT_TRUE(registry.RemovePacket(received));
     }
     registry.Release();

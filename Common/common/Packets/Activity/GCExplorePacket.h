@@ -30,6 +30,12 @@ public:
 
     int Execute(Player* player) override;
 
+    // The items carried and usable: the received count within 0..512 (none without the item part).
+    int ItemCount() const {
+        if (!(m_mask & kMaskItems)) return 0;
+        return m_itemCount < 0 ? 0 : (m_itemCount > kItemCapacity ? kItemCapacity : m_itemCount);
+    }
+
     template <class IO>
     void Transfer(IO& io) {
         io.Int(m_mask);

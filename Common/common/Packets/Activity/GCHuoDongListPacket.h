@@ -15,6 +15,13 @@ public:
 
     int Execute(Player* player) override;
 
+    // The activities carried and usable: the received count within 0..6.
+    int ActivityCount() const {
+        return m_activityCount < 0
+                   ? 0
+                   : (m_activityCount > kActivityCapacity ? kActivityCapacity : m_activityCount);
+    }
+
     template <class IO>
     void Transfer(IO& io) {
         io.Int(m_mask);

@@ -9,6 +9,9 @@
 struct PASS_AWARD_SCT {
     static constexpr int kItemCapacity = 5;
 
+    // All 52 bytes zero: the result of a round the server sent nothing for.
+    void CleanUp() { *this = PASS_AWARD_SCT{}; }
+
     template <class IO>
     void Transfer(IO& io) {
         io.Int(m_round);

@@ -6,6 +6,9 @@
 struct RecruitReturnData {
     static constexpr int kCapacity = 10;
 
+    // The pairs carried and usable: the received count within 0..10.
+    int Count() const { return m_count < 0 ? 0 : (m_count > kCapacity ? kCapacity : m_count); }
+
     // On the wire the pairs are interleaved (table id, count); in memory they are two arrays.
     template <class IO>
     void Transfer(IO& io) {

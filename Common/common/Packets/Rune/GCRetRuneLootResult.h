@@ -25,6 +25,9 @@ public:
 
     int Execute(Player* player) override;
 
+    // The entries carried and usable: the received count within 0..10.
+    int Count() const { return m_count < 0 ? 0 : (m_count > kCapacity ? kCapacity : m_count); }
+
     template <class IO>
     void Transfer(IO& io) {
         io.List(m_count, m_entries);
