@@ -136,10 +136,13 @@ void PlayDriver::Poll() {
         }
     }
     if (m_mainAtMs >= 0) {
-        if (now - m_mainAtMs >= m_playMs) {
-            SendLogicPacket::ASKCloseGame();
+        if (m_closeSent) {
+            // The network tick of this frame has written the close request; nothing else is done.
             End(0, "closed the game after " + std::to_string(static_cast<int>(m_playMs)) +
                        " ms in the main state");
+        } else if (now - m_mainAtMs >= m_playMs) {
+            SendLogicPacket::ASKCloseGame();
+            m_closeSent = true;
         }
         return;
     }

@@ -53,7 +53,8 @@ private:
     int m_lastState = -1;
     bool m_listLoaded = false;  // the decision runs every 2 s once the list is in
     double m_nextTriggerMs = 0;
-    double m_mainAtMs = -1;  // when the main state came, -1 before
+    double m_mainAtMs = -1;    // when the main state came, -1 before
+    bool m_closeSent = false;  // the run ends at the next poll, once the request is on its way
     bool m_ended = false;
     int m_requestRound = 0;         // answers of an earlier round (before a log-off) are dropped
     double m_retryStatusAtMs = -1;  // a failed server request is asked again then, as a confirm would
