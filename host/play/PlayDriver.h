@@ -42,6 +42,8 @@ private:
     void OnServerList(const sys::HttpResponse& response);
     void TriggerLogin();
     void CreateRole();
+    // One line on what the main state shows: the running scene and whether the main page is in it.
+    void ReportMainScene();
     void End(int code, const std::string& why);
     double Now() const;
 
