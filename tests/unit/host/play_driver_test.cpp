@@ -75,6 +75,38 @@ TEST_F(PlayDriverChoiceTest, StoredServerElseAnOpenOneElseTheLowestId) {
     EXPECT_EQ(PlayDriver::ChooseServer(), -1);
 }
 
+TEST_F(PlayDriverChoiceTest, DeadlineWithoutTheMainStateEndsNonZeroNamingTheLastState) {
+    // The server-list host refuses connections: the road stays in the logo state.
+    const std::string saved = Game::getServerListHost();
+    ASSERT_TRUE(Game::setServerListHost("127.0.0.1:1"));
+    double now = 0;
+    int code = -1;
+    std::string why;
+    int ends = 0;
+    PlayDriver driver(
+        5, 1,
+        [&](int c, const std::string& w) {
+            code = c;
+            why = w;
+            ++ends;
+        },
+        [&] { return now; });
+    MainGame::GetSingleton()->SetGameMainProState(MainGame::LOGO);
+    driver.Poll();
+    now = 4999;
+    driver.Poll();
+    EXPECT_FALSE(driver.Ended());
+    now = 5000;
+    driver.Poll();
+    now = 9000;
+    driver.Poll();
+    EXPECT_TRUE(driver.Ended());
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(why.find("the last run state was 0"), std::string::npos) << why;
+    Game::setServerListHost(saved);
+}
+
 // The full road from the logo to the connection, on real loopback HTTP and TCP: the server-list host
 // and update host in one, and the test game server.
 class PlayDriverRoadTest : public nettest::ConnectedClientTest {
