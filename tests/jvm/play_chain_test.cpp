@@ -12,8 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -21,7 +19,6 @@
 
 #include "DevServerProcess.h"
 #include "TempDir.h"
-#include "TestTables.h"
 
 extern char** environ;
 
@@ -97,17 +94,13 @@ HostRun RunHost(nettest::DevServerProcess& server, const std::string& sdcard, co
     return run;
 }
 
-// The development table set packed into a fresh storage folder, as scripts/play does.
-void PackTables(const testenv::TempDir& storage) {
+// The development table set, as the build packed it, copied into a fresh storage folder.
+void CopyTables(const testenv::TempDir& storage) {
     namespace fs = std::filesystem;
     fs::create_directories(storage.File("phone/config"));
-    for (const auto& entry :
-         fs::directory_iterator(std::string(GAME_SOURCE_DIR) + "/Resources/phone/config")) {
-        if (entry.path().extension() != ".txt") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string plain((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        storage.Write("phone/config/" + entry.path().stem().string() + ".tab",
-                      testenv::TestTables::Pack(plain));
+    for (const auto& entry : fs::directory_iterator(DEV_TABLES_DIR)) {
+        if (entry.path().extension() == ".tab")
+            fs::copy_file(entry.path(), storage.File("phone/config/" + entry.path().filename().string()));
     }
 }
 
@@ -152,7 +145,7 @@ TEST(PlayChainTest, NewAccountThenExistingRoleReachTheMainState) {
         testenv::TempDir storage;
         testenv::TempDir writable;
         testenv::TempDir shots;
-        PackTables(storage);
+        CopyTables(storage);
         server.Collect();
         const std::size_t from = server.Lines().size();
 
