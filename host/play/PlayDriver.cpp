@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "BaseView.h"
 #include "DataPool.h"
 #include "EventSystem.h"
 #include "Game.h"
@@ -16,14 +17,18 @@
 #include "LoginData.h"
 #include "MainGame.h"
 #include "ResourceCheck.h"
+#include "SceneManger.h"
 #include "SdkHandler.h"
 #include "SendPacket.h"
 #include "ServerData.h"
 #include "ServerListData.h"
 #include "SettingData.h"
+#include "UI.h"
+#include "UISystem.h"
 #include "UtilTools.h"
 #include "host/JniBackend.h"
 #include "stage/Object.h"
+#include "stage/Scene.h"
 #include "stage/Stage.h"
 #include "system/Console.h"
 
@@ -34,6 +39,7 @@ constexpr int kChannel = 97;
 constexpr const char* kRequestTag = "serverList";
 constexpr double kTriggerIntervalMs = 2000;
 constexpr int kStartingHero = 50070;
+constexpr const char* kMainPageLayout = "MainPage";
 constexpr int kIdleNoNewApplication = -2;  // the updater's state once no newer package is offered
 
 void Push(int id) {
@@ -136,10 +142,14 @@ void PlayDriver::Poll() {
         }
     }
     if (m_mainAtMs >= 0) {
-        if (now - m_mainAtMs >= m_playMs) {
-            SendLogicPacket::ASKCloseGame();
+        if (m_closeSent) {
+            // The network tick of this frame has written the close request; nothing else is done.
             End(0, "closed the game after " + std::to_string(static_cast<int>(m_playMs)) +
                        " ms in the main state");
+        } else if (now - m_mainAtMs >= m_playMs) {
+            ReportMainScene();
+            SendLogicPacket::ASKCloseGame();
+            m_closeSent = true;
         }
         return;
     }
@@ -275,6 +285,23 @@ void PlayDriver::CreateRole() {
     SendLogicPacket::ASKSameName(login->getUserId(), name);
     if (SendLogicPacket::CreateRole(kStartingHero, true)) pool->creatingRole = true;
     SettingData::SetStr(SettingData::HEAD_ID, "2");
+}
+
+void PlayDriver::ReportMainScene() {
+    SceneManger* scenes = SceneManger::GetSingletonPtr();
+    UISystem* ui = UISystem::GetSingletonPtr();
+    stage::Scene* running = scenes ? scenes->GetCurrentScene() : nullptr;
+    UI* mainPage = ui ? ui->getWndControl(kMainPageLayout) : nullptr;
+    bool inScene = false;
+    for (const stage::Node* node = mainPage && mainPage->getView() ? mainPage->getView() : nullptr; node;
+         node = node->Parent()) {
+        inScene = inScene || node == running;
+    }
+    sys::ConsoleLog("play: scene %d running, the main page %s",
+                    scenes ? static_cast<int>(scenes->GetCurrentStatus()) : -1,
+                    inScene    ? "shown in it"
+                    : mainPage ? "shown outside it"
+                               : "not shown");
 }
 
 void PlayDriver::End(int code, const std::string& why) {

@@ -42,6 +42,8 @@ private:
     void OnServerList(const sys::HttpResponse& response);
     void TriggerLogin();
     void CreateRole();
+    // One line on what the main state shows: the running scene and whether the main page is in it.
+    void ReportMainScene();
     void End(int code, const std::string& why);
     double Now() const;
 
@@ -53,7 +55,8 @@ private:
     int m_lastState = -1;
     bool m_listLoaded = false;  // the decision runs every 2 s once the list is in
     double m_nextTriggerMs = 0;
-    double m_mainAtMs = -1;  // when the main state came, -1 before
+    double m_mainAtMs = -1;    // when the main state came, -1 before
+    bool m_closeSent = false;  // the run ends at the next poll, once the request is on its way
     bool m_ended = false;
     int m_requestRound = 0;         // answers of an earlier round (before a log-off) are dropped
     double m_retryStatusAtMs = -1;  // a failed server request is asked again then, as a confirm would
