@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AdventureData.h"
+#include "ChatData.h"
 #include "ConnectedClient.h"
 #include "CopyScene.h"
 #include "CopySceneGroup.h"
@@ -345,12 +346,20 @@ TEST_F(RewardHandlerTest, AnAdventureKeepsItsValuesAndPreviewsItsItems) {
     EXPECT_EQ(adventure.getRestTime(), 0);
 }
 
-TEST_F(RewardHandlerTest, AnAnnouncementIsQueued) {
+TEST_F(RewardHandlerTest, AnAnnouncementIsQueuedAndHandedToTheBanner) {
     auto p = std::make_unique<GCGameAnnouncementPacket>();
     p->m_templateId = 1, p->m_type = 12;
+    ChatData& chat = *Pool().getChatData();
+    const int before = chat.GetMsgNumber(0);
     EXPECT_EQ(GCGameAnnouncementPacketHandler::Execute(p.get(), nullptr), 1);
-    EXPECT_EQ(Pool().getNoticeData()->getCount(), 1);
-    EXPECT_TRUE(Ids().empty());
+    // The banner took it from the queue at once: it has no text to show, so it is only filed
+    // in the chat as a system message.
+    EXPECT_EQ(Pool().getNoticeData()->getCount(), 0);
+    ASSERT_EQ(chat.GetMsgNumber(0), before + 1);
+    Record last;
+    chat.GetChatMsg(0, last, -1);
+    EXPECT_EQ(last.type, CHAT_TYPE_ANNOUNCEMENT);
+    EXPECT_EQ(Ids(), std::vector<int>{GAME_EVENT_CHATMESSAGE_UPDATA});
 }
 
 // ---------------------------------------------------------------------------------------------
