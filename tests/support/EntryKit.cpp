@@ -4,6 +4,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <typeinfo>
@@ -90,7 +91,11 @@ void EntryTest::SetUp() {
     m_dir.Write("phone/config/LangUI.tab", TestTables::Pack(kLangUI));
     // The armature descriptions the package ships.
     const std::string resources = std::string(GAME_SOURCE_DIR) + "/Resources/phone/";
-    m_dir.Write("phone/GameStart/GameStart.skel", ReadFile(resources + "GameStart/GameStart.skel"));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(resources)) {
+        if (entry.path().extension() != ".skel") continue;
+        const std::string relative = std::filesystem::relative(entry.path(), resources).string();
+        m_dir.Write("phone/" + relative, ReadFile(entry.path().string()));
+    }
     ASSERT_TRUE(Game::setServerListHost("127.0.0.1:" + std::to_string(m_http.Port())));
     Game::GetSingleton()->Initial();
 }

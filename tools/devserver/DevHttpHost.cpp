@@ -49,6 +49,11 @@ std::string DevHttpHost::ServerList(int gamePort, const std::string& origin) {
            origin + "\t1\t-1\n";
 }
 
+std::string DevHttpHost::PlacardDocument() {
+    return "<root><g ID=\"" + std::to_string(kServerId) + "\"><n><id>1</id><content>" + kPlacardText +
+           "</content></n></g></root>";
+}
+
 void DevHttpHost::Start(int gamePort) {
     if (m_port <= 0 || m_thread.joinable()) return;
     const std::string list = ServerList(gamePort, Origin());
@@ -57,6 +62,9 @@ void DevHttpHost::Start(int gamePort) {
     });
     m_server->Get(Exactly(kServerListPath), [list](const httplib::Request&, httplib::Response& response) {
         response.set_content(list, kText);
+    });
+    m_server->Get(Exactly(kPlacardPath), [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(PlacardDocument(), "text/xml");
     });
     auto version = [](const httplib::Request& request, httplib::Response& response) {
         response.set_content(request.matches[1].str(), kText);

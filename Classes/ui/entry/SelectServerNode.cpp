@@ -172,6 +172,8 @@ bool SelectServerNode::init() {
 
     const ServerListData* list = ServerList();
     const std::size_t servers = list ? list->getAllServerVec().size() : 0;
+    // The tables read the list once now; the login screen reloads them on each later opening.
+    reloadTables();
     if (servers == 0) return true;
 
     addPageButtons(servers);

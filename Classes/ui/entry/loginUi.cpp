@@ -32,6 +32,7 @@ namespace {
 
 constexpr const char* kRefreshKey = "loginView::requestServerList";
 constexpr const char* kUnlockKey = "loginView::unlockEnter";
+constexpr const char* kTimeoutDialogKey = "loginView::timeoutDialog";
 constexpr int kListFailureText = 24027;  // UI text
 constexpr int kDialogTitle = 13727;      // UI text
 
@@ -104,6 +105,10 @@ loginView* loginView::create() {
     return BaseView::Make<loginView>();
 }
 
+loginView::~loginView() {
+    *m_alive = false;
+}
+
 loginView::loginView() {
     TrackAs("loginView");
     SetName("loginView");
@@ -172,7 +177,10 @@ bool loginView::init() {
         if (dialog) {
             dialog->SetTag(kTimeoutDialogTag);
             dialog->SetName("enter timeout dialog");
-            addSceneDialog(dialog);
+            // Added once this view is on stage, so the dialog, not the view, becomes the front node.
+            stage::Ptr<ModalDialogView> pending(dialog);
+            ScheduleOnce(
+                kTimeoutDialogKey, [this, pending](float) { addSceneDialog(pending.Get()); }, 0.0f);
         }
     }
 

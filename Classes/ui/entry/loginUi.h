@@ -80,7 +80,8 @@ public:
     bool isPreloading() const { return m_preloading; }
 
 protected:
-    ~loginView() override = default;
+    // A view that never reached the stage still turns its callbacks off.
+    ~loginView() override;
     void OnExit() override;
 
 private:

@@ -52,6 +52,10 @@ logoView* logoView::create() {
     return BaseView::Make<logoView>();
 }
 
+logoView::~logoView() {
+    *m_alive = false;
+}
+
 logoView::logoView() {
     TrackAs("logoView");
     SetName("logoView");

@@ -45,7 +45,8 @@ public:
     void setServerId(int id);
 
 protected:
-    ~logoView() override = default;
+    // A view that never reached the stage still turns its callbacks off.
+    ~logoView() override;
     void OnExit() override;
 
 private:

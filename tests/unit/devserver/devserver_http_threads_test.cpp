@@ -10,6 +10,7 @@
 #include "DataPool.h"
 #include "DevServerProcess.h"
 #include "Game.h"
+#include "PlacardData.h"
 #include "ServerListData.h"
 #include "StepUntil.h"
 #include "TestEnv.h"
@@ -87,13 +88,24 @@ TEST_F(DevServerHttpTest, VersionFilesOnTheClientsUpdatePathsAnswerTheVersionInT
     }
 }
 
+TEST_F(DevServerHttpTest, TheNoticeBoardOfItsServerReadsIntoTheNoticeStore) {
+    LoadServerList();
+    Game::sm_SelectServer = List().getAllServerVec().front()->getId();
+    const sys::HttpResponse r = Fetch(m_server.Origin() + "/farnock/android/res/server1/placardData.xml");
+    ASSERT_TRUE(r.succeeded) << r.error;
+    ASSERT_EQ(DataPool::GetSingleton()->readPlacardData(&r.body), 1);
+    const PlacardData* placards = DataPool::GetSingleton()->GetPlacardData();
+    ASSERT_EQ(placards->getRecordNums(), 1);
+    EXPECT_STREQ(placards->getPlacardRecord(0)->getContent(), "Welcome to the development server.");
+}
+
 TEST_F(DevServerHttpTest, AnyOtherPathIsNotFound) {
     const std::vector<std::string> paths = {
         "/",
         "/farnock/Server/android/Status/v1.10.0.txt",
         "/farnock/Server/android/Status/v1x11x0.txt",
         "/farnock/Server/android/96/Selectserver.tab",
-        "/farnock/android/res/server1/placardData.xml",
+        "/farnock/android/res/server2/placardData.xml",
         "/farnock/android/res/server1/0.9.0--2N.zip",
         "/farnock/android/pkg/platform98/version_1.11.0.txt",
         "/farnock/android/res/server1/version-a/b.txt",

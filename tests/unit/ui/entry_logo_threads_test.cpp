@@ -172,6 +172,31 @@ TEST_F(LogoScreenTest, EachFailureShowsTheDialogWhoseConfirmAsksTheStatusAgain) 
     }
 }
 
+TEST_F(LogoScreenTest, TheFailureDialogGoesWithItsView) {
+    // The dialog's delegate is the view: a dialog left behind would call into a freed view.
+    ServeList({{3, 1}});
+    m_http.Misbehave(kStatusPath, Misbehaviour::NotFound);
+    StartGame();
+    RunFor(4.1f);
+    ASSERT_TRUE(StepUntil([this] { return Dialog() != nullptr; }));
+    const struct {
+        const char* what;
+        bool sceneChange;
+    } ways[] = {{"the logo hidden", false}, {"the scene replaced", true}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        if (way.sceneChange) {
+            Relogo();
+            ASSERT_TRUE(StepUntil([this] { return Dialog() != nullptr; }));
+            MainGame::GetSingleton()->SetGameMainProState(MainGame::LOGO);
+        } else {
+            ControllerOf("logoUi")->Show(0);
+        }
+        m_driver.Step(2);
+        EXPECT_EQ(stage::Object::LiveCount("ModalDialogView"), 0);
+    }
+}
+
 TEST_F(LogoScreenTest, ABodyThatIsNoTableKeepsThePreviousList) {
     const std::string held = ListText({{6, 1}});
     ASSERT_EQ(List().loadFromDownload(held.data(), held.size()), 1);
