@@ -1,0 +1,22 @@
+// Pictures of the icon cells: a cached frame wins over an image file of the same name.
+#include "CellHandler.h"
+
+#include "stage/Menu.h"
+#include "stage/Sprite.h"
+#include "stage/Stage.h"
+
+bool CellFrameCached(const std::string& name) {
+    return !name.empty() && stage::Stage::Shared().SpriteFrames().Find(name) != nullptr;
+}
+
+stage::Sprite* CellSprite(const std::string& name) {
+    if (name.empty()) return nullptr;
+    if (CellFrameCached(name)) return stage::Sprite::CreateFromFrameName(name);
+    return stage::Sprite::CreateFromFile(name);
+}
+
+stage::MenuButton* CellButton(const std::string& name) {
+    if (name.empty()) return nullptr;
+    if (CellFrameCached(name)) return stage::MenuButton::CreateFromFrames(name, name);
+    return stage::MenuButton::CreateFromFiles(name, name);
+}
