@@ -2,6 +2,7 @@
 #include "CommonPopView.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "DataPool.h"
 #include "GameHelper.h"
