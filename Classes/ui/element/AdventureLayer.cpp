@@ -32,8 +32,8 @@ std::string Description(int tableId) {
 
 }  // namespace
 
-AdventureLayer* AdventureLayer::createLayer(int eventId, stage::Object* target, MenuHandler handler,
-                                            stage::Node* sender, bool, const Item* item, int quality) {
+AdventureLayer* AdventureLayer::createLayer(int eventId, CellHandler confirm, stage::Node* sender, bool,
+                                            const Item* item, int quality) {
     if (eventId == -1) return nullptr;
     if (!item) {
         GAME_LOG(0, "adventure event %d has no item to show", eventId);
@@ -41,8 +41,7 @@ AdventureLayer* AdventureLayer::createLayer(int eventId, stage::Object* target, 
     }
     AdventureLayer* layer = stage::Create<AdventureLayer>();
     layer->m_eventId = eventId;
-    layer->m_target = target;
-    layer->m_handler = std::move(handler);
+    layer->m_handler = std::move(confirm);
     layer->m_sender = sender;
     layer->initLayer(item, quality);
     return layer;
@@ -173,7 +172,7 @@ void AdventureLayer::visibleItem(stage::Node*) {
 
 void AdventureLayer::guideMenuItemCallback(stage::Node*) {
     stage::Ptr<AdventureLayer> keep(this);  // the handler may remove us, or our opener
-    if (m_target && m_handler) m_handler(m_target, m_sender);
+    m_handler.Run(m_sender);
     RemoveFromParent(true);
 }
 

@@ -3,8 +3,10 @@
 // to the adventure screen.
 #pragma once
 
+#include <utility>
+
 #include "BaseView.h"
-#include "MenuHandler.h"
+#include "CellHandler.h"
 
 class Item;
 
@@ -25,8 +27,15 @@ public:
     static constexpr int kItemZ = 88;
 
     // Null for event id -1 or without an item. The bool is accepted and not used.
-    static AdventureLayer* createLayer(int eventId, stage::Object* target, MenuHandler handler,
-                                       stage::Node* sender, bool unused, const Item* item, int quality);
+    template <class T>
+    static AdventureLayer* createLayer(int eventId, T* target, void (T::*handler)(stage::Node*),
+                                       stage::Node* sender, bool unused, const Item* item, int quality) {
+        CellHandler confirm;
+        confirm.Set(target, handler);
+        return createLayer(eventId, std::move(confirm), sender, unused, item, quality);
+    }
+    static AdventureLayer* createLayer(int eventId, CellHandler confirm, stage::Node* sender, bool unused,
+                                       const Item* item, int quality);
     AdventureLayer();
 
     virtual void initLayer(const Item* item, int quality);
@@ -49,8 +58,7 @@ private:
     stage::Ptr<stage::Menu> m_menu;
     bool m_menuOwnsTouch = false;
     int m_eventId = -1;
-    stage::Object* m_target = nullptr;  // not owned: the adventure screen's view, which holds this layer
-    MenuHandler m_handler;
+    CellHandler m_handler;            // its target is the adventure screen's view, which holds this layer
     stage::Node* m_sender = nullptr;  // not owned: a node of that view
     stage::Ptr<stage::MenuButton> m_confirm;
     stage::Ptr<stage::TextLabel> m_confirmLabel;

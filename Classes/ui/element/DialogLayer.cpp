@@ -40,13 +40,12 @@ std::string OwnName() {
 
 }  // namespace
 
-DialogLayer* DialogLayer::createLayer(int firstLine, stage::Object* target, MenuHandler selector,
-                                      stage::Node* sender, bool flag, int conversation) {
+DialogLayer* DialogLayer::createLayer(int firstLine, CellHandler callback, stage::Node* sender, bool flag,
+                                      int conversation) {
     // Any negative line lies outside every conversation, not only the -1 that callers pass.
     if (firstLine < 0) return nullptr;
     DialogLayer* layer = stage::Create<DialogLayer>();
-    if (!layer->initGuideLayer(firstLine, target, std::move(selector), sender, flag, conversation))
-        return nullptr;
+    if (!layer->initGuideLayer(firstLine, std::move(callback), sender, flag, conversation)) return nullptr;
     return layer;
 }
 
@@ -57,11 +56,10 @@ DialogLayer::DialogLayer() {
     SetSwallowTouches(true);
 }
 
-bool DialogLayer::initGuideLayer(int firstLine, stage::Object* target, MenuHandler selector,
-                                 stage::Node* sender, bool flag, int conversation) {
+bool DialogLayer::initGuideLayer(int firstLine, CellHandler callback, stage::Node* sender, bool flag,
+                                 int conversation) {
     m_currentLine = firstLine;
-    m_target = target;
-    m_selector = std::move(selector);
+    m_callback = std::move(callback);
     m_sender = sender;
     m_flag = flag;
     m_conversation = conversation;
@@ -173,7 +171,7 @@ void DialogLayer::guideMenuItemCallback(stage::Node*) {
         initLayer(next);
         return;
     }
-    if (m_target && m_selector) m_selector(m_target, m_sender);
+    m_callback.Run(m_sender);
     RemoveFromParent(true);
 }
 

@@ -4,11 +4,12 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BaseView.h"
+#include "CellHandler.h"
 #include "DBRecord.h"
-#include "MenuHandler.h"
 
 namespace stage {
 class ColorLayer;
@@ -35,12 +36,19 @@ public:
     // Null for a negative first line (-1 is how callers say "none") or when it cannot be built.
     // The caller adds the layer to its own view; `selector` runs on `target` with `sender` after
     // the conversation's last line.
-    static DialogLayer* createLayer(int firstLine, stage::Object* target, MenuHandler selector,
-                                    stage::Node* sender, bool flag, int conversation);
+    template <class T>
+    static DialogLayer* createLayer(int firstLine, T* target, void (T::*selector)(stage::Node*),
+                                    stage::Node* sender, bool flag, int conversation) {
+        CellHandler callback;
+        callback.Set(target, selector);
+        return createLayer(firstLine, std::move(callback), sender, flag, conversation);
+    }
+    static DialogLayer* createLayer(int firstLine, CellHandler callback, stage::Node* sender, bool flag,
+                                    int conversation);
     DialogLayer();
 
-    bool initGuideLayer(int firstLine, stage::Object* target, MenuHandler selector, stage::Node* sender,
-                        bool flag, int conversation);
+    bool initGuideLayer(int firstLine, CellHandler callback, stage::Node* sender, bool flag,
+                        int conversation);
     // Rebuilds the display: portrait and side from row `line`, text from the current line.
     virtual void initLayer(DIALOGDIRECTION line);
     // Advances to the next line, or ends the conversation; the sender is not used.
@@ -65,8 +73,7 @@ private:
     stage::Ptr<stage::Menu> m_menu;  // empty: touches are offered to it all the same
     bool m_menuClaimed = false;
     int m_currentLine = 0;
-    stage::Object* m_target = nullptr;  // not owned: the opener's view, which holds this layer
-    MenuHandler m_selector;
+    CellHandler m_callback;           // its target is the opener's view, which holds this layer
     stage::Node* m_sender = nullptr;  // not owned: a node of the opener's view, like the target
     bool m_flag = false;
     int m_conversation = -1;

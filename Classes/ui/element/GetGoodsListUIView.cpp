@@ -155,11 +155,6 @@ void GetGoodsListUIView::setTitleText(const char* text) {
     AddChild(m_title.Get(), kBackgroundZ + 2);
 }
 
-void GetGoodsListUIView::setSelector(stage::Object* target, MenuHandler handler) {
-    m_customTarget = target;
-    m_customHandler = std::move(handler);
-}
-
 void GetGoodsListUIView::setEnsureBtn(const char* picture, bool enabled) {
     if (m_ensureLabel && picture) {
         if (!m_ensureLabel->SetFile(picture)) GAME_LOG(0, "ensureBtn picture %s is missing", picture);
@@ -178,8 +173,8 @@ void GetGoodsListUIView::setEnsureBtn(const char* picture, bool enabled) {
 
 void GetGoodsListUIView::confirmPressed(stage::Node* sender) {
     stage::Ptr<GetGoodsListUIView> keep(this);  // either handler may close the pop-up
-    if (m_customHandler && m_customTarget)
-        m_customHandler(m_customTarget, sender);
+    if (m_customConfirm.IsSet())
+        m_customConfirm.Run(sender);
     else
         onButtonEnsure(sender);
 }

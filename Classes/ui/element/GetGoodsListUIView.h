@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "BaseView.h"
+#include "CellHandler.h"
 #include "GetGoods.h"
-#include "MenuHandler.h"
 #include "stage/TablePane.h"
 
 namespace stage {
@@ -37,7 +37,10 @@ public:
     // Null does nothing.
     void setTitleText(const char* text);
     // With a handler, the confirm button runs it on the target instead of the pop-up's own confirm.
-    void setSelector(stage::Object* target, MenuHandler handler);
+    template <class T>
+    void setSelector(T* target, void (T::*handler)(stage::Node*)) {
+        m_customConfirm.Set(target, handler);
+    }
     // The confirm's label picture, and its frames: normal and pressed, or grey when not enabled
     // (a grey button still reacts).
     void setEnsureBtn(const char* picture, bool enabled);
@@ -99,7 +102,6 @@ private:
     bool m_scrolling = false;
     stage::Ptr<stage::MenuButton> m_ensureBtn;
     stage::Ptr<stage::Sprite> m_ensureLabel;
-    stage::Object* m_customTarget = nullptr;  // not owned: the screen that set it, beneath the pop-up
-    MenuHandler m_customHandler;
+    CellHandler m_customConfirm;  // its target is the screen that set it, beneath the pop-up
     float m_scale = 1.0f;
 };

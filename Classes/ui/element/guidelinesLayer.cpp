@@ -62,22 +62,25 @@ UI* ControllerOf(stage::Object* target) {
 
 }  // namespace
 
-guidelinesLayer* guidelinesLayer::createLayer(int step, stage::Object* target, MenuHandler handler,
-                                              stage::Node* sender, bool animateArrow) {
+guidelinesLayer* guidelinesLayer::createLayer(int step, CellHandler handler, stage::Node* sender,
+                                              bool animateArrow) {
     if (step == -1 || !StepRow(step)) return nullptr;
     guidelinesLayer* layer = stage::Create<guidelinesLayer>();
-    return layer->initGuideLayer(step, target, std::move(handler), sender, animateArrow) ? layer : nullptr;
+    return layer->initGuideLayer(step, std::move(handler), sender, animateArrow) ? layer : nullptr;
 }
 
 guidelinesLayer* guidelinesLayer::createLayer(int step, stage::Object* target, bool animateArrow) {
-    return createLayer(step, target, MenuHandler(), nullptr, animateArrow);
+    CellHandler handler;
+    handler.SetTarget(target);
+    return createLayer(step, std::move(handler), nullptr, animateArrow);
 }
 
-guidelinesLayer* guidelinesLayer::hostOn(BaseView* view, int step, MenuHandler handler, stage::Node* sender) {
+guidelinesLayer* guidelinesLayer::hostOn(BaseView* view, int step, CellHandler handler, stage::Node* sender) {
     if (!view) return nullptr;
     view->RemoveChildByTag(kHostTag, true);
     if (step == -1) return nullptr;
-    guidelinesLayer* layer = createLayer(step, view, std::move(handler), sender, true);
+    handler.SetTarget(view);
+    guidelinesLayer* layer = createLayer(step, std::move(handler), sender, true);
     if (layer) view->AddChild(layer, kHostZ, kHostTag);
     return layer;
 }
@@ -89,10 +92,8 @@ guidelinesLayer::guidelinesLayer() {
     SetSwallowTouches(true);
 }
 
-bool guidelinesLayer::initGuideLayer(int step, stage::Object* target, MenuHandler handler,
-                                     stage::Node* sender, bool animateArrow) {
+bool guidelinesLayer::initGuideLayer(int step, CellHandler handler, stage::Node* sender, bool animateArrow) {
     m_stepId = step;
-    m_target = target;
     m_handler = std::move(handler);
     m_sender = sender;
     m_animateArrow = animateArrow;
@@ -349,7 +350,7 @@ void guidelinesLayer::glDirection(int direction) {
 }
 
 void guidelinesLayer::leave() {
-    if (UI* controller = ControllerOf(m_target)) controller->setGuideStep(-1);
+    if (UI* controller = ControllerOf(m_handler.Target())) controller->setGuideStep(-1);
     m_touchCounter = -1;
     m_finished = true;
     StopAllActions();
@@ -362,7 +363,7 @@ void guidelinesLayer::guideMenuItemCallback(stage::Node*) {
     // The overlay is gone before the screen's handler runs: a handler that rebuilds its view must
     // not find the finished step still held by the controller, nor this overlay still attached.
     leave();
-    if (m_target && m_handler) m_handler(m_target, m_sender);
+    m_handler.Run(m_sender);
     if (GuideData* guide = Guide()) guide->HandleTip(-1);
 }
 

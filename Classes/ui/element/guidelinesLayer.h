@@ -3,9 +3,12 @@
 // hole (or, for a step without one, anything) is tapped.
 #pragma once
 
+#include <type_traits>
+#include <utility>
+
 #include "BaseView.h"
+#include "CellHandler.h"
 #include "DBRecord.h"
-#include "MenuHandler.h"
 
 class MenuEx;
 
@@ -53,17 +56,33 @@ public:
 
     // Null for step -1 or a step without a Guide.tab row. `handler` runs on `target` with
     // `sender` when the step ends by the hole.
-    static guidelinesLayer* createLayer(int step, stage::Object* target, MenuHandler handler,
-                                        stage::Node* sender, bool animateArrow);
+    template <class T>
+    static guidelinesLayer* createLayer(int step, T* target, void (T::*handler)(stage::Node*),
+                                        stage::Node* sender, bool animateArrow) {
+        CellHandler hole;
+        hole.Set(target, handler);
+        return createLayer(step, std::move(hole), sender, animateArrow);
+    }
+    // Without a handler: the hole only ends the step.
     static guidelinesLayer* createLayer(int step, stage::Object* target, bool animateArrow);
+    // The handler's target is the hosting view.
+    static guidelinesLayer* createLayer(int step, CellHandler handler, stage::Node* sender,
+                                        bool animateArrow);
     // The hosting rule every screen follows: the old overlay (tag kHostTag) goes; for a step other
     // than -1 a new one with the view as target is added at kHostZ. The new overlay, or null.
-    static guidelinesLayer* hostOn(BaseView* view, int step, MenuHandler handler, stage::Node* sender);
+    template <class View>
+    static guidelinesLayer* hostOn(View* view, int step, void (View::*handler)(stage::Node*),
+                                   stage::Node* sender) {
+        static_assert(std::is_base_of_v<BaseView, View>, "the overlay's host is a screen view");
+        CellHandler hole;
+        hole.Set(view, handler);
+        return hostOn(view, step, std::move(hole), sender);
+    }
+    static guidelinesLayer* hostOn(BaseView* view, int step, CellHandler handler, stage::Node* sender);
 
     guidelinesLayer();
 
-    bool initGuideLayer(int step, stage::Object* target, MenuHandler handler, stage::Node* sender,
-                        bool animateArrow);
+    bool initGuideLayer(int step, CellHandler handler, stage::Node* sender, bool animateArrow);
     virtual void initLayer(GUIDEDIRECTION direction);
     // The hole's action: ends the step.
     void guideMenuItemCallback(stage::Node* sender);
@@ -98,9 +117,8 @@ private:
     bool m_menuOwnsTouch = false;
     [[maybe_unused]] int m_unused = 0;  // set at initialisation, read by nothing
     int m_stepId = -100;
-    stage::Object* m_target = nullptr;  // not owned: the hosting view, which holds this overlay
     bool m_noHole = false;
-    MenuHandler m_handler;
+    CellHandler m_handler;            // its target is the hosting view, which holds this overlay
     stage::Node* m_sender = nullptr;  // not owned: a button of the hosting view
     stage::Point m_holePosition;
     bool m_animateArrow = false;

@@ -63,8 +63,8 @@ protected:
         return item;
     }
     AdventureLayer* Open(int id, int count) {
-        AdventureLayer* layer = AdventureLayer::createLayer(
-            7, m_host, MenuHandlerOf(&AdventureHost::onConfirm), m_host, false, MakeItem(id, count), 4);
+        AdventureLayer* layer = AdventureLayer::createLayer(7, m_host, &AdventureHost::onConfirm, m_host,
+                                                            false, MakeItem(id, count), 4);
         if (layer) m_host->AddChild(layer);
         m_host->layer = layer;
         return layer;
@@ -117,11 +117,10 @@ TEST_F(AdventureLayerTest, DescriptionFromTheTableOrTheDefault) {
         layer->RemoveFromParent(true);
         m_driver.Step();
     }
-    EXPECT_EQ(AdventureLayer::createLayer(-1, m_host, MenuHandlerOf(&AdventureHost::onConfirm), nullptr,
-                                          false, MakeItem(12010001, 1), 4),
+    EXPECT_EQ(AdventureLayer::createLayer(-1, m_host, &AdventureHost::onConfirm, nullptr, false,
+                                          MakeItem(12010001, 1), 4),
               nullptr);
-    EXPECT_EQ(AdventureLayer::createLayer(7, m_host, MenuHandlerOf(&AdventureHost::onConfirm), nullptr, false,
-                                          nullptr, 4),
+    EXPECT_EQ(AdventureLayer::createLayer(7, m_host, &AdventureHost::onConfirm, nullptr, false, nullptr, 4),
               nullptr);
 }
 

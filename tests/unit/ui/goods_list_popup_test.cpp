@@ -247,7 +247,7 @@ TEST_F(GoodsListPopupTest, TheConfirm) {
         m_owner->closeOnCustom = c.custom;
         GetGoodsListUIView* popup = Open(std::make_unique<GetGoods>());
         stage::Ptr<GetGoodsListUIView> watch(popup);
-        if (c.custom) popup->setSelector(m_owner, MenuHandlerOf(&GoodsOwner::onCustom));
+        if (c.custom) popup->setSelector(m_owner, &GoodsOwner::onCustom);
         ASSERT_TRUE(m_driver.TapNode("goodsEnsure"));
         EXPECT_EQ(m_owner->customCalls, c.custom ? 1 : 0);
         EXPECT_EQ(guide.getLastStep(), c.tutorialMoves ? 11 : -1);

@@ -81,8 +81,8 @@ protected:
     }
 
     DialogLayer* Open(int conversation, int firstLine = 0) {
-        DialogLayer* layer = DialogLayer::createLayer(
-            firstLine, m_opener, MenuHandlerOf(&Opener::onDialogEnd), m_beneath, false, conversation);
+        DialogLayer* layer = DialogLayer::createLayer(firstLine, m_opener, &Opener::onDialogEnd, m_beneath,
+                                                      false, conversation);
         if (layer) m_opener->AddChild(layer);
         return layer;
     }
@@ -176,10 +176,8 @@ TEST_F(StoryDialogueTest, AConversationEndsAtItsLastRowWithoutAReachableMarker) 
         EXPECT_EQ(layer->Parent(), nullptr);
         m_driver.Step();
     }
-    EXPECT_EQ(DialogLayer::createLayer(-1, m_opener, MenuHandlerOf(&Opener::onDialogEnd), nullptr, false, 5),
-              nullptr);
-    EXPECT_EQ(DialogLayer::createLayer(-3, m_opener, MenuHandlerOf(&Opener::onDialogEnd), nullptr, false, 5),
-              nullptr);
+    EXPECT_EQ(DialogLayer::createLayer(-1, m_opener, &Opener::onDialogEnd, nullptr, false, 5), nullptr);
+    EXPECT_EQ(DialogLayer::createLayer(-3, m_opener, &Opener::onDialogEnd, nullptr, false, 5), nullptr);
 }
 
 TEST_F(StoryDialogueTest, ACallbackThatClosesTheOpenerRunsClean) {

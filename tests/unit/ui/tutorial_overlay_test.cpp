@@ -45,7 +45,7 @@ class TutorHost : public BaseView {
 public:
     void refresh() {
         UI* controller = static_cast<UI*>(UserData());
-        guidelinesLayer::hostOn(this, controller->getGuideStep(), MenuHandlerOf(&TutorHost::onHole), button);
+        guidelinesLayer::hostOn(this, controller->getGuideStep(), &TutorHost::onHole, button);
     }
     // The screen's handler of the hole's button; records what it can see of the ending.
     void onHole(stage::Node* sender) {
