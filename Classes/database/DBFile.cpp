@@ -273,6 +273,27 @@ std::int64_t EightDigits(std::uint64_t word, std::size_t n) {
     return ParseDoubleSlow(std::string_view(p, static_cast<std::size_t>(stop - p)), scratch);
 }
 
+// Storage that grows without clearing, so bytes never written are never touched.
+template <typename T>
+class Scratch {
+public:
+    // Room for `size` elements; the first `keep` survive a move to larger storage.
+    T* Reserve(std::size_t size, std::size_t keep = 0) {
+        if (size > m_capacity) {
+            std::unique_ptr<T[]> larger(new T[size]);
+            if (keep > 0) std::memcpy(larger.get(), m_data.get(), keep * sizeof(T));
+            m_data = std::move(larger);
+            m_capacity = size;
+        }
+        return m_data.get();
+    }
+    std::size_t Capacity() const { return m_capacity; }
+
+private:
+    std::unique_ptr<T[]> m_data;
+    std::size_t m_capacity = 0;
+};
+
 std::int32_t ReadInt32(const unsigned char* cell) {
     std::int32_t v;
     std::memcpy(&v, cell, sizeof v);
@@ -291,8 +312,7 @@ public:
     // Texts are pieces of the text that ends at `limit`, which the hash may read up to.
     PoolBuilder(std::size_t textBytes, const char* limit) : m_state(Shared()), m_limit(limit) {
         m_capacity = textBytes + 2;
-        if (m_state.bytes.size() < m_capacity) m_state.bytes.resize(m_capacity);
-        m_bytes = m_state.bytes.data();
+        m_bytes = m_state.bytes.Reserve(m_capacity);
         m_bytes[0] = '\0';
         // Sized for one distinct text in 32 bytes of table text at half load; grown if need be.
         std::size_t slots = 64;
@@ -333,7 +353,7 @@ public:
 
 private:
     struct State {
-        std::vector<char> bytes;           // as large as the largest table's bound so far
+        Scratch<char> bytes;               // as large as the largest table's bound so far
         std::vector<std::uint64_t> slots;  // hash << 32 | position; 0 is free (no text sits at 0)
     };
     static State& Shared() {
@@ -508,8 +528,8 @@ int DBFile::CreateDBFromMemory(const char* begin, const char* end) {
     // piece and one piece per column. A line too long for the line buffer is read as its first
     // kLongestLine characters (cut before a character the limit would split), as the line reader
     // gives it; its rest is never read as a record.
-    static thread_local std::vector<unsigned char> block;  // the records as they are parsed
-    std::size_t used = 0;                                  // bytes of `block` holding records
+    static thread_local Scratch<unsigned char> block;  // the records as they are parsed
+    std::size_t used = 0;                              // bytes of `block` holding records
     PoolBuilder pool(textBytes, end);
     std::vector<char> scratch;
     static thread_local ScannedLine span;
@@ -539,9 +559,10 @@ int DBFile::CreateDBFromMemory(const char* begin, const char* end) {
             }
         }
         if (!isRecord) continue;
-        if (block.size() < used + recordSize) block.resize(std::max(block.size() * 2, used + recordSize));
         // Every byte of the record is written: the cells cover it without a gap.
-        unsigned char* record = block.data() + used;
+        if (used + recordSize > block.Capacity())
+            block.Reserve(std::max(block.Capacity() * 2, used + recordSize), used);
+        unsigned char* record = block.Reserve(used + recordSize) + used;
         used += recordSize;
         const char* start = span.begin;
         for (std::size_t k = 0; k < tabs; ++k) {
@@ -553,7 +574,7 @@ int DBFile::CreateDBFromMemory(const char* begin, const char* end) {
     }
     if (used > 0) {
         m_records.reset(new unsigned char[used]);
-        std::memcpy(m_records.get(), block.data(), used);
+        std::memcpy(m_records.get(), block.Reserve(used), used);
     }
     m_recordCount = row;
     m_pool = pool.Finish();
