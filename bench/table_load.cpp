@@ -207,12 +207,13 @@ double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-// What loading costs at least: the same 83 whole-file reads and de-scrambles.
+// What loading costs at least: the same 83 whole-file reads and de-scrambles, on one thread, into
+// one buffer reused from file to file.
 double ReadAndDescramble() {
     const auto start = std::chrono::steady_clock::now();
     const std::string pass = tablecodec::PassText();
+    std::string bytes;
     for (const char* file : kLoadOrder) {
-        std::string bytes;
         sys::FileUtils::Shared().ReadWhole(file, bytes);
         unsigned long length = bytes.size();
         if (!DataBase::UncryData(bytes.data(), length, pass)) std::abort();
@@ -250,5 +251,48 @@ void BM_LoadAllTables(benchmark::State& state) {
     state.counters["threads"] = DataBaseSystem::LoadThreads();
 }
 BENCHMARK(BM_LoadAllTables)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The parser alone on one thread, over the stored files held in memory: each iteration copies and
+// de-scrambles every file, then parses it. A steadier figure of the parse cost than the whole load,
+// which shares the machine's cores and its file cache with everything else.
+void BM_ParseAllTablesOneThread(benchmark::State& state) {
+    TableSet set;
+    std::vector<std::string> stored;
+    std::size_t bytesTotal = 0;
+    for (const char* file : kLoadOrder) {
+        std::string bytes;
+        if (!sys::FileUtils::Shared().ReadWhole(file, bytes)) std::abort();
+        bytesTotal += bytes.size();
+        stored.push_back(std::move(bytes));
+    }
+    const std::string pass = tablecodec::PassText();
+    std::vector<std::string> texts(stored.size());
+    double parseTotal = 0, descrambleTotal = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            texts[i] = stored[i];
+            unsigned long length = texts[i].size();
+            if (!DataBase::UncryData(texts[i].data(), length, pass)) std::abort();
+            texts[i].resize(length);
+        }
+        const auto parsing = std::chrono::steady_clock::now();
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            DataBase table(static_cast<int>(i));
+            table.CreateDBFromMemory(texts[i].data(), texts[i].size());
+            benchmark::DoNotOptimize(table.GetRecordsNum());
+        }
+        const auto stop = std::chrono::steady_clock::now();
+        state.SetIterationTime(Seconds(stop - parsing));
+        descrambleTotal += Seconds(parsing - start);
+        parseTotal += Seconds(stop - parsing);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["parse_ms"] = parseTotal / n * 1e3;
+    state.counters["parse_ns_per_byte"] = parseTotal / n * 1e9 / static_cast<double>(bytesTotal);
+    state.counters["copy_descramble_ms"] = descrambleTotal / n * 1e3;
+    state.counters["parse_over_copy"] = parseTotal / descrambleTotal;
+}
+BENCHMARK(BM_ParseAllTablesOneThread)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

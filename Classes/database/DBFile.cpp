@@ -80,8 +80,17 @@ struct ScannedLine {
     const char* begin;
     const char* end;
     const char* next;
-    std::vector<const char*> tabs;  // reused from line to line
+    const char** tabs = nullptr;  // tabCount entries, in the storage below
+    std::size_t tabCount = 0;
+    std::vector<const char*> storage;  // reused from line to line
     std::size_t Length() const { return static_cast<std::size_t>(end - begin); }
+    // Room for `more` further tabs.
+    void Reserve(std::size_t more) {
+        if (tabCount + more > storage.size()) {
+            storage.resize(std::max<std::size_t>(64, (tabCount + more) * 2));
+            tabs = storage.data();
+        }
+    }
 };
 
 // 0 for a plain byte, 1 for a tab, 2 for a byte that ends the line (LF, CR, zero).
@@ -93,7 +102,8 @@ constexpr unsigned char ByteClass(unsigned char c) {
 // byte). The same lines as NextLine, tabs recorded on the way.
 bool ScanLine(const char* from, const char* end, ScannedLine& line) {
     if (!from || !end || from >= end || *from == '\0') return false;
-    line.tabs.clear();
+    line.tabs = line.storage.data();
+    line.tabCount = 0;
     const char* p = from;
 #if defined(__SSE2__)
     const __m128i tab = _mm_set1_epi8('\t');
@@ -102,26 +112,31 @@ bool ScanLine(const char* from, const char* end, ScannedLine& line) {
     const __m128i zero = _mm_setzero_si128();
     while (end - p >= 16) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const unsigned tabs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, tab)));
+        unsigned tabs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, tab)));
         const unsigned stops = static_cast<unsigned>(
             _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr)),
                                            _mm_cmpeq_epi8(block, zero))));
-        if (stops == 0) {
-            for (unsigned t = tabs; t; t &= t - 1) line.tabs.push_back(p + __builtin_ctz(t));
-            p += 16;
-            continue;
+        if (stops != 0) tabs &= (1u << __builtin_ctz(stops)) - 1u;
+        if (tabs != 0) {
+            line.Reserve(16);
+            const char** out = line.tabs + line.tabCount;
+            for (; tabs; tabs &= tabs - 1) *out++ = p + __builtin_ctz(tabs);
+            line.tabCount = static_cast<std::size_t>(out - line.tabs);
         }
-        const int stop = __builtin_ctz(stops);
-        for (unsigned t = tabs & ((1u << stop) - 1u); t; t &= t - 1)
-            line.tabs.push_back(p + __builtin_ctz(t));
-        p += stop;
-        goto found;
+        if (stops != 0) {
+            p += __builtin_ctz(stops);
+            goto found;
+        }
+        p += 16;
     }
 #endif
     for (; p < end; ++p) {
         const unsigned char kind = ByteClass(static_cast<unsigned char>(*p));
         if (kind == 2) break;
-        if (kind == 1) line.tabs.push_back(p);
+        if (kind == 1) {
+            line.Reserve(1);
+            line.tabs[line.tabCount++] = p;
+        }
     }
 #if defined(__SSE2__)
 found:
@@ -154,8 +169,8 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// strtoll in base 10 of the piece; plain decimal numbers take a short road to the same result.
-std::int64_t ParseLong(std::string_view piece, std::vector<char>& scratch) {
+// strtoll in base 10 of the piece, through the C library.
+[[gnu::noinline]] std::int64_t ParseLongSlow(std::string_view piece, std::vector<char>& scratch) {
     const char* p = piece.data();
     const char* const stop = p + piece.size();
     const bool negative = p < stop && *p == '-';
@@ -167,10 +182,52 @@ std::int64_t ParseLong(std::string_view piece, std::vector<char>& scratch) {
     return negative ? -value : value;
 }
 
+std::uint64_t Load8(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// The value of the first n (1 to 8) characters of `word` (the first in the low byte) when all are
+// digits; -1 otherwise. No branch depends on the digits.
+std::int64_t EightDigits(std::uint64_t word, std::size_t n) {
+    const std::uint64_t mask = ~std::uint64_t{0} >> (64 - 8 * n);
+    std::uint64_t x = (word ^ 0x3030303030303030ull) & mask;  // each digit becomes its value
+    // A byte is a digit when its value is below 10: no high bit, and no high bit after adding 0x76.
+    if (((x | (x + 0x7676767676767676ull)) & 0x8080808080808080ull) != 0) return -1;
+    x <<= 8 * (8 - n);  // missing leading digits read as zeros
+    x = x * 10 + (x >> 8);
+    x = (((x & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
+         (((x >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >>
+        32;
+    return static_cast<std::int64_t>(x & 0xFFFFFFFFull);
+}
+
+// strtoll in base 10 of the piece [p, stop); reading up to `limit` is allowed. A piece that is
+// wholly an optional '-' and 1 to 16 digits is read eight bytes at a time; any other goes through
+// the C library, so the value is always strtoll's.
+[[gnu::always_inline]] inline std::int64_t ParseLong(const char* p, const char* stop, const char* limit,
+                                                     std::vector<char>& scratch) {
+    const char* digits = p + (p < stop && *p == '-');
+    const auto n = static_cast<std::size_t>(stop - digits);
+    if (n - 1 < 16 && limit - digits >= 8) {
+        std::int64_t value;
+        if (n <= 8) {
+            value = EightDigits(Load8(digits), n);
+        } else {
+            const std::int64_t high = EightDigits(Load8(digits), n - 8);
+            const std::int64_t low = EightDigits(Load8(stop - 8), 8);
+            value = (high | low) < 0 ? -1 : high * 100000000 + low;
+        }
+        if (value >= 0) return digits != p ? -value : value;
+    }
+    return ParseLongSlow(std::string_view(p, static_cast<std::size_t>(stop - p)), scratch);
+}
+
 // strtod of the piece. A piece that is wholly a plain decimal number goes through from_chars,
 // which rounds exactly as strtod does; every other form (signs, spaces, hex, words, trailing
 // text, out of range) is left to strtod itself.
-double ParseDouble(std::string_view piece, std::vector<char>& scratch) {
+[[gnu::noinline]] double ParseDoubleSlow(std::string_view piece, std::vector<char>& scratch) {
     const char* const first = piece.data();
     const char* const stop = first + piece.size();
     const char* p = first;
@@ -182,6 +239,60 @@ double ParseDouble(std::string_view piece, std::vector<char>& scratch) {
     }
     return std::strtod(Terminated(piece, scratch), nullptr);
 }
+
+// strtod of the piece [p, stop). The common cell, an optional '-' and at most 15 digits with at
+// most one '.', is the integer of its digits divided by a power of ten: both are exact doubles, so
+// the one rounded division gives the correctly rounded value, which is what strtod gives.
+[[gnu::always_inline]] inline double ParseDouble(const char* p, const char* stop,
+                                                 std::vector<char>& scratch) {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = p < stop && *p == '-';
+    const char* q = p + negative;
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int dot = -1;  // digits before the '.'
+    for (; q < stop; ++q) {
+        const auto d = static_cast<unsigned>(*q - '0');
+        if (d < 10) {
+            mantissa = mantissa * 10 + d;
+            ++digits;
+        } else if (*q == '.' && dot < 0) {
+            dot = digits;
+        } else {
+            break;
+        }
+    }
+#if FLT_EVAL_METHOD == 0  // the division is rounded once, in double
+    if (q == stop && digits > 0 && digits <= 15) {
+        double value = static_cast<double>(mantissa);
+        if (dot >= 0) value /= kPowers[digits - dot];
+        return negative ? -value : value;
+    }
+#endif
+    return ParseDoubleSlow(std::string_view(p, static_cast<std::size_t>(stop - p)), scratch);
+}
+
+// Storage that grows without clearing, so bytes never written are never touched.
+template <typename T>
+class Scratch {
+public:
+    // Room for `size` elements; the first `keep` survive a move to larger storage.
+    T* Reserve(std::size_t size, std::size_t keep = 0) {
+        if (size > m_capacity) {
+            std::unique_ptr<T[]> larger(new T[size]);
+            if (keep > 0) std::memcpy(larger.get(), m_data.get(), keep * sizeof(T));
+            m_data = std::move(larger);
+            m_capacity = size;
+        }
+        return m_data.get();
+    }
+    std::size_t Capacity() const { return m_capacity; }
+
+private:
+    std::unique_ptr<T[]> m_data;
+    std::size_t m_capacity = 0;
+};
 
 std::int32_t ReadInt32(const unsigned char* cell) {
     std::int32_t v;
@@ -198,10 +309,10 @@ class DBFile::PoolBuilder {
 public:
     // Pool size is at most 1 + the sum of (length + 1) over the texts, and every text is a piece of
     // a line followed by a tab or a line end, so 2 + the text size bounds it.
-    explicit PoolBuilder(std::size_t textBytes) : m_state(Shared()) {
+    // Texts are pieces of the text that ends at `limit`, which the hash may read up to.
+    PoolBuilder(std::size_t textBytes, const char* limit) : m_state(Shared()), m_limit(limit) {
         m_capacity = textBytes + 2;
-        if (m_state.bytes.size() < m_capacity) m_state.bytes.resize(m_capacity);
-        m_bytes = m_state.bytes.data();
+        m_bytes = m_state.bytes.Reserve(m_capacity);
         m_bytes[0] = '\0';
         // Sized for one distinct text in 32 bytes of table text at half load; grown if need be.
         std::size_t slots = 64;
@@ -210,9 +321,10 @@ public:
         m_mask = slots - 1;
     }
 
-    std::uint32_t Add(std::string_view text) {
-        if (text.empty()) return 0;
-        const std::uint32_t hash = Hash(text);
+    std::uint32_t Add(const char* data, std::size_t size) {
+        if (size == 0) return 0;
+        const std::string_view text(data, size);
+        const std::uint32_t hash = Hash(text, m_limit);
         for (std::size_t i = hash & m_mask;; i = (i + 1) & m_mask) {
             const std::uint64_t slot = m_state.slots[i];
             if (slot == 0) break;
@@ -241,7 +353,7 @@ public:
 
 private:
     struct State {
-        std::vector<char> bytes;           // as large as the largest table's bound so far
+        Scratch<char> bytes;               // as large as the largest table's bound so far
         std::vector<std::uint64_t> slots;  // hash << 32 | position; 0 is free (no text sits at 0)
     };
     static State& Shared() {
@@ -249,19 +361,24 @@ private:
         return state;
     }
 
-    // Eight bytes at a time, then the tail; never reads outside the text.
-    static std::uint32_t Hash(std::string_view text) {
+    // Eight bytes at a time, then the last eight bytes again (or fewer, for a short text); reads
+    // past the text only where `limit` allows.
+    static std::uint32_t Hash(std::string_view text, const char* limit) {
         const char* p = text.data();
-        std::size_t n = text.size();
-        std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
-        for (; n >= 8; p += 8, n -= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p, 8);
-            h = (h ^ word) * 0xBF58476D1CE4E5B9ull;
-            h ^= h >> 31;
-        }
+        const std::size_t size = text.size();
+        std::uint64_t h = 0x9E3779B97F4A7C15ull ^ size;
         std::uint64_t tail = 0;
-        std::memcpy(&tail, p, n);
+        if (size >= 8) {
+            for (std::size_t n = size; n > 8; p += 8, n -= 8) {
+                h = (h ^ Load8(p)) * 0xBF58476D1CE4E5B9ull;
+                h ^= h >> 31;
+            }
+            tail = Load8(text.data() + size - 8);
+        } else if (limit - p >= 8) {
+            tail = Load8(p) & (~std::uint64_t{0} >> (64 - 8 * size));
+        } else {
+            std::memcpy(&tail, p, size);
+        }
         h = (h ^ tail) * 0x94D049BB133111EBull;
         h ^= h >> 29;
         return static_cast<std::uint32_t>(h ^ (h >> 32));
@@ -284,6 +401,7 @@ private:
     }
 
     State& m_state;
+    const char* m_limit;
     char* m_bytes = nullptr;
     std::size_t m_capacity = 0;
     std::size_t m_length = 1;  // byte 0 is the empty text
@@ -347,33 +465,34 @@ void DBFile::ReadTypes(const std::vector<std::string_view>& names) {
     m_fieldCount = static_cast<int>(m_fields.size());
 }
 
-void DBFile::WriteCell(unsigned char* record, const FIELD_RE& field, std::string_view piece,
-                       PoolBuilder& pool, std::vector<char>& scratch) {
+[[gnu::always_inline]] inline void DBFile::WriteCell(unsigned char* record, const FIELD_RE& field,
+                                                     const char* piece, const char* stop, const char* limit,
+                                                     PoolBuilder& pool, std::vector<char>& scratch) {
     unsigned char* cell = record + field.offset;
     switch (field.type) {
         case T_INT:
         case T_INT_OTHER: {
             // As atoi does on a 64-bit platform (the low 32 bits of the strtoll value), the same on
             // every platform and without atoi's undefined behaviour on overflow.
-            const auto v = static_cast<std::int32_t>(ParseLong(piece, scratch));
+            const auto v = static_cast<std::int32_t>(ParseLong(piece, stop, limit, scratch));
             std::memcpy(cell, &v, sizeof v);
             break;
         }
         case T_FLOAT: {
-            const double d = ParseDouble(piece, scratch);
+            const double d = ParseDouble(piece, stop, scratch);
             // Out of single range becomes the infinity narrowing gives, not undefined behaviour.
             const float v = d > FLT_MAX ? HUGE_VALF : d < -FLT_MAX ? -HUGE_VALF : static_cast<float>(d);
             std::memcpy(cell, &v, sizeof v);
             break;
         }
         case T_LLONG: {
-            const std::int64_t v = ParseLong(piece, scratch);
+            const std::int64_t v = ParseLong(piece, stop, limit, scratch);
             std::memcpy(cell, &v, sizeof v);
             break;
         }
         case T_STRING:
         case T_UINT64: {
-            const std::uint32_t position = pool.Add(piece);
+            const std::uint32_t position = pool.Add(piece, static_cast<std::size_t>(stop - piece));
             std::memcpy(cell, &position, sizeof position);
             break;
         }
@@ -409,13 +528,13 @@ int DBFile::CreateDBFromMemory(const char* begin, const char* end) {
     // piece and one piece per column. A line too long for the line buffer is read as its first
     // kLongestLine characters (cut before a character the limit would split), as the line reader
     // gives it; its rest is never read as a record.
-    static thread_local std::vector<unsigned char> block;  // the records as they are parsed
-    block.clear();
-    PoolBuilder pool(textBytes);
+    static thread_local Scratch<unsigned char> block;  // the records as they are parsed
+    std::size_t used = 0;                              // bytes of `block` holding records
+    PoolBuilder pool(textBytes, end);
     std::vector<char> scratch;
-    std::vector<std::string_view> cells(static_cast<std::size_t>(m_fieldCount));
     static thread_local ScannedLine span;
     const auto recordSize = static_cast<std::size_t>(m_recordSize);
+    const auto fieldCount = static_cast<std::size_t>(m_fieldCount);
     int row = 0;
     int lineNumber = 2;
     for (const char* from = types.next; ScanLine(from, end, span); from = span.next) {
@@ -423,11 +542,10 @@ int DBFile::CreateDBFromMemory(const char* begin, const char* end) {
         const char* stop = span.end;
         const bool overlong = span.Length() > kLongestLine;
         if (overlong) stop = CutAtCharacter(span.begin, kLongestLine);
-        std::size_t tabs = span.tabs.size();
+        std::size_t tabs = span.tabCount;
         while (tabs > 0 && span.tabs[tabs - 1] >= stop) --tabs;
         const char first = *span.begin;  // lines after the type line are never empty
-        const bool isRecord =
-            first != '#' && first != '\t' && tabs + 1 == static_cast<std::size_t>(m_fieldCount);
+        const bool isRecord = first != '#' && first != '\t' && tabs + 1 == fieldCount;
         if (overlong) {
             if (isRecord) {
                 const char* lastStart = tabs > 0 ? span.tabs[tabs - 1] + 1 : span.begin;
@@ -441,20 +559,22 @@ int DBFile::CreateDBFromMemory(const char* begin, const char* end) {
             }
         }
         if (!isRecord) continue;
+        // Every byte of the record is written: the cells cover it without a gap.
+        if (used + recordSize > block.Capacity())
+            block.Reserve(std::max(block.Capacity() * 2, used + recordSize), used);
+        unsigned char* record = block.Reserve(used + recordSize) + used;
+        used += recordSize;
         const char* start = span.begin;
         for (std::size_t k = 0; k < tabs; ++k) {
-            cells[k] = std::string_view(start, static_cast<std::size_t>(span.tabs[k] - start));
+            WriteCell(record, m_fields[k], start, span.tabs[k], end, pool, scratch);
             start = span.tabs[k] + 1;
         }
-        cells[tabs] = std::string_view(start, static_cast<std::size_t>(stop - start));
-        block.resize(block.size() + recordSize);
-        unsigned char* record = block.data() + block.size() - recordSize;
-        for (int k = 0; k < m_fieldCount; ++k) WriteCell(record, m_fields[k], cells[k], pool, scratch);
+        WriteCell(record, m_fields[tabs], start, stop, end, pool, scratch);
         ++row;
     }
-    if (!block.empty()) {
-        m_records.reset(new unsigned char[block.size()]);
-        std::memcpy(m_records.get(), block.data(), block.size());
+    if (used > 0) {
+        m_records.reset(new unsigned char[used]);
+        std::memcpy(m_records.get(), block.Reserve(used), used);
     }
     m_recordCount = row;
     m_pool = pool.Finish();

@@ -95,8 +95,9 @@ private:
     class PoolBuilder;
 
     void ReadTypes(const std::vector<std::string_view>& names);
-    void WriteCell(unsigned char* record, const FIELD_RE& field, std::string_view piece, PoolBuilder& pool,
-                   std::vector<char>& scratch);
+    // Writes the cell of one column from the piece [piece, stop); bytes up to `limit` may be read.
+    void WriteCell(unsigned char* record, const FIELD_RE& field, const char* piece, const char* stop,
+                   const char* limit, PoolBuilder& pool, std::vector<char>& scratch);
     const char* PoolText(std::uint32_t offset) const;
     // The wide text of the pool text at `offset`; null when the table has no wide pool.
     const wchar_t* WidePoolText(std::uint32_t offset) const;

@@ -13,6 +13,11 @@ DataBase::DataBase(int index) : m_file(std::make_unique<DBFile>(static_cast<unsi
 DataBase::~DataBase() = default;
 
 int DataBase::CreateDBFromFile(const char* fileName) {
+    std::string bytes;
+    return CreateDBFromFile(fileName, bytes);
+}
+
+int DataBase::CreateDBFromFile(const char* fileName, std::string& bytes) {
     if (!fileName) {
         sys::ConsoleLog("file name = null");
         return 0;
@@ -20,7 +25,6 @@ int DataBase::CreateDBFromFile(const char* fileName) {
     sys::ConsoleLog("DataBase::CreateDBFromFile = %s", fileName);
     // The table reflects the file last read, also when that read fails.
     m_file->Reset(m_file->GetDBFileID());
-    std::string bytes;
     if (!sys::FileUtils::Shared().ReadWhole(fileName, bytes)) {
         sys::ConsoleLog("table file missing or unreadable: %s", fileName);
         return 0;

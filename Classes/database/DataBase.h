@@ -20,6 +20,8 @@ public:
     // 1 on success; 0 for a missing, short or wrongly packed file (the table is then empty) and for
     // what the parser reports (DBFile::CreateDBFromMemory).
     int CreateDBFromFile(const char* fileName);
+    // The same, reading into the caller's buffer, whose storage a loader of many tables reuses.
+    int CreateDBFromFile(const char* fileName, std::string& buffer);
     // De-scrambles stored bytes in place with the pass text; on success the length loses the 9-byte
     // trailer and the result is 1. A trailer that does not match logs "passward error!".
     static int UncryData(char* data, unsigned long& length, const std::string& passText);

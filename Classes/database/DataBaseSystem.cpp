@@ -145,12 +145,13 @@ void DataBaseSystem::OpenAllDataBase() {
     std::vector<Slot> slots(kCount);
     std::atomic<std::size_t> next{0};
     auto work = [&] {
+        std::string buffer;  // each file is read into the storage of the one before
         for (std::size_t i; (i = next.fetch_add(1)) < kCount;) {
             Slot& slot = slots[i];
             try {
                 sys::ConsoleHold hold(slot.lines);
                 slot.table = std::make_unique<DataBase>(kTables[i].index);
-                slot.table->CreateDBFromFile(kTables[i].file);
+                slot.table->CreateDBFromFile(kTables[i].file, buffer);
                 slot.done = true;
             } catch (...) {
                 // Done again below, on this thread, where a failure goes its usual way.

@@ -1,10 +1,12 @@
 // File utilities over the local file system.
 #include "FileUtils.h"
 
+#include <fcntl.h>
 #include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -126,14 +128,38 @@ std::string FileUtils::FullPathFor(const std::string& name) {
 }
 
 bool FileUtils::ReadFile(const std::string& path, std::string& bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // Read until the end of the file, whatever its size said: files of the proc kind report 0, and
+    // a file may grow while it is read.
+    auto readInto = [fd](char* at, std::size_t room) -> ssize_t {
+        for (;;) {
+            const ssize_t n = ::read(fd, at, room);
+            if (n >= 0 || errno != EINTR) return n;
+        }
+    };
     bytes.clear();
-    char chunk[64 * 1024];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0;
+    // The size first, so a file takes one allocation and one read, and one more read finds the end.
+    std::size_t expected =
+        ok && S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    std::size_t filled = 0;
+    while (ok) {
+        // One byte of room beyond the expected size: a file that grew shows at once.
+        if (bytes.size() < expected + 1) bytes.resize(expected + 1);
+        const ssize_t n = readInto(&bytes[filled], bytes.size() - filled);
+        if (n < 0) {
+            ok = false;
+        } else if (n == 0) {
+            break;
+        } else {
+            filled += static_cast<std::size_t>(n);
+            if (filled == bytes.size()) expected = filled + filled / 2 + 64 * 1024;  // it grew
+        }
+    }
+    ::close(fd);
+    bytes.resize(filled);
     return ok;
 }
 

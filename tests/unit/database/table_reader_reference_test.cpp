@@ -138,4 +138,80 @@ TEST_F(TableReaderReferenceTest, GeneratedTablesReadAsBefore) {
     }
 }
 
+// Numbers around the lengths where the reader changes its road (8 and 16 digits for integers, 15
+// digits for decimals), with signs and stray characters, mid-line and as the last bytes of the text
+// (where fewer than eight bytes follow the cell).
+TEST_F(TableReaderReferenceTest, NumberCellsAtTheirEdgesReadAsBefore) {
+    const char* const numbers[] = {"0",
+                                   "7",
+                                   "-",
+                                   "--5",
+                                   "-7",
+                                   "12345678",
+                                   "-12345678",
+                                   "123456789",
+                                   "-123456789",
+                                   "99999999",
+                                   "2147483647",
+                                   "2147483648",
+                                   "-2147483649",
+                                   "4294967296",
+                                   "1234567890123456",
+                                   "-9999999999999999",
+                                   "12345678901234567",
+                                   "9223372036854775807",
+                                   "9223372036854775808",
+                                   "00000000000000000001",
+                                   "1234567/",
+                                   "1234567:",
+                                   "12345678/",
+                                   "123456789012345:",
+                                   "1.",
+                                   ".",
+                                   "-.",
+                                   "-.5",
+                                   "1.2.3",
+                                   "12.340000",
+                                   "0.000001",
+                                   "123456789012345",
+                                   "1234567890123456",
+                                   "0.12345678901234",
+                                   "0.123456789012345",
+                                   "0.1234567890123456",
+                                   "12345678.1234567",
+                                   "9007199254740993",
+                                   "-0.0",
+                                   "3.4028235e38",
+                                   "340282356779733661637539395458142568448",
+                                   "0.3",
+                                   "2.675",
+                                   "1.0000000000000002"};
+    for (const char* type : {"INT", "LLONG", "FLOAT"}) {
+        std::string text = std::string("t\nINT\t") + type + "\tSTRING\n";
+        int key = 0;
+        for (const char* number : numbers) text += std::to_string(++key) + "\t" + number + "\tafter\n";
+        ExpectAsReference(text, std::string(type) + " mid-line");
+        for (const char* number : numbers) {
+            ExpectAsReference(std::string("t\nINT\t") + type + "\n1\t" + number,
+                              std::string(type) + " at the end: " + number);
+        }
+    }
+}
+
+// Random runs of digits, signs and points of every length up to 20 in each number column.
+TEST_F(TableReaderReferenceTest, RandomDecimalsReadAsBefore) {
+    std::mt19937 random(4099);
+    const char alphabet[] = "0123456789012345678901234567890123456789.-";
+    for (const char* type : {"INT", "LLONG", "FLOAT"}) {
+        std::string text = std::string("t\nINT\t") + type + "\n";
+        for (int r = 0; r < 3000; ++r) {
+            std::string number = random() % 2 ? "-" : "";
+            const int length = 1 + static_cast<int>(random() % 20);
+            for (int i = 0; i < length; ++i) number += alphabet[random() % (sizeof alphabet - 1)];
+            text += std::to_string(r) + "\t" + number + "\n";
+        }
+        ExpectAsReference(text, type);
+    }
+}
+
 }  // namespace
