@@ -1,6 +1,6 @@
 // DevHttpHost: the development server's HTTP side on 127.0.0.1, the server-list host and the update
-// host in one: the server status, the server list naming the TCP side, and version files that never
-// offer an update.
+// host in one: the server status, the server list naming the TCP side, version files that never
+// offer an update, and a notice board of one notice for every server.
 #pragma once
 
 #include <memory>

@@ -22,6 +22,9 @@ public final class DesktopRenderer {
     /** Names the server-list host ("host:port") before start-up; false when the library refused it. */
     public static native boolean setServerListHost(String address);
 
+    /** Play copy only, before start-up: the screens' pictures stand as boxes (the package has no art). */
+    public static native void preparePlay();
+
     /** Play copy only: starts the driver, which must reach the main state within the deadline. */
     public static native void play(double deadlineSeconds, double playSeconds);
 
@@ -61,6 +64,11 @@ public final class DesktopRenderer {
             System.err.println("host: the library refused the server-list host " + args[1]);
             System.exit(2);
         }
+        // A fresh storage folder is a new installation: the first start copies the packaged files.
+        game.answerFirstRunFromStorage();
+        if (playMode) {
+            preparePlay();
+        }
         System.out.println("host: surface " + WIDTH + "x" + HEIGHT);
         surfaceCreated(WIDTH, HEIGHT);
         if (playMode) {
@@ -85,6 +93,14 @@ public final class DesktopRenderer {
                 System.out.println("host: SDK login done");
                 game.setSdkLoginStatus(1);
                 game.LoginGame();
+            }
+            // The first-run copy the library asked for during the last frame is reported done now, as
+            // the phone's host reports it once its copy thread ends: all of it, then finished.
+            if (game.takeCopyRequest()) {
+                System.out.println("host: the packaged files are copied");
+                game.markInstalled();
+                game.setPercent(100);
+                game.firstFinish();
             }
             long now = System.nanoTime();
             drawFrame((now - last) / 1e9f);
