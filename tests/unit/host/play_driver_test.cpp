@@ -1,8 +1,11 @@
 // The play driver: the one tap on the login screen's enter item once it shows, through the stage's
-// touches as a finger's would arrive, and the deadline when the main state never comes.
+// touches as a finger's would arrive; the road through the real logo and login screens to one
+// connection when the update check's late "no new version" follows the logo's decision; and the
+// deadline when the main state never comes.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,7 +14,11 @@
 #include "Game.h"
 #include "MainGame.h"
 #include "PlayDriver.h"
+#include "SdkHandler.h"
+#include "TestGameServer.h"
 #include "stage/Menu.h"
+#include "system/Audio.h"
+#include "system/KeyValueStore.h"
 
 namespace {
 
@@ -102,6 +109,93 @@ TEST_F(PlayDriverTapTest, TapsTheEnterItemOnceItShowsAndOnlyOnce) {
     EXPECT_TRUE(EnterShown());
     EXPECT_EQ(m_play->EnterTaps(), 1);
     EXPECT_EQ(m_host->Count("SDKLogin"), 1);
+}
+
+// The real screens from the logo state on, against the loopback host as server-list and update host
+// and the test game server; the host answers an SDK login asked for in a frame at the start of the
+// next one, as the desktop host does.
+class PlayDriverRoadTest : public testenv::EntryTest {
+protected:
+    void SetUp() override {
+        EntryTest::SetUp();
+        ASSERT_TRUE(m_game.Listening());
+        m_http.Serve(kStatusPath, "0", "text/plain");
+        m_http.Serve(kListPath,
+                     "id\tname\tip\tport\tspare\tupdate\tstate\tcombine\n"
+                     "INT\tSTRING\tSTRING\tINT\tSTRING\tSTRING\tINT\tINT\n"
+                     "7\tS7\t127.0.0.1\t" +
+                         std::to_string(m_game.Port()) + "\tx\t" + m_http.Origin() + "\t1\t-1\n",
+                     "text/plain");
+        // Every version file names what is installed: nothing new is offered.
+        sys::KeyValueStore::Shared().SetString("current-version-code", "1.0.0");
+        sys::KeyValueStore::Shared().SetString("BinVersion", "1.11.0");
+        m_http.Serve(ResourceVersionPath(7, "1.0.0"), "1.0.0", "text/plain");
+        m_http.Serve(kBinVersionPath, "1.11.0", "text/plain");
+        m_host->Answer("getUID", host::Result{true, "desktop"});
+    }
+
+    void Frame() {
+        if (m_sdkAsked < m_host->Count("SDKLogin")) {
+            m_sdkAsked = m_host->Count("SDKLogin");
+            SdkHandler::SetSdkLoginStatus(1);
+            SdkHandler::loginPressDown();
+        }
+        m_driver.Step();
+    }
+    bool FramesUntilState(int state, int frames = 3000) {
+        for (int i = 0; i < frames; ++i) {
+            Frame();
+            if (MainGame::GetSingleton()->GetGameMainProState() == state) return true;
+            usleep(300);
+        }
+        return false;
+    }
+    static int LoginMusicStarts() {
+        const auto& calls = sys::AudioEngine::Shared().Calls();
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const std::string& call) {
+            return call.find("logo.mp3") != std::string::npos && call.rfind("playMusic", 0) == 0;
+        }));
+    }
+
+    nettest::TestGameServer m_game;
+    int m_sdkAsked = 0;
+};
+
+TEST_F(PlayDriverRoadTest, LateNoNewVersionAfterTheLogoDecisionGivesOneLoginOneSdkLoginOneConnection) {
+    struct Case {
+        const char* name;
+        bool sdkLoginBefore;  // done in an earlier round, before a log-off
+        int sdkLogins;
+    };
+    const Case cases[] = {{"first SDK login", false, 1}, {"SDK login done before a log-off", true, 0}};
+    StartGame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.sdkLoginBefore) {
+            SdkHandler::SetSdkLoginStatus(1);
+            Game::GetSingleton()->logOffCallBack();
+        }
+        m_sdkAsked = m_host->Count("SDKLogin");
+        const int sdkBefore = m_sdkAsked;
+        const int acceptedBefore = m_game.AcceptedCount();
+        sys::AudioEngine::Shared().ClearCalls();
+        PlayDriver play(
+            600, 1, [](int, const std::string&) {}, [this] { return m_driver.Elapsed() * 1000.0; });
+        play.Start();
+
+        ASSERT_TRUE(FramesUntilState(MainGame::LOGIN)) << "the logo decision";
+        ASSERT_TRUE(FramesUntilState(MainGame::CONNECTING)) << "the enter item tapped";
+        // The update check's late "no new version" comes with the next frames.
+        for (int i = 0; i < 30; ++i) Frame();
+
+        EXPECT_EQ(play.EnterTaps(), 1);
+        EXPECT_EQ(LoginMusicStarts(), 1) << "one login-state entry";
+        EXPECT_EQ(m_host->Count("SDKLogin") - sdkBefore, c.sdkLogins);
+        ASSERT_TRUE(m_game.Accept());
+        EXPECT_FALSE(m_game.Accept(300)) << "a second connection";
+        EXPECT_EQ(m_game.AcceptedCount() - acceptedBefore, 1);
+        EXPECT_EQ(MainGame::GetSingleton()->GetGameMainProState(), MainGame::CONNECTING);
+    }
 }
 
 }  // namespace
