@@ -1,6 +1,7 @@
 // The whole entry road under a real JVM: the desktop host in play mode runs the play copy of the library
-// against the development game server, twice on one server (a new account, then its existing role),
-// through the real logo, update and login screens, the driver only tapping the enter item.
+// against the development game server, twice on one server and one installation (a new account on its
+// first run, then its existing role), through the real logo, update (first run) and login screens, the
+// driver only tapping the enter item.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -147,18 +148,20 @@ TEST(PlayChainTest, NewAccountThenExistingRoleReachTheMainState) {
     struct Case {
         const char* name;
         std::vector<int> first;  // the requests before those every entry sends
+        bool firstRun;           // a fresh installation: the update screen copies the packaged files
         bool shots;
     };
     const Case cases[] = {
-        {"a new account", {40, 48, 42}, true},
-        {"the role made by the first run", {40}, false},
+        {"a new account", {40, 48, 42}, true, true},
+        {"the role made by the first run, on the same installation", {40}, false, false},
     };
+    // One installation for both runs: its storage and settings folders stay.
+    testenv::TempDir storage;
+    testenv::TempDir writable;
+    FillStorage(storage);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        testenv::TempDir storage;
-        testenv::TempDir writable;
         testenv::TempDir shots;
-        FillStorage(storage);
         server.Collect();
         const std::size_t from = server.Lines().size();
 
@@ -172,22 +175,25 @@ TEST(PlayChainTest, NewAccountThenExistingRoleReachTheMainState) {
         EXPECT_TRUE(Has(run.output, "host: released, done")) << run.output;
         EXPECT_FALSE(Has(run.output, "table file missing")) << run.output;
         EXPECT_FALSE(Has(run.output, "stage: no armature")) << run.output;
-        // The real entry screens, in their order: the logo's status request, its decision finding a
-        // first run, the update screen's copy (reported done by the host a frame later), then the
-        // login screen, whose enter item the driver taps once it shows.
-        const std::vector<std::string> road = {
+        // The real entry screens, in their order: the logo's status request, its decision (on a first
+        // run the update screen's copy, reported done by the host a frame later), then the login
+        // screen, whose enter item the driver taps once it shows.
+        std::vector<std::string> road = {
             "temp = http://127.0.0.1:" + std::to_string(server.HttpPort()) +
                 "/farnock/Server/android/Status/v1.11.0.txt",
             "host: isFirstRun()\n",
-            "host: copyFileToSDCard()\n",
-            "host: the packaged files are copied\n",
-            "----------------------------------------ResourceCheck::onSuccess",
-            "play: run state 2 after ",
-            "/farnock/android/res/server1/placardData.xml",
-            "play: tapping the enter item at ",
-            "host: SDKLogin()\n",
-            "play: main state reached in ",
         };
+        if (c.firstRun) {
+            road.insert(road.end(), {"host: copyFileToSDCard()\n", "host: the packaged files are copied\n",
+                                     "----------------------------------------ResourceCheck::onSuccess"});
+        }
+        road.insert(road.end(), {
+                                    "play: run state 2 after ",
+                                    "/farnock/android/res/server1/placardData.xml",
+                                    "play: tapping the enter item at ",
+                                    "host: SDKLogin()\n",
+                                    "play: main state reached in ",
+                                });
         std::size_t last = 0;
         for (const std::string& line : road) {
             const std::size_t at = run.output.find(line, last);
@@ -196,6 +202,7 @@ TEST(PlayChainTest, NewAccountThenExistingRoleReachTheMainState) {
         }
         EXPECT_EQ(At(run.output, "host: copyFileToSDCard()"), run.output.rfind("host: copyFileToSDCard()"))
             << "the first-run copy asked for once";
+        EXPECT_EQ(Has(run.output, "host: copyFileToSDCard()"), c.firstRun) << run.output;
         EXPECT_EQ(At(run.output, "play: tapping the enter item"),
                   run.output.rfind("play: tapping the enter item"))
             << "one tap";
