@@ -1,6 +1,8 @@
 // The desktop stand-in for the phone's renderer: starts the library on its surface, then draws frames
-// and passes on going to the background and coming back. In play mode it loads the play copy of the
-// library, whose driver plays the entry road, and stands in for the channel SDK's login.
+// and passes on going to the background and coming back. A fresh storage folder is a first run, whose
+// copy of the packaged files it reports done a frame after it was asked for. In play mode it loads the
+// play copy of the library, whose driver plays the entry road, and stands in for the channel SDK's
+// login.
 package com.sarvane.game;
 
 public final class DesktopRenderer {
