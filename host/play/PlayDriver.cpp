@@ -3,58 +3,40 @@
 
 #include <jni.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <vector>
 
 #include "BaseView.h"
 #include "DataPool.h"
-#include "EventSystem.h"
-#include "Game.h"
-#include "GameEventDefine.h"
 #include "LoginData.h"
 #include "MainGame.h"
-#include "ResourceCheck.h"
 #include "SceneManger.h"
-#include "SdkHandler.h"
 #include "SendPacket.h"
-#include "ServerData.h"
-#include "ServerListData.h"
 #include "SettingData.h"
 #include "UI.h"
 #include "UISystem.h"
-#include "UtilTools.h"
 #include "host/JniBackend.h"
+#include "stage/AssetCatalog.h"
+#include "stage/Menu.h"
 #include "stage/Object.h"
 #include "stage/Scene.h"
 #include "stage/Stage.h"
+#include "stage/TouchRouter.h"
 #include "system/Console.h"
 
 namespace {
 
-constexpr const char* kClientVersion = "1.11.0";
-constexpr int kChannel = 97;
-constexpr const char* kRequestTag = "serverList";
-constexpr double kTriggerIntervalMs = 2000;
 constexpr int kStartingHero = 50070;
 constexpr const char* kMainPageLayout = "MainPage";
-constexpr int kIdleNoNewApplication = -2;  // the updater's state once no newer package is offered
+constexpr double kTapRetryMs = 1000;  // a tap that did not reach the enter item, tried again
 
-void Push(int id) {
-    if (EventSystem* events = EventSystem::GetSingletonPtr()) events->PushEvent(id, {});
-}
-
-std::string Url(const char* format, const char* text) {
-    char url[1024];
-    std::snprintf(url, sizeof url, format, Game::getServerListHost().c_str(), text);
-    return url;
-}
-
-void SetServerId(int id) {
-    Game::sm_SelectServer = id;
-    SettingData::SetStr(SettingData::SELECTSERVER, std::to_string(id));
+// The first node of that name in the running scene's tree, depth first in draw order.
+stage::Node* FindInScene(stage::Node* node, const std::string& name) {
+    if (!node) return nullptr;
+    if (node->Name() == name) return node;
+    for (const stage::Ptr<stage::Node>& child : node->Children()) {
+        if (stage::Node* found = FindInScene(child.Get(), name)) return found;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -68,8 +50,7 @@ PlayDriver::PlayDriver(double deadlineSeconds, double playSeconds, EndFunction o
     : m_deadlineMs(deadlineSeconds * 1000.0),
       m_playMs(playSeconds * 1000.0),
       m_onEnd(std::move(onEnd)),
-      m_clock(std::move(clock)),
-      m_alive(std::make_shared<int>(0)) {
+      m_clock(std::move(clock)) {
     if (!m_clock) {
         m_clock = [] {
             using namespace std::chrono;
@@ -91,10 +72,6 @@ double PlayDriver::Now() const {
 
 void PlayDriver::Start() {
     m_startMs = Now();
-    // As the logo screen does: the server draw is seeded from the clock in milliseconds.
-    srand48(static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                  std::chrono::system_clock::now().time_since_epoch())
-                                  .count()));
     sys::ConsoleLog("play: driving the entry road (main state within %.0f s, then %.1f s there)",
                     m_deadlineMs / 1000.0, m_playMs / 1000.0);
     if (!m_hook) m_hook = new Hook();
@@ -109,12 +86,10 @@ void PlayDriver::Poll() {
         m_lastState = state;
         sys::ConsoleLog("play: run state %d after %.2f s", state, (Now() - m_startMs) / 1000.0);
         switch (state) {
-            case MainGame::LOGO:
-                EnterLogo();
-                break;
             case MainGame::LOGIN:
-                // The enter button, pressed once.
-                SdkHandler::loginPressDown();
+                // The login screen builds itself; its enter item is tapped once it shows.
+                m_enterTaps = 0;
+                m_nextTapMs = 0;
                 break;
             case MainGame::CREATE_ROLE:
                 CreateRole();
@@ -131,16 +106,7 @@ void PlayDriver::Poll() {
     }
 
     const double now = Now();
-    if (state == MainGame::LOGO) {
-        if (m_retryStatusAtMs >= 0 && now >= m_retryStatusAtMs) {
-            m_retryStatusAtMs = -1;
-            RequestStatus();
-        }
-        if (m_listLoaded && now >= m_nextTriggerMs) {
-            m_nextTriggerMs = now + kTriggerIntervalMs;
-            TriggerLogin();
-        }
-    }
+    if (state == MainGame::LOGIN && m_enterTaps == 0) TapEnterWhenShown(now);
     if (m_mainAtMs >= 0) {
         if (m_closeSent) {
             // The network tick of this frame has written the close request; nothing else is done.
@@ -159,116 +125,33 @@ void PlayDriver::Poll() {
     }
 }
 
-void PlayDriver::EnterLogo() {
-    // A log-off comes back here: the road starts again, and answers of the earlier round are dropped.
-    ++m_requestRound;
-    m_listLoaded = false;
-    m_retryStatusAtMs = -1;
-    RequestStatus();
-}
+void PlayDriver::TapEnterWhenShown(double now) {
+    if (now < m_nextTapMs) return;
+    stage::Stage& stage = stage::Stage::Shared();
+    auto* item = dynamic_cast<stage::MenuButton*>(FindInScene(stage.RunningScene(), kEnterItemName));
+    // Shown: on stage with every ancestor visible, and its menu taking touches.
+    if (!item || !item->IsRunning() || !item->isVisibleTransfer(false) || !item->IsEnabled()) return;
+    auto* menu = dynamic_cast<stage::Menu*>(item->Parent());
+    if (menu && !menu->IsEnabled()) return;
 
-void PlayDriver::RequestStatus() {
-    const std::string url = Url("http://%s/farnock/Server/android/Status/v%s.txt", kClientVersion);
-    sys::ConsoleLog("temp = %s", url.c_str());
-    std::weak_ptr<int> alive = m_alive;
-    const int round = m_requestRound;
-    sys::HttpClient::Shared().Get(url, kRequestTag, [this, alive, round](const sys::HttpResponse& response) {
-        if (!alive.expired() && round == m_requestRound && !m_ended) OnStatus(response);
-    });
-}
-
-void PlayDriver::OnStatus(const sys::HttpResponse& response) {
-    DataPool* pool = DataPool::GetSingletonPtr();
-    if (!response.succeeded || !pool) {
-        sys::ConsoleLog("response failed");
-        sys::ConsoleLog("error buffer: %s", response.error.c_str());
-        m_retryStatusAtMs = Now() + kTriggerIntervalMs;
+    const stage::Ptr<stage::MenuButton> keep(item);  // its handler may take it off stage
+    const unsigned before = item->Activations();
+    const stage::Size size = item->ContentSize();
+    const stage::Point at = item->ToWorldSpace(stage::Point{size.width / 2.0f, size.height / 2.0f});
+    sys::ConsoleLog("play: tapping the enter item at (%.0f, %.0f) after %.2f s", at.x, at.y,
+                    (now - m_startMs) / 1000.0);
+    // The login screen as the finger finds it: the shots show only screen changes, and this one
+    // is complete only now.
+    if (!stage.ShotFolder().empty()) stage.RenderToFile(stage.ShotFolder() + "tap-enter-item.png");
+    stage.Touches().Dispatch(stage::TouchPhase::Began, 0, at);
+    stage.Touches().Dispatch(stage::TouchPhase::Ended, 0, at);
+    if (item->Activations() != before) {
+        ++m_enterTaps;
         return;
     }
-    const std::string body(response.body.begin(), response.body.end());
-    pool->serverStatus = UtilTools::StringToInt(body.c_str());
-
-    std::string url;  // another mode has no list: the request fails like a network error
-    if (pool->serverStatus == 0) {
-        url = Url("http://%s/farnock/Server/android/%s/Selectserver.tab", std::to_string(kChannel).c_str());
-    } else if (pool->serverStatus == 1) {
-        url = Url("http://%s/farnock/Server/android/Test/SelectServer%s.tab", kClientVersion);
-    }
-    std::weak_ptr<int> alive = m_alive;
-    const int round = m_requestRound;
-    sys::HttpClient::Shared().Get(url, kRequestTag, [this, alive, round](const sys::HttpResponse& reply) {
-        if (!alive.expired() && round == m_requestRound && !m_ended) OnServerList(reply);
-    });
-}
-
-void PlayDriver::OnServerList(const sys::HttpResponse& response) {
-    DataPool* pool = DataPool::GetSingletonPtr();
-    ServerListData* list = pool ? pool->getServerListData() : nullptr;
-    if (response.succeeded && list) {
-        list->loadFromDownload(response.body.data(), response.body.size());
-        if (!list->getAllServerVec().empty()) {
-            SetServerId(ChooseServer());
-            sys::ConsoleLog("play: server %d chosen of %zu", Game::sm_SelectServer,
-                            list->getAllServerVec().size());
-            m_listLoaded = true;
-            m_nextTriggerMs = Now() + kTriggerIntervalMs;
-            return;
-        }
-        sys::ConsoleLog("play: the server list holds no server");
-    } else {
-        sys::ConsoleLog("response failed");
-        sys::ConsoleLog("error buffer: %s", response.error.c_str());
-    }
-    m_retryStatusAtMs = Now() + kTriggerIntervalMs;
-}
-
-int PlayDriver::ChooseServer() {
-    DataPool* pool = DataPool::GetSingletonPtr();
-    ServerListData* list = pool ? pool->getServerListData() : nullptr;
-    if (!list || list->getAllServerVec().empty()) return -1;
-
-    const std::string stored = SettingData::GetStr(SettingData::SELECTSERVER);
-    if (!stored.empty()) {
-        char* end = nullptr;
-        const long id = std::strtol(stored.c_str(), &end, 10);
-        const int storedId = (end != stored.c_str()) ? static_cast<int>(id) : -1;
-        if (list->getServerData(storedId)) return storedId;
-    }
-
-    std::vector<int> open;
-    int lowest = list->getAllServerVec().front()->getId();
-    for (const ServerData* server : list->getAllServerVec()) {
-        lowest = std::min(lowest, server->getId());
-        if (server->getState() == 1) open.push_back(server->getId());
-    }
-    if (open.empty()) return lowest;
-    std::sort(open.begin(), open.end());
-    open.erase(std::unique(open.begin(), open.end()), open.end());
-    const float scaled =
-        static_cast<float>(lrand48()) * (1.0f / 2147483648.0f) * static_cast<float>(open.size());
-    std::size_t index = static_cast<std::size_t>(scaled);
-    if (index >= open.size()) index = 0;
-    return open[index];
-}
-
-void PlayDriver::TriggerLogin() {
-    sys::ConsoleLog("play: the logo decision");
-    Game* game = Game::GetSingletonPtr();
-    if (!game) return;
-    // A first run or a newer application: the update screen's business; asked again in 2 s.
-    if (game->checkFirst() || game->CheckBinVersion()) {
-        Push(GAME_EVENT_UPDATAUI_SHOW);
-        return;
-    }
-    if (ResourceCheck* check = ResourceCheck::GetSingletonPtr();
-        check && check->getState() == kIdleNoNewApplication)
-        check->setApkUpdate(0);
-    m_listLoaded = false;  // the decision is made once either way
-    if (game->CheckVersion()) {
-        Push(GAME_EVENT_UPDATAUI_SHOW);
-    } else if (MainGame* mainGame = MainGame::GetSingletonPtr()) {
-        mainGame->SetGameMainProState(MainGame::LOGIN);
-    }
+    sys::ConsoleLog("play: the tap did not reach the enter item; tapping again in %.0f s",
+                    kTapRetryMs / 1000.0);
+    m_nextTapMs = now + kTapRetryMs;
 }
 
 void PlayDriver::CreateRole() {
@@ -337,6 +220,13 @@ void ReportEnd(int code, const std::string& why) {
 }
 
 }  // namespace
+
+// Before start-up: the package carries no art yet, so every picture the screens ask for stands as a
+// box of the catalogue's default size; the enter item then has a place a tap can reach.
+extern "C" JNIEXPORT void JNICALL Java_com_sarvane_game_DesktopRenderer_preparePlay(JNIEnv*, jclass) {
+    stage::Stage::Shared().Assets().SetPermissive(true);
+    sys::ConsoleLog("play: no art in the package; pictures stand as boxes");
+}
 
 extern "C" JNIEXPORT void JNICALL Java_com_sarvane_game_DesktopRenderer_play(JNIEnv* env, jclass renderer,
                                                                              jdouble deadlineSeconds,

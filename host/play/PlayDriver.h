@@ -1,12 +1,10 @@
-// PlayDriver: plays the entry road by itself for the desktop's play mode, doing what the entry screens
-// and the player's taps do, from the logo state to the main state, then closes the game.
+// PlayDriver: plays the entry road by itself for the desktop's play mode, doing the player's part
+// (the tap on the login screen's enter item, the role creation) from the logo state to the main
+// state, then closes the game.
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
-
-#include "system/HttpClient.h"
 
 class PlayDriver {
 public:
@@ -24,23 +22,21 @@ public:
 
     // Polls the run state once per stage frame from now on.
     void Start();
-    // One poll: what the state entered since the last one asks for, the two-second decision, the
-    // deadline. The frame hook calls it; tests may too.
+    // One poll: what the state entered since the last one asks for, the tap on the enter item once
+    // it shows, the deadline. The frame hook calls it; tests may too.
     void Poll();
 
     bool Ended() const { return m_ended; }
     int LastState() const { return m_lastState; }
+    // Taps on the enter item that reached it since the login state was last entered.
+    int EnterTaps() const { return m_enterTaps; }
 
-    // The server-choice rule of the logo screen: the stored server when listed, else a random one of
-    // state 1, else the lowest id; -1 when the list is empty.
-    static int ChooseServer();
+    // The name the login view gives its enter item.
+    static constexpr const char* kEnterItemName = "enter item";
 
 private:
-    void EnterLogo();
-    void RequestStatus();
-    void OnStatus(const sys::HttpResponse& response);
-    void OnServerList(const sys::HttpResponse& response);
-    void TriggerLogin();
+    // Taps the enter item at its place, as a finger would, when it is shown and can be touched.
+    void TapEnterWhenShown(double now);
     void CreateRole();
     // One line on what the main state shows: the running scene and whether the main page is in it.
     void ReportMainScene();
@@ -53,14 +49,11 @@ private:
     ClockFunction m_clock;
     double m_startMs = 0;
     int m_lastState = -1;
-    bool m_listLoaded = false;  // the decision runs every 2 s once the list is in
-    double m_nextTriggerMs = 0;
+    int m_enterTaps = 0;
+    double m_nextTapMs = 0;    // a tap that did not reach the item is tried again then
     double m_mainAtMs = -1;    // when the main state came, -1 before
     bool m_closeSent = false;  // the run ends at the next poll, once the request is on its way
     bool m_ended = false;
-    int m_requestRound = 0;         // answers of an earlier round (before a log-off) are dropped
-    double m_retryStatusAtMs = -1;  // a failed server request is asked again then, as a confirm would
-    std::shared_ptr<int> m_alive;   // answers that come after the driver is gone see it expired
     class Hook;
     Hook* m_hook = nullptr;  // the frame-update target, one reference held
 };

@@ -1,5 +1,7 @@
 // The whole entry road under a real JVM: the desktop host in play mode runs the play copy of the library
-// against the development game server, twice on one server (a new account, then its existing role).
+// against the development game server, twice on one server and one installation (a new account on its
+// first run, then its existing role), through the real logo, update (first run) and login screens, the
+// driver only tapping the enter item.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -19,6 +21,7 @@
 
 #include "DevServerProcess.h"
 #include "TempDir.h"
+#include "stage/Renderer.h"
 
 extern char** environ;
 
@@ -94,14 +97,25 @@ HostRun RunHost(nettest::DevServerProcess& server, const std::string& sdcard, co
     return run;
 }
 
-// The development table set, as the build packed it, copied into a fresh storage folder.
-void CopyTables(const testenv::TempDir& storage) {
+// A fresh storage folder as scripts/play makes it: the development table set as the build packed it,
+// and the armature descriptions, one folder each.
+void FillStorage(const testenv::TempDir& storage) {
     namespace fs = std::filesystem;
     fs::create_directories(storage.File("phone/config"));
     for (const auto& entry : fs::directory_iterator(DEV_TABLES_DIR)) {
         if (entry.path().extension() == ".tab")
             fs::copy_file(entry.path(), storage.File("phone/config/" + entry.path().filename().string()));
     }
+    for (const auto& entry : fs::directory_iterator(RESOURCES_PHONE_DIR)) {
+        if (entry.is_directory() && entry.path().filename() != "config")
+            fs::copy(entry.path(), storage.File("phone/" + entry.path().filename().string()),
+                     fs::copy_options::recursive);
+    }
+}
+
+// Where `part` first stands in `text`; npos when it does not.
+std::size_t At(const std::string& text, const std::string& part) {
+    return text.find(part);
 }
 
 // The request ids the server read after its first `from` lines, in order of first arrival; the item-list
@@ -134,18 +148,20 @@ TEST(PlayChainTest, NewAccountThenExistingRoleReachTheMainState) {
     struct Case {
         const char* name;
         std::vector<int> first;  // the requests before those every entry sends
+        bool firstRun;           // a fresh installation: the update screen copies the packaged files
         bool shots;
     };
     const Case cases[] = {
-        {"a new account", {40, 48, 42}, true},
-        {"the role made by the first run", {40}, false},
+        {"a new account", {40, 48, 42}, true, true},
+        {"the role made by the first run, on the same installation", {40}, false, false},
     };
+    // One installation for both runs: its storage and settings folders stay.
+    testenv::TempDir storage;
+    testenv::TempDir writable;
+    FillStorage(storage);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        testenv::TempDir storage;
-        testenv::TempDir writable;
         testenv::TempDir shots;
-        CopyTables(storage);
         server.Collect();
         const std::size_t from = server.Lines().size();
 
@@ -158,10 +174,47 @@ TEST(PlayChainTest, NewAccountThenExistingRoleReachTheMainState) {
         EXPECT_TRUE(Has(run.output, "play: scene 1 running, the main page shown in it")) << run.output;
         EXPECT_TRUE(Has(run.output, "host: released, done")) << run.output;
         EXPECT_FALSE(Has(run.output, "table file missing")) << run.output;
-        EXPECT_FALSE(Has(run.output, "host: the driver never reported its end"));
-        // The SDK login is asked for once and answered once, between frames.
-        EXPECT_TRUE(Has(run.output, "host: SDKLogin()\n"));
-        EXPECT_EQ(run.output.find("host: SDKLogin()"), run.output.rfind("host: SDKLogin()"));
+        EXPECT_FALSE(Has(run.output, "stage: no armature")) << run.output;
+        // The real entry screens, in their order: the logo's status request, its decision (on a first
+        // run the update screen's copy, reported done by the host a frame later), then the login
+        // screen, whose enter item the driver taps once it shows.
+        std::vector<std::string> road = {
+            "temp = http://127.0.0.1:" + std::to_string(server.HttpPort()) +
+                "/farnock/Server/android/Status/v1.11.0.txt",
+            "host: isFirstRun()\n",
+        };
+        if (c.firstRun) {
+            road.insert(road.end(), {"host: copyFileToSDCard()\n", "host: the packaged files are copied\n",
+                                     "----------------------------------------ResourceCheck::onSuccess"});
+        }
+        road.insert(road.end(), {
+                                    "play: run state 2 after ",
+                                    "/farnock/android/res/server1/placardData.xml",
+                                    "play: tapping the enter item at ",
+                                    "host: SDKLogin()\n",
+                                    "play: main state reached in ",
+                                });
+        std::size_t last = 0;
+        for (const std::string& line : road) {
+            const std::size_t at = run.output.find(line, last);
+            EXPECT_NE(at, std::string::npos) << "after the earlier road: " << line << "\n" << run.output;
+            if (at != std::string::npos) last = at;
+        }
+        EXPECT_EQ(At(run.output, "host: copyFileToSDCard()"), run.output.rfind("host: copyFileToSDCard()"))
+            << "the first-run copy asked for once";
+        EXPECT_EQ(Has(run.output, "host: copyFileToSDCard()"), c.firstRun) << run.output;
+        EXPECT_EQ(At(run.output, "play: tapping the enter item"),
+                  run.output.rfind("play: tapping the enter item"))
+            << "one tap";
+        // Each screen was on stage in turn: the shots name the front screen when it changes.
+        if (c.shots) {
+            for (const char* shot : {"001-logoView.png", "002-UpdataView.png", "003-loginView.png"})
+                EXPECT_TRUE(std::filesystem::exists(shots.File(shot))) << shot << "\n" << run.output;
+            // As the finger finds it, the login screen shows its items.
+            const stage::Picture tap = stage::Picture::ReadPng(shots.File("tap-enter-item.png"));
+            EXPECT_FALSE(tap.Empty());
+            EXPECT_FALSE(tap.IsBlank());
+        }
 
         std::vector<int> expected = c.first;
         expected.insert(expected.end(), after.begin(), after.end());
@@ -171,9 +224,18 @@ TEST(PlayChainTest, NewAccountThenExistingRoleReachTheMainState) {
         EXPECT_EQ(CountLines(server.Lines(), from, "close conn="), 1);
 
         if (c.shots) {
-            // The pictures of the run are PNG pictures that are not blank.
-            const std::string command = std::string(SHOT_CHECK) + " " + shots.Path() + " >/dev/null 2>&1";
-            EXPECT_EQ(std::system(command.c_str()), 0) << "shots in " << shots.Path();
+            // The pictures of the run are PNG pictures that are not blank, but for the login screen's
+            // first frame: it shows only the start animation, which the stand-in does not draw.
+            namespace fs = std::filesystem;
+            for (const auto& entry : fs::directory_iterator(shots.Path())) {
+                const std::string name = entry.path().filename().string();
+                if (entry.path().extension() != ".png" || name.size() < 5 || name[3] != '-') continue;
+                const stage::Picture picture = stage::Picture::ReadPng(entry.path().string());
+                EXPECT_FALSE(picture.Empty()) << name;
+                if (name != "003-loginView.png") {
+                    EXPECT_FALSE(picture.IsBlank()) << name;
+                }
+            }
         }
     }
     EXPECT_EQ(server.Stop(), 0);

@@ -17,6 +17,16 @@ constexpr const char* kResourceVersionPath =
 constexpr const char* kApplicationVersionPath =
     R"(/farnock/android/pkg/platform97/version_([0-9A-Za-z._-]{1,64})\.txt)";
 
+// The notice board of a server, which the login screen fetches from the update host.
+constexpr const char* kPlacardPath = R"(/farnock/android/res/server\d+/placardData\.xml)";
+constexpr const char* kPlacard =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<placards>\n"
+    "  <server ID=\"all\">\n"
+    "    <notice><id>1</id><content>Welcome to the development server.</content></notice>\n"
+    "  </server>\n"
+    "</placards>\n";
+
 // The routes are patterns: a fixed path matches only itself once its dots are escaped.
 std::string Exactly(const std::string& path) {
     std::string pattern;
@@ -49,11 +59,6 @@ std::string DevHttpHost::ServerList(int gamePort, const std::string& origin) {
            origin + "\t1\t-1\n";
 }
 
-std::string DevHttpHost::PlacardDocument() {
-    return "<root><g ID=\"" + std::to_string(kServerId) + "\"><n><id>1</id><content>" + kPlacardText +
-           "</content></n></g></root>";
-}
-
 void DevHttpHost::Start(int gamePort) {
     if (m_port <= 0 || m_thread.joinable()) return;
     const std::string list = ServerList(gamePort, Origin());
@@ -63,14 +68,14 @@ void DevHttpHost::Start(int gamePort) {
     m_server->Get(Exactly(kServerListPath), [list](const httplib::Request&, httplib::Response& response) {
         response.set_content(list, kText);
     });
-    m_server->Get(Exactly(kPlacardPath), [](const httplib::Request&, httplib::Response& response) {
-        response.set_content(PlacardDocument(), "text/xml");
-    });
     auto version = [](const httplib::Request& request, httplib::Response& response) {
         response.set_content(request.matches[1].str(), kText);
     };
     m_server->Get(kResourceVersionPath, version);
     m_server->Get(kApplicationVersionPath, version);
+    m_server->Get(kPlacardPath, [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(kPlacard, "application/xml");
+    });
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
     // stop() does nothing until the loop runs, so Start returns only once it does.
     for (int waited = 0; !m_server->is_running() && waited < kStartWaitMs; ++waited)

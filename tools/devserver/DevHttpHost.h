@@ -1,6 +1,6 @@
 // DevHttpHost: the development server's HTTP side on 127.0.0.1, the server-list host and the update
 // host in one: the server status, the server list naming the TCP side, version files that never
-// offer an update, and the notice board of the one server.
+// offer an update, and a notice board of one notice for every server.
 #pragma once
 
 #include <memory>
@@ -19,9 +19,6 @@ public:
     static constexpr const char* kStatusPath = "/farnock/Server/android/Status/v1.11.0.txt";
     static constexpr const char* kServerListPath = "/farnock/Server/android/97/Selectserver.tab";
     static constexpr int kServerId = 1;
-    // The notice board of that server, and the one notice it holds.
-    static constexpr const char* kPlacardPath = "/farnock/android/res/server1/placardData.xml";
-    static constexpr const char* kPlacardText = "Welcome to the development server.";
 
     // Binds a free port; Port() is not above 0 when that failed.
     DevHttpHost();
@@ -40,8 +37,6 @@ public:
 
     // The server-list file: one open server (state 1) at 127.0.0.1:gamePort updated from `origin`.
     static std::string ServerList(int gamePort, const std::string& origin);
-    // The notice-board document: one notice for the server.
-    static std::string PlacardDocument();
 
 private:
     std::unique_ptr<httplib::Server> m_server;

@@ -1,6 +1,6 @@
 // The development game server's HTTP side through the client's own HTTP client: the server status,
 // the server list as the entry flow loads it, version files on the update paths the client builds,
-// and a 404 for anything else.
+// the notice board as the login screen stores it, and a 404 for anything else.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -88,15 +88,18 @@ TEST_F(DevServerHttpTest, VersionFilesOnTheClientsUpdatePathsAnswerTheVersionInT
     }
 }
 
-TEST_F(DevServerHttpTest, TheNoticeBoardOfItsServerReadsIntoTheNoticeStore) {
+TEST_F(DevServerHttpTest, NoticeBoardOfTheChosenServerFillsTheNoticeStore) {
     LoadServerList();
-    Game::sm_SelectServer = List().getAllServerVec().front()->getId();
-    const sys::HttpResponse r = Fetch(m_server.Origin() + "/farnock/android/res/server1/placardData.xml");
-    ASSERT_TRUE(r.succeeded) << r.error;
-    ASSERT_EQ(DataPool::GetSingleton()->readPlacardData(&r.body), 1);
-    const PlacardData* placards = DataPool::GetSingleton()->GetPlacardData();
-    ASSERT_EQ(placards->getRecordNums(), 1);
-    EXPECT_STREQ(placards->getPlacardRecord(0)->getContent(), "Welcome to the development server.");
+    const std::string url = Game::GetSingleton()->getPlacardUrl();
+    const sys::HttpResponse r = Fetch(url);
+    ASSERT_TRUE(r.succeeded) << url << ": " << r.error;
+    DataPool* pool = DataPool::GetSingleton();
+    ASSERT_EQ(pool->readPlacardData(&r.body), 1) << Body(r);
+    PlacardData* notices = pool->GetPlacardData();
+    ASSERT_NE(notices, nullptr);
+    ASSERT_EQ(notices->getRecordNums(), 1);
+    ASSERT_NE(notices->getPlacardRecord(0), nullptr);
+    EXPECT_STREQ(notices->getPlacardRecord(0)->getContent(), "Welcome to the development server.");
 }
 
 TEST_F(DevServerHttpTest, AnyOtherPathIsNotFound) {
@@ -105,7 +108,8 @@ TEST_F(DevServerHttpTest, AnyOtherPathIsNotFound) {
         "/farnock/Server/android/Status/v1.10.0.txt",
         "/farnock/Server/android/Status/v1x11x0.txt",
         "/farnock/Server/android/96/Selectserver.tab",
-        "/farnock/android/res/server2/placardData.xml",
+        "/farnock/android/res/server1/placardData.xml.zip",
+        "/farnock/android/res/serverX/placardData.xml",
         "/farnock/android/res/server1/0.9.0--2N.zip",
         "/farnock/android/pkg/platform98/version_1.11.0.txt",
         "/farnock/android/res/server1/version-a/b.txt",

@@ -1,39 +1,28 @@
-// The play driver: the logo's server choice, and the road from the logo decision to one connection when
-// the update check's late "no new version" comes a frame after the decision.
+// The play driver: the one tap on the login screen's enter item once it shows, through the stage's
+// touches as a finger's would arrive; the road through the real logo and login screens to one
+// connection when the update check's late "no new version" follows the logo's decision; and the
+// deadline when the main state never comes.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
-#include <vector>
 
-#include "ConnectedClient.h"
-#include "DataPool.h"
+#include "EntryKit.h"
 #include "Game.h"
-#include "LoopbackHttpServer.h"
 #include "MainGame.h"
 #include "PlayDriver.h"
-#include "RecordingHost.h"
 #include "SdkHandler.h"
-#include "ServerListData.h"
-#include "SettingData.h"
-#include "stage/Stage.h"
+#include "TestGameServer.h"
+#include "stage/Menu.h"
 #include "system/Audio.h"
 #include "system/KeyValueStore.h"
 
 namespace {
 
-std::string ListHead() {
-    return "id\tname\tip\tport\tspare\tupdate\tstate\tcombine\n"
-           "INT\tSTRING\tSTRING\tINT\tSTRING\tSTRING\tINT\tINT\n";
-}
-
-std::string Row(int id, int state, int port = 1, const std::string& update = "http://127.0.0.1:1") {
-    return std::to_string(id) + "\tS" + std::to_string(id) + "\t127.0.0.1\t" + std::to_string(port) +
-           "\tx\t" + update + "\t" + std::to_string(state) + "\t-1\n";
-}
-
-class PlayDriverChoiceTest : public testenv::CleanTest {
+class PlayDriverTest : public testenv::CleanTest {
 protected:
     void SetUp() override {
         CleanTest::SetUp();
@@ -45,40 +34,7 @@ protected:
     }
 };
 
-TEST_F(PlayDriverChoiceTest, StoredServerElseAnOpenOneElseTheLowestId) {
-    struct Case {
-        const char* name;
-        std::string rows;
-        std::string stored;
-        std::vector<int> allowed;  // the choice is one of these
-    };
-    const std::vector<Case> cases = {
-        {"stored and listed", Row(5, 0) + Row(9, 1), "5", {5}},
-        {"stored but gone: an open one", Row(5, 0) + Row(9, 1), "4", {9}},
-        {"stored text unreadable", Row(5, 0) + Row(9, 1), "x", {9}},
-        {"nothing stored, none open: the lowest id", Row(9, 2) + Row(3, 0) + Row(5, -1), "", {3}},
-        {"exactly one open", Row(2, 0) + Row(8, 1) + Row(4, 2), "", {8}},
-        {"several open", Row(2, 1) + Row(8, 1) + Row(4, 0), "", {2, 8}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string list = ListHead() + c.rows;
-        ServerListData* servers = DataPool::GetSingleton()->getServerListData();
-        ASSERT_EQ(servers->loadFromDownload(list.data(), list.size()), 1);
-        SettingData::SetStr(SettingData::SELECTSERVER, c.stored);
-        for (int draw = 0; draw < 20; ++draw) {
-            const int chosen = PlayDriver::ChooseServer();
-            EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), chosen), c.allowed.end()) << chosen;
-        }
-    }
-    DataPool::GetSingleton()->getServerListData()->clearAllServer();
-    EXPECT_EQ(PlayDriver::ChooseServer(), -1);
-}
-
-TEST_F(PlayDriverChoiceTest, DeadlineWithoutTheMainStateEndsNonZeroNamingTheLastState) {
-    // The server-list host refuses connections: the road stays in the logo state.
-    const std::string saved = Game::getServerListHost();
-    ASSERT_TRUE(Game::setServerListHost("127.0.0.1:1"));
+TEST_F(PlayDriverTest, DeadlineWithoutTheMainStateEndsNonZeroNamingTheLastState) {
     double now = 0;
     int code = -1;
     std::string why;
@@ -91,6 +47,7 @@ TEST_F(PlayDriverChoiceTest, DeadlineWithoutTheMainStateEndsNonZeroNamingTheLast
             ++ends;
         },
         [&] { return now; });
+    // No stage steps: the logo screen never gets further than the logo state.
     MainGame::GetSingleton()->SetGameMainProState(MainGame::LOGO);
     driver.Poll();
     now = 4999;
@@ -104,105 +61,139 @@ TEST_F(PlayDriverChoiceTest, DeadlineWithoutTheMainStateEndsNonZeroNamingTheLast
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(code, 1);
     EXPECT_NE(why.find("the last run state was 0"), std::string::npos) << why;
-    Game::setServerListHost(saved);
 }
 
-// The full road from the logo to the connection, on real loopback HTTP and TCP: the server-list host
-// and update host in one, and the test game server.
-class PlayDriverRoadTest : public nettest::ConnectedClientTest {
+// The real login screen on stage, the driver polling once per stage frame on the frames' own clock.
+class PlayDriverTapTest : public testenv::EntryTest {
 protected:
-    bool ConnectOnSetUp() const override { return false; }
+    void StartDriver() {
+        ServeList({{3, 1}});
+        EnterLogin();
+        m_play = std::make_unique<PlayDriver>(
+            600, 1, [](int, const std::string&) {}, [this] { return m_driver.Elapsed() * 1000.0; });
+        m_play->Start();
+    }
+    // Frames (with a little real time for the loopback answers) until `done` holds.
+    bool FramesUntil(const std::function<bool()>& done, int frames = 3000) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            m_driver.Step();
+            usleep(300);
+        }
+        return done();
+    }
+    stage::MenuButton* EnterItem() const {
+        return m_driver.FindAs<stage::MenuButton>(PlayDriver::kEnterItemName);
+    }
+    bool EnterShown() const {
+        return EnterItem() && m_driver.VisibleInTree(EnterItem()) && EnterItem()->IsEnabled();
+    }
+
+    std::unique_ptr<PlayDriver> m_play;
+};
+
+TEST_F(PlayDriverTapTest, TapsTheEnterItemOnceItShowsAndOnlyOnce) {
+    StartDriver();
+    ASSERT_NE(EnterItem(), nullptr);
+    EXPECT_FALSE(EnterShown()) << "hidden while the animations preload";
+    ASSERT_TRUE(FramesUntil([&] { return m_play->EnterTaps() > 0 || EnterShown(); }));
+    EXPECT_EQ(m_host->Count("SDKLogin"), 0) << "no tap before the item showed";
+
+    ASSERT_TRUE(FramesUntil([&] { return m_play->EnterTaps() == 1; }));
+    EXPECT_EQ(EnterItem()->Activations(), 1u);
+    EXPECT_EQ(m_host->Count("SDKLogin"), 1);
+    EXPECT_FALSE(EnterShown()) << "the pressed item is locked";
+
+    // The item comes back after its lock; the driver does not press it again.
+    m_driver.RunFor(9.0f);
+    EXPECT_TRUE(EnterShown());
+    EXPECT_EQ(m_play->EnterTaps(), 1);
+    EXPECT_EQ(m_host->Count("SDKLogin"), 1);
+}
+
+// The real screens from the logo state on, against the loopback host as server-list and update host
+// and the test game server; the host answers an SDK login asked for in a frame at the start of the
+// next one, as the desktop host does.
+class PlayDriverRoadTest : public testenv::EntryTest {
+protected:
     void SetUp() override {
-        ConnectedClientTest::SetUp();
-        m_host = &testenv::RecordingHost::Install();
-        m_savedHost = Game::getServerListHost();
-        ASSERT_TRUE(Game::setServerListHost("127.0.0.1:" + std::to_string(m_http.Port())));
-        m_http.Serve("/farnock/Server/android/Status/v1.11.0.txt", "0");
-        m_http.Serve("/farnock/Server/android/97/Selectserver.tab",
-                     ListHead() + Row(7, 1, Server().Port(), m_http.Origin()));
+        EntryTest::SetUp();
+        ASSERT_TRUE(m_game.Listening());
+        m_http.Serve(kStatusPath, "0", "text/plain");
+        m_http.Serve(kListPath,
+                     "id\tname\tip\tport\tspare\tupdate\tstate\tcombine\n"
+                     "INT\tSTRING\tSTRING\tINT\tSTRING\tSTRING\tINT\tINT\n"
+                     "7\tS7\t127.0.0.1\t" +
+                         std::to_string(m_game.Port()) + "\tx\t" + m_http.Origin() + "\t1\t-1\n",
+                     "text/plain");
         // Every version file names what is installed: nothing new is offered.
         sys::KeyValueStore::Shared().SetString("current-version-code", "1.0.0");
         sys::KeyValueStore::Shared().SetString("BinVersion", "1.11.0");
-        m_http.Serve("/farnock/android/res/server7/version-1.0.0.txt", "1.0.0");
-        m_http.Serve("/farnock/android/pkg/platform97/version_1.11.0.txt", "1.11.0");
-        sys::AudioEngine::Shared().ClearCalls();
-    }
-    void TearDown() override {
-        m_driver.reset();
-        Game::setServerListHost(m_savedHost);
-        ConnectedClientTest::TearDown();
+        m_http.Serve(ResourceVersionPath(7, "1.0.0"), "1.0.0", "text/plain");
+        m_http.Serve(kBinVersionPath, "1.11.0", "text/plain");
+        m_host->Answer("getUID", host::Result{true, "desktop"});
     }
 
-    // One frame: the stage step (HTTP answers, the updater's late reports), the game tick, the
-    // driver's poll; the host answers an SDK login asked for in a frame at the start of the next one.
     void Frame() {
         if (m_sdkAsked < m_host->Count("SDKLogin")) {
             m_sdkAsked = m_host->Count("SDKLogin");
             SdkHandler::SetSdkLoginStatus(1);
             SdkHandler::loginPressDown();
         }
-        m_now += 16;
-        stage::Stage::Shared().Step(0.016f);
-        Tick(16);
-        m_driver->Poll();
+        m_driver.Step();
     }
-    // Frames (with a little real time for the loopback answers) until the run state is `state`.
-    bool FramesUntilState(int state, int frames = 2000) {
+    bool FramesUntilState(int state, int frames = 3000) {
         for (int i = 0; i < frames; ++i) {
             Frame();
             if (MainGame::GetSingleton()->GetGameMainProState() == state) return true;
-            usleep(500);
+            usleep(300);
         }
         return false;
     }
-    int LoginMusicStarts() const {
+    static int LoginMusicStarts() {
         const auto& calls = sys::AudioEngine::Shared().Calls();
         return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const std::string& call) {
             return call.find("logo.mp3") != std::string::npos && call.rfind("playMusic", 0) == 0;
         }));
     }
 
-    testhttp::LoopbackHttpServer m_http;
-    testenv::RecordingHost* m_host = nullptr;
-    std::string m_savedHost;
-    double m_now = 0;
+    nettest::TestGameServer m_game;
     int m_sdkAsked = 0;
-    std::unique_ptr<PlayDriver> m_driver;
 };
 
-TEST_F(PlayDriverRoadTest, LateNoNewVersionAfterTheDecisionGivesOneLoginAndOneConnection) {
+TEST_F(PlayDriverRoadTest, LateNoNewVersionAfterTheLogoDecisionGivesOneLoginOneSdkLoginOneConnection) {
     struct Case {
         const char* name;
         bool sdkLoginBefore;  // done in an earlier round, before a log-off
         int sdkLogins;
     };
     const Case cases[] = {{"first SDK login", false, 1}, {"SDK login done before a log-off", true, 0}};
+    StartGame();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SdkHandler::Reset();
-        m_host->Answer("getUID", host::Result{true, "desktop"});
         if (c.sdkLoginBefore) {
             SdkHandler::SetSdkLoginStatus(1);
             Game::GetSingleton()->logOffCallBack();
         }
         m_sdkAsked = m_host->Count("SDKLogin");
         const int sdkBefore = m_sdkAsked;
-        const int acceptedBefore = Server().AcceptedCount();
+        const int acceptedBefore = m_game.AcceptedCount();
         sys::AudioEngine::Shared().ClearCalls();
-        m_driver = std::make_unique<PlayDriver>(
-            600, 1, [](int, const std::string&) {}, [this] { return m_now; });
-        MainGame::GetSingleton()->SetGameMainProState(MainGame::LOGO);
+        PlayDriver play(
+            600, 1, [](int, const std::string&) {}, [this] { return m_driver.Elapsed() * 1000.0; });
+        play.Start();
 
         ASSERT_TRUE(FramesUntilState(MainGame::LOGIN)) << "the logo decision";
-        // The update check queued its "no new version": it arrives with the next frames.
-        ASSERT_TRUE(FramesUntilState(MainGame::CONNECTING, 50));
+        ASSERT_TRUE(FramesUntilState(MainGame::CONNECTING)) << "the enter item tapped";
+        // The update check's late "no new version" comes with the next frames.
         for (int i = 0; i < 30; ++i) Frame();
 
+        EXPECT_EQ(play.EnterTaps(), 1);
         EXPECT_EQ(LoginMusicStarts(), 1) << "one login-state entry";
         EXPECT_EQ(m_host->Count("SDKLogin") - sdkBefore, c.sdkLogins);
-        ASSERT_TRUE(Server().Accept());
-        EXPECT_FALSE(Server().Accept(300)) << "a second connection";
-        EXPECT_EQ(Server().AcceptedCount() - acceptedBefore, 1);
+        ASSERT_TRUE(m_game.Accept());
+        EXPECT_FALSE(m_game.Accept(300)) << "a second connection";
+        EXPECT_EQ(m_game.AcceptedCount() - acceptedBefore, 1);
         EXPECT_EQ(MainGame::GetSingleton()->GetGameMainProState(), MainGame::CONNECTING);
     }
 }

@@ -1,6 +1,8 @@
 // The desktop stand-in for the phone's renderer: starts the library on its surface, then draws frames
-// and passes on going to the background and coming back. In play mode it loads the play copy of the
-// library, whose driver plays the entry road, and stands in for the channel SDK's login.
+// and passes on going to the background and coming back. A fresh storage folder is a first run, whose
+// copy of the packaged files it reports done a frame after it was asked for. In play mode it loads the
+// play copy of the library, whose driver plays the entry road, and stands in for the channel SDK's
+// login.
 package com.sarvane.game;
 
 public final class DesktopRenderer {
@@ -21,6 +23,9 @@ public final class DesktopRenderer {
 
     /** Names the server-list host ("host:port") before start-up; false when the library refused it. */
     public static native boolean setServerListHost(String address);
+
+    /** Play copy only, before start-up: the screens' pictures stand as boxes (the package has no art). */
+    public static native void preparePlay();
 
     /** Play copy only: starts the driver, which must reach the main state within the deadline. */
     public static native void play(double deadlineSeconds, double playSeconds);
@@ -61,6 +66,11 @@ public final class DesktopRenderer {
             System.err.println("host: the library refused the server-list host " + args[1]);
             System.exit(2);
         }
+        // A fresh storage folder is a new installation: the first start copies the packaged files.
+        game.answerFirstRunFromStorage();
+        if (playMode) {
+            preparePlay();
+        }
         System.out.println("host: surface " + WIDTH + "x" + HEIGHT);
         surfaceCreated(WIDTH, HEIGHT);
         if (playMode) {
@@ -85,6 +95,14 @@ public final class DesktopRenderer {
                 System.out.println("host: SDK login done");
                 game.setSdkLoginStatus(1);
                 game.LoginGame();
+            }
+            // The first-run copy the library asked for during the last frame is reported done now, as
+            // the phone's host reports it once its copy thread ends: all of it, then finished.
+            if (game.takeCopyRequest()) {
+                System.out.println("host: the packaged files are copied");
+                game.markInstalled();
+                game.setPercent(100);
+                game.firstFinish();
             }
             long now = System.nanoTime();
             drawFrame((now - last) / 1e9f);

@@ -112,8 +112,46 @@ public final class game {
         return record("isFirstRun");
     }
 
+    private static boolean copyRequested = false;
+
     public static void copyFileToSDCard() {
         record("copyFileToSDCard");
+        synchronized (game.class) {
+            copyRequested = true;
+        }
+    }
+
+    /** Whether the library asked for the first-run copy since the last call (the renderer answers it). */
+    public static synchronized boolean takeCopyRequest() {
+        boolean requested = copyRequested;
+        copyRequested = false;
+        return requested;
+    }
+
+    // Left in the storage folder once the first-run copy is done: a folder without it is a new
+    // installation.
+    private static final String INSTALLED_MARKER = ".installed";
+
+    /** From now on isFirstRun answers "ok" while the storage folder holds no finished first-run copy. */
+    public static synchronized void answerFirstRunFromStorage() {
+        String path = replies.get("getSDPath");
+        boolean installed = path != null && new java.io.File(path, INSTALLED_MARKER).exists();
+        replies.put("isFirstRun", installed ? "" : "ok");
+    }
+
+    /** The first-run copy is done: the storage folder is marked, and isFirstRun no longer answers "ok". */
+    public static synchronized void markInstalled() {
+        String path = replies.get("getSDPath");
+        if (path != null && !path.isEmpty()) {
+            java.io.File folder = new java.io.File(path);
+            folder.mkdirs();
+            try {
+                new java.io.File(folder, INSTALLED_MARKER).createNewFile();
+            } catch (java.io.IOException e) {
+                System.out.println("host: the storage folder cannot be marked installed: " + e.getMessage());
+            }
+        }
+        replies.put("isFirstRun", "");
     }
 
     public static void setupAPK(String path) {
