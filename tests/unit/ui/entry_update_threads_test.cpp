@@ -159,6 +159,11 @@ TEST_F(UpdateScreenTest, IdleStatusChecksTheResourcesAndEntersTheLoginWhenNoneAr
         EXPECT_EQ(Updater().getApkUpdate(), 0) << "the pending application update is forgotten";
         EXPECT_EQ(MainGame::GetSingleton()->GetGameMainProState() == MainGame::LOGIN, c.login);
         EXPECT_EQ(Polling(), !c.login);
+        // An offered update starts a download, which fails on its own thread; the next case's
+        // check must not meet its outcome, so wait for it and let its answer arrive.
+        AssetsManager* assets = Updater().getAssetsManager();
+        ASSERT_TRUE(StepUntil([assets] { return !assets || !assets->isWorking(); }));
+        m_driver.Step(2);
     }
 }
 
