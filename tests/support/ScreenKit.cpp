@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "BaseView.h"
 #include "DataBaseSystem.h"
 #include "DataPool.h"
 #include "EventSystem.h"
 #include "UI.h"
+#include "stage/Menu.h"
 #include "stage/Stage.h"
 
 namespace testenv {
@@ -50,6 +52,19 @@ void ScreenTest::StartRegistry() {
 void ScreenTest::Enter(SceneManger::SCENE_STATUS status) {
     SceneManger::GetSingleton()->EnterScene(status);
     m_driver.Step();
+}
+
+stage::MenuButton* ScreenTest::ShowWithButton(BaseView* host, stage::Size size, stage::Point at) {
+    stage::Menu* menu = stage::Menu::Create();
+    stage::Node* picture = stage::Node::Create();
+    picture->SetContentSize(size);
+    stage::MenuButton* button = stage::MenuButton::Create(picture);
+    button->SetPosition(at.x, at.y);
+    button->SetHandler([](stage::Node*) {});
+    menu->AddChild(button);
+    host->AddChild(menu);
+    SceneManger::GetSingleton()->AddChildToScene(host, true, false);
+    return button;
 }
 
 void ScreenTest::Push(GAME_EVENT_ID id, const std::vector<std::string>& args) {

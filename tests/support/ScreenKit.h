@@ -13,6 +13,12 @@
 #include "TestEnv.h"
 #include "TestTables.h"
 #include "UISystem.h"
+#include "stage/Geometry.h"
+
+class BaseView;
+namespace stage {
+class MenuButton;
+}  // namespace stage
 
 namespace testenv {
 
@@ -42,6 +48,9 @@ protected:
     // EnterScene, then one step so the new scene runs.
     void Enter(SceneManger::SCENE_STATUS status);
     void Push(GAME_EVENT_ID id, const std::vector<std::string>& args = {});
+    // Puts `host` on the scene as the screen beneath, with one do-nothing button of that size
+    // centred at `at`: the touch a pop-up over it must keep away. Returns the button.
+    static stage::MenuButton* ShowWithButton(BaseView* host, stage::Size size, stage::Point at);
 
     // The registry's placeholder of that class; null (a test failure) when there is none.
     PlaceholderUI* Screen(const std::string& className) const;

@@ -14,21 +14,6 @@ namespace {
 // Each play repeats a looping animation this many times; its owner removes it long before.
 constexpr unsigned kLoopRepeats = 1000;
 
-struct Frames {
-    stage::Sprite* sprite = nullptr;
-    stage::Action* animate = nullptr;
-};
-
-// The sprite of the first frame at `scale`, and the action that walks through all frames.
-Frames MakeFrames(const std::vector<stage::SpriteFrame*>& frames, float scale, float frameDelay) {
-    Frames made;
-    made.sprite = stage::Sprite::CreateFromFrame(frames.front());
-    if (!made.sprite) return made;
-    made.sprite->SetScale(scale);
-    made.animate = stage::act::Animate(stage::Animation::Create(frames, frameDelay));
-    return made;
-}
-
 // Wait, then the frames (again and again when looping).
 stage::Action* PlaySequence(stage::Action* animate, float startDelay, bool loop) {
     stage::Action* wait = stage::act::Delay(startDelay);
@@ -38,6 +23,38 @@ stage::Action* PlaySequence(stage::Action* animate, float startDelay, bool loop)
 
 }  // namespace
 
+// --- FrameAnimationLayer -----------------------------------------------------------------------
+
+stage::Sprite* FrameAnimationLayer::makeFrames(const std::vector<stage::SpriteFrame*>& frames, float scale,
+                                               float frameDelay, stage::Action*& animate) {
+    animate = nullptr;
+    stage::Sprite* sprite = stage::Sprite::CreateFromFrame(frames.front());
+    if (!sprite) return nullptr;
+    sprite->SetScale(scale);
+    animate = stage::act::Animate(stage::Animation::Create(frames, frameDelay));
+    return sprite;
+}
+
+void FrameAnimationLayer::mountFrames(stage::Sprite* sprite, stage::Action* animate, float scale,
+                                      float startDelay, float endTime, bool loop, bool keep) {
+    m_sprite = sprite;
+    m_animate = animate;
+    AddChild(sprite);
+    const stage::Size size = sprite->ContentSize();
+    SetContentSize(stage::Size{size.width * scale, size.height * scale});
+    SetAnchor(stage::Point{0.0f, 0.0f});
+    m_startDelay = startDelay;
+    m_endTime = endTime;
+    m_loop = loop;
+    m_keep = keep;
+}
+
+void FrameAnimationLayer::playAnimation() {
+    m_sprite->StopAllActions();
+    m_sprite->RunAction(PlaySequence(m_animate.Get(), m_startDelay, m_loop));
+    m_elapsed = 0.0f;
+}
+
 // --- SkillAnimation ----------------------------------------------------------------------------
 
 SkillAnimation* SkillAnimation::createWith(const std::vector<stage::SpriteFrame*>& frames, float scale,
@@ -46,30 +63,11 @@ SkillAnimation* SkillAnimation::createWith(const std::vector<stage::SpriteFrame*
         GAME_LOG(0, "skill animation without frames");
         return nullptr;
     }
-    const Frames made = MakeFrames(frames, scale, frameDelay);
-    if (!made.sprite) return nullptr;
-    SkillAnimation* layer = stage::Create<SkillAnimation>();
-    layer->m_sprite = made.sprite;
-    layer->m_animate = made.animate;
-    layer->AddChild(made.sprite);
-    const stage::Size size = made.sprite->ContentSize();
-    layer->SetContentSize(stage::Size{size.width * scale, size.height * scale});
-    layer->SetAnchor(stage::Point{0.0f, 0.0f});
-    layer->m_startDelay = startDelay;
-    layer->m_endTime = startDelay + static_cast<float>(frames.size()) * frameDelay;
-    layer->m_loop = loop;
-    layer->m_keep = keep;
-    return layer;
+    return createLayer<SkillAnimation>(frames, scale, frameDelay, loop, keep, startDelay);
 }
 
 SkillAnimation::SkillAnimation() {
     TrackAs("SkillAnimation");
-}
-
-void SkillAnimation::playAnimation() {
-    m_sprite->StopAllActions();
-    m_sprite->RunAction(PlaySequence(m_animate.Get(), m_startDelay, m_loop));
-    m_elapsed = 0.0f;
 }
 
 void SkillAnimation::update(float dt) {
@@ -120,35 +118,16 @@ EffectAnimation* EffectAnimation::createWith(const char* sheet, int frameCount, 
         GAME_LOG(0, "effect sheet %s has no frame 0", sheet);
         return nullptr;
     }
-    const Frames made = MakeFrames(frames, scale, frameDelay);
-    if (!made.sprite) return nullptr;
-    EffectAnimation* layer = stage::Create<EffectAnimation>();
-    layer->m_sprite = made.sprite;
-    layer->m_animate = made.animate;
-    layer->AddChild(made.sprite);
-    const stage::Size size = made.sprite->ContentSize();
-    layer->SetContentSize(stage::Size{size.width * scale, size.height * scale});
-    layer->SetAnchor(stage::Point{0.0f, 0.0f});
-    layer->m_startDelay = startDelay;
-    layer->m_totalTime = startDelay + static_cast<float>(frames.size()) * frameDelay;
-    layer->m_loop = loop;
-    layer->m_keep = keep;
-    return layer;
+    return createLayer<EffectAnimation>(frames, scale, frameDelay, loop, keep, startDelay);
 }
 
 EffectAnimation::EffectAnimation() {
     TrackAs("EffectAnimation");
 }
 
-void EffectAnimation::playAnimation() {
-    m_sprite->StopAllActions();
-    m_sprite->RunAction(PlaySequence(m_animate.Get(), m_startDelay, m_loop));
-    m_elapsed = 0.0f;
-}
-
 void EffectAnimation::update(float dt) {
     m_elapsed += dt;
-    if (m_elapsed < m_totalTime) return;
+    if (m_elapsed < m_endTime) return;
     // A stop outranks keep: the owner asked for the layer to go.
     if (m_stopped) {
         UnscheduleUpdate();

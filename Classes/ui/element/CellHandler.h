@@ -8,6 +8,7 @@
 
 #include "stage/Node.h"
 
+class MenuPEx;
 namespace stage {
 class MenuButton;
 class Sprite;
@@ -49,5 +50,8 @@ private:
 stage::Sprite* CellSprite(const std::string& name);
 // A button showing that picture in both states (cached frame, else file); null when neither exists.
 stage::MenuButton* CellButton(const std::string& name);
+// Puts `face` at the centre of its own (unscaled) size in a new menu at the cell's origin, drawn at
+// `z`, and gives the cell the face's size. Returns the menu, which the cell owns.
+MenuPEx* MountCellFace(stage::Node* cell, stage::MenuButton* face, int z);
 // Whether a frame of that name is in the sprite-frame cache.
 bool CellFrameCached(const std::string& name);

@@ -37,14 +37,8 @@ bool CommonItemIcon::init(int quality, std::string iconName, std::string name, i
     m_face = face;
     face->SetHandler([this](stage::Node* sender) { ItemBtnCallBack(sender); });
     face->SetScale(0.7f);
+    m_menu = MountCellFace(this, face, 1);
     const stage::Size size = face->ContentSize();
-    face->SetPosition(size.width / 2, size.height / 2);
-    MenuPEx* menu = MenuPEx::create();
-    menu->AddChild(face);
-    menu->SetPosition(0, 0);
-    AddChild(menu, 1);
-    m_menu = menu;
-    SetContentSize(size);
     const stage::Point at = face->Position();
 
     const std::string text = maximum != 0 ? TextFormat::Format("%s\n%d/%d", m_name, count, maximum)

@@ -25,11 +25,6 @@ constexpr int kPortraitZ = 2;
 constexpr int kBoxZ = 3;
 constexpr int kNameZ = 4;
 
-float GameScale() {
-    const GlobalData* global = GlobalData::GetSingletonPtr();
-    return global && global->m_scale > 0.0f ? global->m_scale : 1.0f;
-}
-
 std::string OwnName() {
     const DataPool* pool = DataPool::GetSingletonPtr();
     const ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
@@ -63,7 +58,7 @@ bool DialogLayer::initGuideLayer(int firstLine, CellHandler callback, stage::Nod
     m_sender = sender;
     m_flag = flag;
     m_conversation = conversation;
-    m_scale = GameScale();
+    m_scale = GlobalData::Scale();
     initLayer(0);
     return true;
 }

@@ -34,14 +34,8 @@ bool EquipBtn::init(int quality, std::string image, int completionLevel) {
     if (!face) return false;
     m_face = face;
     face->SetHandler([this](stage::Node* sender) { equipBtnCallBack(sender); });
+    m_menu = MountCellFace(this, face, 0);
     const stage::Size size = face->ContentSize();
-    face->SetPosition(size.width / 2, size.height / 2);
-    MenuPEx* menu = MenuPEx::create();
-    menu->AddChild(face);
-    menu->SetPosition(0, 0);
-    AddChild(menu);
-    m_menu = menu;
-    SetContentSize(size);
 
     std::string frameName;
     GameHelper::getItemFrameColor(quality, frameName);

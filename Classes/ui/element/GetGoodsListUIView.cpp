@@ -27,11 +27,6 @@ constexpr int kMenuZ = 1;
 constexpr int kCommonQualityCell = 21;
 constexpr int kEquipQualityCell = 37;
 
-float GameScale() {
-    const GlobalData* global = GlobalData::GetSingletonPtr();
-    return global && global->m_scale > 0.0f ? global->m_scale : 1.0f;
-}
-
 stage::Size Window() {
     return stage::Stage::Shared().WindowSize();
 }
@@ -42,7 +37,7 @@ GetGoodsListUIView* GetGoodsListUIView::createGoodsList(std::unique_ptr<GetGoods
     GetGoodsListUIView* view = stage::Create<GetGoodsListUIView>();
     view->m_goods = goods ? std::move(goods) : std::make_unique<GetGoods>();
     view->m_owner = owner;
-    view->m_scale = GameScale();
+    view->m_scale = GlobalData::Scale();
     view->initGoodsList();
     return view;
 }

@@ -45,14 +45,8 @@ bool ItemBtn::init(int quality, std::string image, int count, int itemId, int se
     if (!face) return false;
     m_face = face;
     face->SetHandler([this](stage::Node* sender) { ItemBtnCallBack(sender); });
+    m_menu = MountCellFace(this, face, 1);
     const stage::Size size = face->ContentSize();
-    face->SetPosition(size.width / 2, size.height / 2);
-    MenuPEx* menu = MenuPEx::create();
-    menu->AddChild(face);
-    menu->SetPosition(0, 0);
-    AddChild(menu, 1);
-    m_menu = menu;
-    SetContentSize(size);
 
     const stage::Point at = face->Position();
     const stage::Color3 tone = grey ? stage::Color3{kGrey, kGrey, kGrey} : stage::Color3{};

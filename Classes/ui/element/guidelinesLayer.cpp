@@ -30,11 +30,6 @@ namespace {
 
 constexpr float kAngleStep = 0.06283186f;  // 2 pi / 100
 
-float GameScale() {
-    const GlobalData* global = GlobalData::GetSingletonPtr();
-    return global && global->m_scale > 0.0f ? global->m_scale : 1.0f;
-}
-
 GuideData* Guide() {
     const DataPool* pool = DataPool::GetSingletonPtr();
     return pool ? pool->getGuideData() : nullptr;
@@ -110,7 +105,7 @@ bool guidelinesLayer::initGuideLayer(int step, CellHandler handler, stage::Node*
 
 void guidelinesLayer::initLayer(GUIDEDIRECTION direction) {
     GAME_LOG(1, "guid id = %d----------------start", m_stepId);
-    m_scale = GameScale();
+    m_scale = GlobalData::Scale();
     const DBRecord row = StepRow(m_stepId);
     if (row) {
         addMasked(row.GetFloat(kColSizeA, 0.0f), row.GetFloat(kColSizeB, 0.0f), m_holePosition,

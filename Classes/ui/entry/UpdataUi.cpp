@@ -218,6 +218,18 @@ void UpdataView::enterLogin() {
     if (MainGame* main = MainGame::GetSingletonPtr()) main->SetGameMainProState(MainGame::LOGIN);
 }
 
+void UpdataView::checkAgain(Game* game, bool binaryDue) {
+    if (binaryDue) {
+        game->CheckBinUpData();
+        startPoll();
+    } else if (!game->CheckVersion()) {
+        enterLogin();
+    } else {
+        if (UpdaterStatus() != ResourceCheck::kStateChecking) game->CheckUpData();
+        startPoll();
+    }
+}
+
 void UpdataView::handleError(int status) {
     Game* game = Game::GetSingletonPtr();
     if (!game) return;
@@ -226,15 +238,7 @@ void UpdataView::handleError(int status) {
             ++m_networkRetries;
             if (m_networkRetries < kRetries) {
                 stopSchedules();
-                if (game->IsAPKUpdate() && game->CheckBinVersion()) {
-                    game->CheckBinUpData();
-                    startPoll();
-                } else if (!game->CheckVersion()) {
-                    enterLogin();
-                } else {
-                    if (UpdaterStatus() != ResourceCheck::kStateChecking) game->CheckUpData();
-                    startPoll();
-                }
+                checkAgain(game, game->IsAPKUpdate() && game->CheckBinVersion());
             } else if (!m_dialog) {
                 stopSchedules();
                 openDialog(kNetworkErrorText, m_networkRetries, kNetworkDialogTag);
@@ -257,15 +261,7 @@ void UpdataView::handleError(int status) {
             break;
         case -5:
             stopSchedules();
-            if (game->CheckBinVersion()) {
-                game->CheckBinUpData();
-                startPoll();
-            } else if (!game->CheckVersion()) {
-                enterLogin();
-            } else {
-                if (UpdaterStatus() != ResourceCheck::kStateChecking) game->CheckUpData();
-                startPoll();
-            }
+            checkAgain(game, game->CheckBinVersion());
             break;
         case -4:
             stopSchedules();

@@ -13,6 +13,7 @@ class FillBar;
 class Sprite;
 class TextLabel;
 }  // namespace stage
+class Game;
 class ModalDialogView;
 
 class UpdataView : public BaseView, public ModalDialogDelegate {
@@ -53,6 +54,9 @@ private:
     void setVersionTexts(const std::string& version, const std::string& newVersion);
     void openDialog(int text, int count, int tag);
     void enterLogin();
+    // After a retry: the binary update when it is due, else login when the resources are current,
+    // else a fresh resource check (unless one runs) and polling.
+    void checkAgain(Game* game, bool binaryDue);
 
     stage::Ptr<stage::FillBar> m_bar;
     stage::Ptr<stage::TextLabel> m_percent;

@@ -6,6 +6,7 @@
 
 #include "CellHandler.h"
 #include "DataBaseSystem.h"
+#include "DetailBackdrop.h"
 #include "GameHelper.h"
 #include "ItemEquip.h"
 #include "LoadPvrCczImage.h"
@@ -142,11 +143,7 @@ bool EquipInfoView::init(ItemEquip* equip) {
     const stage::Point centre{window.width / 2, window.height / 2};
     LoadPvrCczImage* pictures = LoadPvrCczImage::GetSingleton();
 
-    if (stage::NineSlice* backdrop = pictures->CreatScale9Sprite("ZV_equipInfo_BG.png")) {
-        backdrop->SetPreferredSize(window);
-        backdrop->SetPosition(centre);
-        AddChild(backdrop);
-    }
+    AddDetailBackdrop(this, window);
 
     // The suit: none for -1 or an id without a row.
     const int suitId = row.GetInt(43, -1);

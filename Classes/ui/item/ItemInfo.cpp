@@ -4,6 +4,7 @@
 
 #include "CellHandler.h"
 #include "DataPool.h"
+#include "DetailBackdrop.h"
 #include "GameHelper.h"
 #include "Item.h"
 #include "ItemBtn.h"
@@ -56,11 +57,7 @@ bool ItemInfo::initDialog(bool animate) {
     const stage::Point centre{window.width / 2, window.height / 2};
     LoadPvrCczImage* pictures = LoadPvrCczImage::GetSingleton();
 
-    if (stage::NineSlice* backdrop = pictures->CreatScale9Sprite("ZV_equipInfo_BG.png")) {
-        backdrop->SetPreferredSize(window);
-        backdrop->SetPosition(centre);
-        AddChild(backdrop);
-    }
+    AddDetailBackdrop(this, window);
     stage::NineSlice* panel = pictures->CreatScale9Sprite("ZV_equip_introduction_bg.png");
     stage::Node* holder = panel;
     if (panel) {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TestEnv.h"
+#include "SceneTest.h"
 #include "stage/Actions.h"
 #include "stage/Node.h"
 #include "stage/Scene.h"
@@ -19,31 +19,7 @@ using stage::Node;
 using stage::Point;
 namespace act = stage::act;
 
-class ActionsTest : public testenv::CleanTest {
-protected:
-    void SetUp() override {
-        testenv::CleanTest::SetUp();
-        m_scene = stage::Scene::Create();
-        stage::Stage::Shared().ReplaceScene(m_scene);
-        stage::Stage::Shared().Step(0.0f);
-    }
-
-    // A running node, retained by the test so it can be read after it left the tree.
-    stage::Ptr<Node> OnStage() {
-        Node* node = Node::Create();
-        m_scene->AddChild(node);
-        return stage::Ptr<Node>(node);
-    }
-
-    // Steps the stage in frames of dt until `seconds` more have passed (counted in steps, so
-    // rounding does not add a frame).
-    static void RunFor(float seconds, float dt = 0.05f) {
-        const int steps = static_cast<int>(std::lround(seconds / dt));
-        for (int i = 0; i < steps; ++i) stage::Stage::Shared().Step(dt);
-    }
-
-    stage::Scene* m_scene = nullptr;
-};
+class ActionsTest : public testenv::SceneTest {};
 
 TEST_F(ActionsTest, MoveDelayFadeRemoveChainHasTheRightValuesAndIsGoneAfter) {
     const int liveBefore = Node::LiveNodes();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "TestEnv.h"
+#include "SceneTest.h"
 #include "stage/Actions.h"
 #include "stage/ComposedActions.h"
 #include "stage/Node.h"
@@ -18,29 +18,7 @@ using stage::Node;
 using stage::Point;
 namespace act = stage::act;
 
-class ComposedActionsTest : public testenv::CleanTest {
-protected:
-    void SetUp() override {
-        testenv::CleanTest::SetUp();
-        m_scene = stage::Scene::Create();
-        stage::Stage::Shared().ReplaceScene(m_scene);
-        stage::Stage::Shared().Step(0.0f);
-    }
-
-    stage::Ptr<Node> OnStage() {
-        Node* node = Node::Create();
-        m_scene->AddChild(node);
-        return stage::Ptr<Node>(node);
-    }
-
-    // Steps of dt until `seconds` more have passed, counted in steps.
-    static void RunFor(float seconds, float dt = 0.05f) {
-        const int steps = static_cast<int>(std::lround(seconds / dt));
-        for (int i = 0; i < steps; ++i) stage::Stage::Shared().Step(dt);
-    }
-
-    stage::Scene* m_scene = nullptr;
-};
+class ComposedActionsTest : public testenv::SceneTest {};
 
 TEST_F(ComposedActionsTest, TogetherEndsWithItsLongestActionAndPassesOnTheRest) {
     stage::Ptr<Node> node = OnStage();

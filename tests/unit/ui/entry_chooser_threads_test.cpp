@@ -71,6 +71,27 @@ protected:
         return ids;
     }
     SelectServerNode* Chooser() const { return m_driver.FindAs<SelectServerNode>("SelectServerNode"); }
+    // The login screen with its pictures in, then the chooser opened from its server item; false,
+    // with the failure noted, when any of them does not come.
+    bool OpenChooserFromLogin() {
+        EnterLogin();
+        if (!StepUntil([this] {
+                auto* view = m_driver.FindAs<loginView>("loginView");
+                return view && view->loadedCount() == loginView::kPreloadCount;
+            })) {
+            ADD_FAILURE() << "the login screen never had its pictures";
+            return false;
+        }
+        if (!m_driver.TapNode("server item")) {
+            ADD_FAILURE() << "no server item to tap";
+            return false;
+        }
+        if (!Chooser()) {
+            ADD_FAILURE() << "the tap opened no chooser";
+            return false;
+        }
+        return true;
+    }
 };
 
 TEST_F(ServerChooserTest, PagesOfFiftyCountFromTheEndOfTheFile) {
@@ -141,13 +162,7 @@ TEST_F(ServerChooserTest, TheRecentListKeepsItsStoredOrderWithoutUnlistedIds) {
 TEST_F(ServerChooserTest, APickStoresTheServerRelabelsTheLoginScreenAndFetchesItsNotices) {
     ServeList({{3, 1}, {4, 1}, {5, 0}});
     sys::KeyValueStore::Shared().SetString("ServerId", "3");
-    EnterLogin();
-    ASSERT_TRUE(StepUntil([this] {
-        auto* view = m_driver.FindAs<loginView>("loginView");
-        return view && view->loadedCount() == loginView::kPreloadCount;
-    }));
-    ASSERT_TRUE(m_driver.TapNode("server item"));
-    ASSERT_NE(Chooser(), nullptr);
+    ASSERT_TRUE(OpenChooserFromLogin());
     EXPECT_EQ(Chooser()->Tag(), loginView::kChooserTag);
     EXPECT_EQ(Chooser()->LocalZ(), loginView::kChooserZ);
     EXPECT_FALSE(m_driver.IsEnabled("login menu")) << "the enter button cannot be touched";
@@ -175,13 +190,7 @@ TEST_F(ServerChooserTest, APickStoresTheServerRelabelsTheLoginScreenAndFetchesIt
 
 TEST_F(ServerChooserTest, AListThatShrankBelowTheSelectedPageOpensOnPageZero) {
     ServeList(Servers(120));
-    EnterLogin();
-    ASSERT_TRUE(StepUntil([this] {
-        auto* view = m_driver.FindAs<loginView>("loginView");
-        return view && view->loadedCount() == loginView::kPreloadCount;
-    }));
-    ASSERT_TRUE(m_driver.TapNode("server item"));
-    ASSERT_NE(Chooser(), nullptr);
+    ASSERT_TRUE(OpenChooserFromLogin());
     ASSERT_TRUE(Chooser()->pageButtons()[2]->Activate());
     ASSERT_TRUE(m_driver.TapNode("close button"));
 

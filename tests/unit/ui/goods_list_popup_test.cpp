@@ -73,15 +73,7 @@ protected:
 
         m_owner = BaseView::Make<GoodsOwner>();
         m_owner->SetUserData(m_controller);
-        stage::Menu* menu = stage::Menu::Create();
-        stage::Node* picture = stage::Node::Create();
-        picture->SetContentSize(stage::Size{640, 960});
-        m_beneath = stage::MenuButton::Create(picture);
-        m_beneath->SetPosition(320, 480);
-        m_beneath->SetHandler([](stage::Node*) {});
-        menu->AddChild(m_beneath);
-        m_owner->AddChild(menu);
-        SceneManger::GetSingleton()->AddChildToScene(m_owner, true, false);
+        m_beneath = ShowWithButton(m_owner, stage::Size{640, 960}, Point{320, 480});
     }
 
     Item* MakeItem(int id) { return DataPool::GetSingleton()->getObjectManager()->CreateItem(id, X_GUID()); }

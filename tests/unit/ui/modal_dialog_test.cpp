@@ -87,15 +87,7 @@ protected:
         Enter(SceneManger::SCENE_STATUS_MAIN);
         // A screen on top, with a button of its own at the lower left.
         m_host = BaseView::Make<BaseView>();
-        stage::Menu* menu = stage::Menu::Create();
-        stage::Node* picture = stage::Node::Create();
-        picture->SetContentSize(stage::Size{100, 100});
-        m_beneath = stage::MenuButton::Create(picture);
-        m_beneath->SetPosition(60, 60);
-        m_beneath->SetHandler([](stage::Node*) {});
-        menu->AddChild(m_beneath);
-        m_host->AddChild(menu);
-        SceneManger::GetSingleton()->AddChildToScene(m_host, true, false);
+        m_beneath = ShowWithButton(m_host, stage::Size{100, 100}, Point{60, 60});
     }
     void TearDown() override {
         DialogBuyView::m_Buytype = EM_SHOP_MONEY_GOLD;

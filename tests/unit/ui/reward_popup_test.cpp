@@ -62,15 +62,7 @@ protected:
         m_model.RegisterAll();
         Enter(SceneManger::SCENE_STATUS_MAIN);
         m_host = BaseView::Make<BaseView>();
-        stage::Menu* menu = stage::Menu::Create();
-        stage::Node* picture = stage::Node::Create();
-        picture->SetContentSize(stage::Size{640, 960});
-        m_beneath = stage::MenuButton::Create(picture);
-        m_beneath->SetPosition(320, 480);
-        m_beneath->SetHandler([](stage::Node*) {});
-        menu->AddChild(m_beneath);
-        m_host->AddChild(menu);
-        SceneManger::GetSingleton()->AddChildToScene(m_host, true, false);
+        m_beneath = ShowWithButton(m_host, stage::Size{640, 960}, Point{320, 480});
     }
 
     CommonPopView* Show(CommonPopView* popup) {

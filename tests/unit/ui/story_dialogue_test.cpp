@@ -69,15 +69,7 @@ protected:
         Enter(SceneManger::SCENE_STATUS_MAIN);
 
         m_opener = BaseView::Make<Opener>();
-        stage::Menu* menu = stage::Menu::Create();
-        stage::Node* picture = stage::Node::Create();
-        picture->SetContentSize(stage::Size{100, 100});
-        m_beneath = stage::MenuButton::Create(picture);
-        m_beneath->SetPosition(60, 60);
-        m_beneath->SetHandler([](stage::Node*) {});
-        menu->AddChild(m_beneath);
-        m_opener->AddChild(menu);
-        SceneManger::GetSingleton()->AddChildToScene(m_opener, true, false);
+        m_beneath = ShowWithButton(m_opener, stage::Size{100, 100}, Point{60, 60});
     }
 
     DialogLayer* Open(int conversation, int firstLine = 0) {

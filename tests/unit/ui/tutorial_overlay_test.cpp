@@ -82,15 +82,7 @@ protected:
 
         m_host = BaseView::Make<TutorHost>();
         m_host->SetUserData(m_controller);
-        stage::Menu* menu = stage::Menu::Create();
-        stage::Node* picture = stage::Node::Create();
-        picture->SetContentSize(stage::Size{100, 100});
-        m_host->button = stage::MenuButton::Create(picture);
-        m_host->button->SetPosition(60, 60);
-        m_host->button->SetHandler([](stage::Node*) {});
-        menu->AddChild(m_host->button);
-        m_host->AddChild(menu);
-        SceneManger::GetSingleton()->AddChildToScene(m_host, true, false);
+        m_host->button = ShowWithButton(m_host, stage::Size{100, 100}, Point{60, 60});
     }
 
     PlayerData& Player() { return *DataPool::GetSingleton()->getObjectManager()->getSelf()->GetPlayerData(); }
