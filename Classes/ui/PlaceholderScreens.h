@@ -4,10 +4,6 @@
 
 #include "PlaceholderUI.h"
 
-class MainPageUI final : public PlaceholderUI {
-public:
-    MainPageUI() : PlaceholderUI(6) {}
-};
 class BattleFieldUI final : public PlaceholderUI {
 public:
     BattleFieldUI() : PlaceholderUI(7) {}

@@ -18,6 +18,7 @@
 #include "entry/loginUi.h"
 #include "entry/logoUi.h"
 #include "entry/selectRoleView.h"
+#include "main/MainPageUIView.h"
 #include "system/Console.h"
 
 namespace {
