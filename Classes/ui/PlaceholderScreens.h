@@ -96,10 +96,6 @@ class userLoginUI final : public PlaceholderUI {
 public:
     userLoginUI() : PlaceholderUI(32) {}
 };
-class placardUI final : public PlaceholderUI {
-public:
-    placardUI() : PlaceholderUI(33) {}
-};
 class VIPPrivilegeUI final : public PlaceholderUI {
 public:
     VIPPrivilegeUI() : PlaceholderUI(34) {}
