@@ -72,10 +72,6 @@ class NewActivityUi final : public PlaceholderUI {
 public:
     NewActivityUi() : PlaceholderUI(24) {}
 };
-class UserUpgradeUI final : public PlaceholderUI {
-public:
-    UserUpgradeUI() : PlaceholderUI(26) {}
-};
 class ConvoyUI final : public PlaceholderUI {
 public:
     ConvoyUI() : PlaceholderUI(27) {}

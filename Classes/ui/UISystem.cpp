@@ -20,6 +20,7 @@
 #include "entry/placardUIView.h"
 #include "entry/selectRoleView.h"
 #include "main/MainPageUIView.h"
+#include "main/UserUpgradeUIView.h"
 #include "system/Console.h"
 
 namespace {
