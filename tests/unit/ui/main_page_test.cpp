@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "AchievementData.h"
 #include "Activity/CGAskHuoDongListPacket.h"
 #include "DataPool.h"
 #include "EventSystem.h"
@@ -19,6 +20,8 @@
 #include "MagicBook/CGMagicBookPacket.h"
 #include "MagicBook/GCPowerMallDataPacket.h"
 #include "MagicBookData.h"
+#include "Mail/Mail.h"
+#include "MailData.h"
 #include "MessageTipData.h"
 #include "ObjectSelf.h"
 #include "PlayerData.h"
@@ -27,11 +30,13 @@
 #include "SceneManger.h"
 #include "ScreenDriver.h"
 #include "ScreenKit.h"
+#include "Service/AchieveData.h"
 #include "Service/CGAskAchievementPacket.h"
 #include "Service/CGAskClearUINoticeDataPacket.h"
 #include "Service/CGAskSendUINoticeDataPacket.h"
 #include "Service/GCSendUINoticeDataPacket.h"
 #include "UISystem.h"
+#include "VIPData.h"
 #include "guidelinesLayer.h"
 #include "main/MainPageUIView.h"
 #include "shop/SecretStoreUIView.h"
@@ -46,6 +51,7 @@ constexpr int kMutexTable = 13;
 constexpr int kGuideTable = 29;
 constexpr int kNewSystemTable = 44;
 constexpr int kPowerMallTable = 82;
+constexpr int kAchieveTable = 28;
 
 using Ids = std::vector<int>;
 
@@ -69,6 +75,11 @@ protected:
         for (const auto& [id, power] : std::vector<std::pair<int, const char*>>{
                  {501, "1000"}, {502, "2000000000"}, {503, "2100000000"}, {504, "2147483647"}, {505, "7"}})
             m_tables.Row(kPowerMallTable, {{0, std::to_string(id)}, {1, power}});
+        m_tables.Define(kAchieveTable, {"Achieve.tab", 18, {}, {}, {}});
+        // VIP gifts: the id range is (100000, 100099]; column 17 is the VIP level a gift needs.
+        for (const auto& [id, vip] : std::vector<std::pair<int, int>>{
+                 {100000, 0}, {100001, 1}, {100002, 2}, {100003, 3}, {100099, 0}, {100100, 0}})
+            m_tables.Row(kAchieveTable, {{0, std::to_string(id)}, {17, std::to_string(vip)}});
         m_tables.Define(kGuideTable, {"Guide.tab", 15, {}, {4, 6, 14}, {8, 9, 10, 11}});
         for (const auto& [step, group] : std::vector<std::pair<int, int>>{{1, 1}, {3, 2}, {107, 3}})
             m_tables.Row(kGuideTable, {{0, std::to_string(step)},
@@ -308,6 +319,27 @@ TEST_F(MainPageTest, ThePowerMallCountStopsAtTheFirstHigherThresholdAndSkipsOwne
     EXPECT_EQ(MainPageUIView::PowerMallCount(), 1) << "stops at 503; 502 is owned";
     View()->onDataUpdate(true);
     EXPECT_EQ(Badges({8}), std::vector<int>{1});
+}
+
+TEST_F(MainPageTest, TheVipGiftAndMailBadges) {
+    Open();
+    Player().getVIPData()->setVipLvl(2);
+    // Id, state: 100000 and 100100 lie outside the range, 100003 needs VIP 3, 100099 is taken (2).
+    for (const auto& [id, state] : std::vector<std::pair<int, int>>{
+             {100000, 0}, {100001, 0}, {100002, 1}, {100003, 0}, {100099, 2}, {100100, 0}}) {
+        AchieveData data;
+        data.m_id = id;
+        data.m_state = state;
+        Pool().getAchievementData()->AddData(&data, nullptr);
+    }
+    auto box = std::make_unique<MailBoxData>();
+    box->m_count = 3;
+    box->m_mails[0].m_status = 0;
+    box->m_mails[1].m_status = 1;
+    box->m_mails[2].m_status = 0;
+    Pool().getMailData()->setServerData(box.get());
+    View()->onDataUpdate(true);
+    EXPECT_EQ(Badges({MainPageUIView::kSlotVip, MainPageUIView::kSlotMail}), (std::vector<int>{2, 2}));
 }
 
 TEST_F(MainPageTest, AChangedCountShowsAfterFifteenSecondsOfStageTime) {
