@@ -302,4 +302,18 @@ TEST_F(RoleCreationTest, ATakenNameTipsAndTheScreenStays) {
     EXPECT_EQ(Ui().getView(), nullptr);
 }
 
+TEST_F(RoleCreationTest, TheStarDriftsAndWrapsAtTheWindowEdge) {
+    Open();
+    stage::Sprite& star = *View()->m_star;
+    star.SetPosition(100.0f, 820.0f);
+    m_driver.Step(10);
+    EXPECT_NEAR(star.Position().x, 102.0f, 1e-3);
+    EXPECT_FLOAT_EQ(star.Position().y, 820.0f);
+    // At the right edge it comes back from the left, one star's width out.
+    star.SetScale(2.0f);
+    star.SetPosition(640.0f, 820.0f);
+    m_driver.Step();
+    EXPECT_NEAR(star.Position().x, -(star.ContentSize().width * 2.0f) + 0.2f, 1e-3);
+}
+
 }  // namespace
