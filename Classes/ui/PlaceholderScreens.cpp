@@ -20,11 +20,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
     // number, class, layout name, group, front flag, cared events with what each does
     // clang-format off
     static const std::vector<PlaceholderScreen> screens = {
-        {4, "selectRoleUi", "", 0, true, {{GAME_EVENT_SELECTROLE_SHOW, Show},
-            {GAME_EVENT_SELECTROLE_UPDATE, Refresh}, {GAME_EVENT_MAINPAGE_SHOW, Close}}},
-        {6, "MainPageUI", "MainPage", 0, true, {{GAME_EVENT_MAINPAGE_SHOW, Show},
-            {GAME_EVENT_MAINPAGE_UPDATA, Refresh}, {GAME_EVNET_GUIDE_SHOW, Record},
-            {GAME_EVENT_CHATMESSAGE_UPDATA, Record}}},
         {7, "BattleFieldUI", "", 9, true, {{GAME_EVENT_BATTLEFIELD_SHOW, Show},
             {GAME_EVENT_BATTLEFIELD_CLOSE, Close}}},
         {8, "SecretStoreUI", "secretStore", 0, true, {{GAME_EVENT_SECRETSTORE_SHOW, Show},
@@ -70,9 +65,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
             {GAME_EVENT_NEWACTIVITY_UPDATA, Refresh}, {GAME_EVENT_NEWACTIVITY_CLOSE, Close},
             {GAME_EVENT_ITEM_BOX_TIP, Record}, {GAME_EVENT_HUODONG_TIP, Record},
             {GAME_EVENT_TIPITEM_SHOW, Record}}},
-        {26, "UserUpgradeUI", "userUpgrade", 6, true, {{GAME_EVNET_LVL_UPGRADE_SHOW, Show},
-            {GAME_EVNET_LVL_UPGRADE_UPDATA, Refresh}, {GAME_EVNET_LVL_UPGRADE_CLOSE, Close},
-            {GAME_EVNET_GUIDE_SHOW, Record}}},
         {27, "ConvoyUI", "ConvoyUI", 3, true, {{GAME_EVENT_CONVOY_SHOW, ShowOrClose},
             {GAME_EVENT_CONVOY_UPDATE, Refresh}, {GAME_EVENT_TIPITEM_SHOW, Record},
             {GAME_EVENT_CONVOY_CLOSE, Close}, {GAME_EVNET_GUIDE_SHOW, Record}}},
@@ -86,7 +78,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
         {32, "userLoginUI", "", 2, true, {{GAME_EVNET_USER_LOGIN_SHOW, Show},
             {GAME_EVNET_USER_LOGIN_UPDATA, Refresh}, {GAME_EVNET_USER_LOGIN_CLOSE, Close},
             {GAME_EVNET_USER_REG_SUCCESS, Record}}},
-        {33, "placardUI", "", 9, true, {{GAME_EVENT_PLACARD_SHOW, Show}}},
         {34, "VIPPrivilegeUI", "vipPrivilege", 2, true, {{GAME_EVENT_VIP_PRIVILEGE_SHOW, Show},
             {GAME_EVENT_VIP_PRIVILEGE_CLOSE, Close}}},
         {35, "giftDetailUI", "", 6, true, {{GAME_EVENT_GIFTDETAIL_SHOW, ShowOrClose}}},

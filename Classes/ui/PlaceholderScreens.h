@@ -4,14 +4,6 @@
 
 #include "PlaceholderUI.h"
 
-class selectRoleUi final : public PlaceholderUI {
-public:
-    selectRoleUi() : PlaceholderUI(4) {}
-};
-class MainPageUI final : public PlaceholderUI {
-public:
-    MainPageUI() : PlaceholderUI(6) {}
-};
 class BattleFieldUI final : public PlaceholderUI {
 public:
     BattleFieldUI() : PlaceholderUI(7) {}
@@ -80,10 +72,6 @@ class NewActivityUi final : public PlaceholderUI {
 public:
     NewActivityUi() : PlaceholderUI(24) {}
 };
-class UserUpgradeUI final : public PlaceholderUI {
-public:
-    UserUpgradeUI() : PlaceholderUI(26) {}
-};
 class ConvoyUI final : public PlaceholderUI {
 public:
     ConvoyUI() : PlaceholderUI(27) {}
@@ -103,10 +91,6 @@ public:
 class userLoginUI final : public PlaceholderUI {
 public:
     userLoginUI() : PlaceholderUI(32) {}
-};
-class placardUI final : public PlaceholderUI {
-public:
-    placardUI() : PlaceholderUI(33) {}
 };
 class VIPPrivilegeUI final : public PlaceholderUI {
 public:

@@ -17,6 +17,10 @@
 #include "entry/UpdataUi.h"
 #include "entry/loginUi.h"
 #include "entry/logoUi.h"
+#include "entry/placardUIView.h"
+#include "entry/selectRoleView.h"
+#include "main/MainPageUIView.h"
+#include "main/UserUpgradeUIView.h"
 #include "system/Console.h"
 
 namespace {

@@ -28,8 +28,10 @@
 #include "Result/GCGameResultPacket.h"
 #include "Service/CGAskAchievementPacket.h"
 #include "Service/CGAskHandbookPacket.h"
+#include "Service/CGAskSendUINoticeDataPacket.h"
 #include "Service/GCHandbookPacket.h"
 #include "Service/GCRetAchievementPacket.h"
+#include "Service/GCSendUINoticeDataPacket.h"
 #include "SocketStream.h"
 #include "Vip/CGAskVIPDataPacket.h"
 #include "Vip/GCSendVIPDataPacket.h"
@@ -168,6 +170,12 @@ void LoginChain::Handle(const Request& request, Connection& connection) {
                 none->m_kind = GCFriendListPacket::kFriendList;
                 none->m_reset = 1;
                 connection.Send(*none);
+            }
+            return;
+        case CGAskSendUINoticeDataPacket::kPacketID:
+            if (Take<CGAskSendUINoticeDataPacket>(request, connection)) {
+                GCSendUINoticeDataPacket counts;  // ten kinds, nothing new in any of them
+                connection.Send(counts);
             }
             return;
         default:

@@ -36,6 +36,8 @@
 #include "Result/GCGameResultPacket.h"
 #include "Service/CGAskAchievementPacket.h"
 #include "Service/CGAskHandbookPacket.h"
+#include "Service/CGAskSendUINoticeDataPacket.h"
+#include "Service/GCSendUINoticeDataPacket.h"
 #include "SocketClient.h"
 #include "TestGameServer.h"
 #include "Vip/CGAskVIPDataPacket.h"
@@ -300,6 +302,7 @@ TEST_F(DevServerTest, LoginChainAndFirstRequestsEachGetTheirAnswersInOrder) {
         {"activities", Ask<CGAskHuoDongListPacket>([](auto& p) { p.m_kind = 0; }), {211}, nullptr},
         {"missions", Ask<CGAskMissionListPacket>(), {251}, nullptr},
         {"hand books", Ask<CGAskHandbookPacket>(), {484}, nullptr},
+        {"notice counts", Ask<CGAskSendUINoticeDataPacket>(), {GCSendUINoticeDataPacket::kPacketID}, nullptr},
         {"friends",
          Ask<CGAskFriendListPacket>(),
          {463},

@@ -16,6 +16,7 @@
 #include "SettingData.h"
 #include "SoundSystem.h"
 #include "TestEnv.h"
+#include "main/MainPageUIView.h"
 #include "stage/Layer.h"
 #include "stage/Menu.h"
 #include "stage/Scene.h"
@@ -226,7 +227,7 @@ TEST_F(TouchFilterTest, AFrontScreenBlocksWhatLiesBeneathButNotTheOverlay) {
     EXPECT_EQ(m_pressed, 1);
 
     Push(GAME_EVENT_MAINPAGE_SHOW);
-    stage::Node* page = Screen("MainPageUI")->getView();
+    stage::Node* page = Controller<MainPageUI>()->getView();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(SceneManger::GetSingleton()->GetFrontNode(), page);
     m_driver.Tap(stage::Point{320, 480});
