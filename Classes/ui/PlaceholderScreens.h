@@ -48,10 +48,6 @@ class SettingUI final : public PlaceholderUI {
 public:
     SettingUI() : PlaceholderUI(15) {}
 };
-class PlayerPhotoSetUI final : public PlaceholderUI {
-public:
-    PlayerPhotoSetUI() : PlaceholderUI(16) {}
-};
 class LevelListUI final : public PlaceholderUI {
 public:
     LevelListUI() : PlaceholderUI(17) {}

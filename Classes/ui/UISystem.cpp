@@ -11,6 +11,7 @@
 #include "ModalDialogViewUI.h"
 #include "NoticeUi.h"
 #include "PlaceholderScreens.h"
+#include "main/PlayerPhotoSetUI.h"
 #include "SceneManger.h"
 #include "TipUi.h"
 #include "UI.h"
