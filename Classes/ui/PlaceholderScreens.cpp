@@ -45,8 +45,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
             {GAME_EVENT_RUNE_TIP, Record}}},
         {14, "RuneUpUI", "", 3, true, {{GAME_EVENT_RUNEUP_SHOW, Show}, {GAME_EVENT_RUNEUP_UPDATA, Refresh},
             {GAME_EVENT_RUNEUP_COLSE, Close}, {GAME_EVENT_RUNE_TIP, Record}}},
-        {15, "SettingUI", "", 2, true, {{GAME_EVENT_SETTING_SHOW, Show}, {GAME_EVENT_SETTING_UPDATA, Refresh},
-            {GAME_EVENT_SETTING_CLOSE, Close}, {GAME_EVENT_ITEM_BOX_TIP, Record}}},
         {17, "LevelListUI", "copyscene", 0, true, {{GAME_EVENT_LEVELLIST_SHOW, Show},
             {GAME_EVENT_LEVELLIST_UPDATA, Refresh}, {GAME_EVENT_LEVELLIST_TIPS, Record},
             {GAME_EVENT_LEVELLIST_CLOSE, Close}, {GAME_EVENT_ITEM_BOX_TIP, Record},

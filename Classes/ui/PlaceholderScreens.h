@@ -44,10 +44,6 @@ class RuneUpUI final : public PlaceholderUI {
 public:
     RuneUpUI() : PlaceholderUI(14) {}
 };
-class SettingUI final : public PlaceholderUI {
-public:
-    SettingUI() : PlaceholderUI(15) {}
-};
 class LevelListUI final : public PlaceholderUI {
 public:
     LevelListUI() : PlaceholderUI(17) {}

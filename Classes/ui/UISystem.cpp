@@ -12,6 +12,7 @@
 #include "NoticeUi.h"
 #include "PlaceholderScreens.h"
 #include "main/PlayerPhotoSetUI.h"
+#include "main/SettingUI.h"
 #include "SceneManger.h"
 #include "TipUi.h"
 #include "UI.h"

@@ -44,12 +44,12 @@ TEST_F(RegistryTest, MutualExclusionFollowsTheTable) {
     };
     const Case cases[] = {
         // Group 2's row has 1 for group 9: refused, and nothing is hidden.
-        {"cell 1 refuses", {"BattleFieldUI", "SettingUI"}, {"BattleFieldUI"}},
+        {"cell 1 refuses", {"BattleFieldUI", "RankListUI"}, {"BattleFieldUI"}},
         // Group 3's row has 2 for group 1: both of them go, the handler too.
         {"cell 2 hides the group", {"PlayerInformationUI", "BagUI", "MailUI"}, {"MailUI"}},
         // Group 1 stands side by side; group 2 (own cell 0) is exclusive.
         {"own -1 side by side", {"PlayerInformationUI", "BagUI"}, {"PlayerInformationUI", "BagUI"}},
-        {"own 0 exclusive", {"SettingUI", "HeroInfoUI"}, {"HeroInfoUI"}},
+        {"own 0 exclusive", {"RankListUI", "HeroInfoUI"}, {"HeroInfoUI"}},
         {"other groups stay", {"MainPageUI", "HeroInfoUI"}, {"MainPageUI", "HeroInfoUI"}},
         // Group 10 takes part in no rule: never refused, hides nothing.
         {"group 10", {"BattleFieldUI", "MasterClientRuleUI"}, {"BattleFieldUI", "MasterClientRuleUI"}},
@@ -74,16 +74,16 @@ TEST_F(RegistryTest, MutualExclusionFollowsTheTable) {
 
 TEST_F(RegistryTest, ARefusedScreenLeavesNothingBehind) {
     Screen("BattleFieldUI")->Show(1);
-    Screen("SettingUI")->Show(1);  // refused
+    Screen("RankListUI")->Show(1);  // refused
     EXPECT_EQ(ShowList(), (Names{"BattleFieldUI"}));
     EXPECT_EQ(Handler(), "BattleFieldUI");
-    EXPECT_FALSE(OnStage("SettingUI"));
+    EXPECT_FALSE(OnStage("RankListUI"));
     EXPECT_TRUE(registry().isCanUpdate(Screen("BattleFieldUI")));
 
     // Closing the handler now closes everything; nothing of the refused screen comes back.
     Push(GAME_EVENT_BATTLEFIELD_CLOSE);
     EXPECT_EQ(ShowList(), Names{});
-    EXPECT_EQ(Screen("SettingUI")->createCount(), 1);
+    EXPECT_EQ(Screen("RankListUI")->createCount(), 1);
     m_driver.Step();
     EXPECT_EQ(stage::Object::LiveCount("PlaceholderView"), 0);
 }
@@ -247,7 +247,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
     // The built screens stand at their numbers; every other number is a placeholder row.
     const std::map<int, std::string> built = {
         {1, "DynamicLoadingUI"}, {2, "ModalDialogViewUI"}, {3, "logoUi"}, {5, "loginUi"},
-        {16, "PlayerPhotoSetUI"}, {21, "TipUi"}, {25, "NoticeUi"}, {30, "UpdataUi"}};
+        {15, "SettingUI"}, {16, "PlayerPhotoSetUI"}, {21, "TipUi"}, {25, "NoticeUi"}, {30, "UpdataUi"}};
     ASSERT_EQ(screens.size() + built.size(), static_cast<std::size_t>(UISystem::kControllerCount));
     for (const auto& [number, name] : built) EXPECT_EQ(ClassOf(all[number - 1].get()), name);
     std::set<std::string> classes;
