@@ -83,8 +83,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
             {GAME_EVNET_USER_LOGIN_UPDATA, Refresh}, {GAME_EVNET_USER_LOGIN_CLOSE, Close},
             {GAME_EVNET_USER_REG_SUCCESS, Record}}},
         {33, "placardUI", "", 9, true, {{GAME_EVENT_PLACARD_SHOW, Show}}},
-        {34, "VIPPrivilegeUI", "vipPrivilege", 2, true, {{GAME_EVENT_VIP_PRIVILEGE_SHOW, Show},
-            {GAME_EVENT_VIP_PRIVILEGE_CLOSE, Close}}},
         {35, "giftDetailUI", "", 6, true, {{GAME_EVENT_GIFTDETAIL_SHOW, ShowOrClose}}},
         {36, "EquipStrengUi", "EquipStrengUi", 3, true, {{GAME_EVENT_EQUIP_STRENG_SHOW, Show},
             {GAME_EVENT_EQUIP_STRENG_UPDATA, Refresh}, {GAME_EVENT_EQUIP_STRENG_CLOSE, Close},

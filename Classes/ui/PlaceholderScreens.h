@@ -100,10 +100,6 @@ class placardUI final : public PlaceholderUI {
 public:
     placardUI() : PlaceholderUI(33) {}
 };
-class VIPPrivilegeUI final : public PlaceholderUI {
-public:
-    VIPPrivilegeUI() : PlaceholderUI(34) {}
-};
 class giftDetailUI final : public PlaceholderUI {
 public:
     giftDetailUI() : PlaceholderUI(35) {}

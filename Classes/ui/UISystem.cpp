@@ -13,6 +13,7 @@
 #include "PlaceholderScreens.h"
 #include "main/PlayerPhotoSetUI.h"
 #include "main/SettingUI.h"
+#include "main/VIPPrivilegeUI.h"
 #include "SceneManger.h"
 #include "TipUi.h"
 #include "UI.h"
