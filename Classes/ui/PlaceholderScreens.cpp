@@ -20,8 +20,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
     // number, class, layout name, group, front flag, cared events with what each does
     // clang-format off
     static const std::vector<PlaceholderScreen> screens = {
-        {4, "selectRoleUi", "", 0, true, {{GAME_EVENT_SELECTROLE_SHOW, Show},
-            {GAME_EVENT_SELECTROLE_UPDATE, Refresh}, {GAME_EVENT_MAINPAGE_SHOW, Close}}},
         {6, "MainPageUI", "MainPage", 0, true, {{GAME_EVENT_MAINPAGE_SHOW, Show},
             {GAME_EVENT_MAINPAGE_UPDATA, Refresh}, {GAME_EVNET_GUIDE_SHOW, Record},
             {GAME_EVENT_CHATMESSAGE_UPDATA, Record}}},

@@ -4,10 +4,6 @@
 
 #include "PlaceholderUI.h"
 
-class selectRoleUi final : public PlaceholderUI {
-public:
-    selectRoleUi() : PlaceholderUI(4) {}
-};
 class MainPageUI final : public PlaceholderUI {
 public:
     MainPageUI() : PlaceholderUI(6) {}

@@ -20,6 +20,7 @@
 #include "entry/UpdataUi.h"
 #include "entry/loginUi.h"
 #include "entry/logoUi.h"
+#include "entry/selectRoleView.h"
 #include "system/Console.h"
 
 namespace {

@@ -170,14 +170,21 @@ TEST_F(RegistryTest, AShowWithoutASceneIsRefused) {
 }
 
 TEST_F(RegistryTest, OneEventReachesControllersInCreationOrder) {
+    Push(GAME_EVENT_ITEM_BOX_TIP, {"a"});
+    // Every placeholder that records the event heard it once, in the order the registry made them.
+    std::vector<const PlaceholderUI::Received*> heard;
+    for (const std::unique_ptr<UI>& ui : registry().getAllUI()) {
+        const auto* placeholder = dynamic_cast<const PlaceholderUI*>(ui.get());
+        if (!placeholder) continue;
+        for (const PlaceholderUI::Received& received : placeholder->received())
+            if (received.id == GAME_EVENT_ITEM_BOX_TIP) heard.push_back(&received);
+    }
+    ASSERT_GE(heard.size(), 2u);
+    for (std::size_t i = 1; i < heard.size(); ++i) EXPECT_LT(heard[i - 1]->order, heard[i]->order);
+    for (const PlaceholderUI::Received* received : heard) EXPECT_EQ(received->args, Names{"a"});
+
+    // The marquee, created after the page, heard the page's event once the page was on top.
     Push(GAME_EVENT_MAINPAGE_SHOW, {"a"});
-    const auto& role = Screen("selectRoleUi")->received();
-    const auto& page = Screen("MainPageUI")->received();
-    ASSERT_EQ(role.size(), 1u);
-    ASSERT_EQ(page.size(), 1u);
-    EXPECT_LT(role[0].order, page[0].order);
-    EXPECT_EQ(page[0].args, Names{"a"});
-    // The marquee, created after the page, heard the event once the page was on top.
     EXPECT_EQ(Controller<NoticeUi>()->getArgs(), Names{"a"});
     EXPECT_EQ(Controller<NoticeUi>()->isShow(), 1);
 }
@@ -245,9 +252,17 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
     const auto& all = registry().getAllUI();
     ASSERT_EQ(all.size(), static_cast<std::size_t>(UISystem::kControllerCount));
     // The built screens stand at their numbers; every other number is a placeholder row.
-    const std::map<int, std::string> built = {
-        {1, "DynamicLoadingUI"}, {2, "ModalDialogViewUI"}, {3, "logoUi"}, {5, "loginUi"},
-        {15, "SettingUI"}, {16, "PlayerPhotoSetUI"}, {21, "TipUi"}, {25, "NoticeUi"}, {30, "UpdataUi"}, {34, "VIPPrivilegeUI"}};
+    const std::map<int, std::string> built = {{1, "DynamicLoadingUI"},
+                                              {2, "ModalDialogViewUI"},
+                                              {3, "logoUi"},
+                                              {4, "selectRoleUi"},
+                                              {5, "loginUi"},
+                                              {15, "SettingUI"},
+                                              {16, "PlayerPhotoSetUI"},
+                                              {21, "TipUi"},
+                                              {25, "NoticeUi"},
+                                              {30, "UpdataUi"},
+                                              {34, "VIPPrivilegeUI"}};
     ASSERT_EQ(screens.size() + built.size(), static_cast<std::size_t>(UISystem::kControllerCount));
     for (const auto& [number, name] : built) EXPECT_EQ(ClassOf(all[number - 1].get()), name);
     std::set<std::string> classes;
@@ -280,7 +295,6 @@ TEST_F(PlaceholderTest, ScreensKeepTheirGroupFrontFlagAndClosers) {
         Names closeArgs;
     };
     const Case cases[] = {
-        {"selectRoleUi", GAME_EVENT_SELECTROLE_SHOW, GAME_EVENT_MAINPAGE_SHOW, {}},
         {"MessageUI", GAME_EVENT_MESSAGE_SHOW, GAME_EVENT_MESSAGE_SHOW, {"close"}},
         {"MailUI", GAME_EVENT_MAIL_SHOW, GAME_EVENT_MAIL_SHOW, {"close"}},
         {"MagnificentMatchUI", GAME_EVENT_TOURNAMENT_SHOW, GAME_EVENT_TOURNAMENT_CLOSE, {}},
