@@ -60,10 +60,6 @@ class AchievementEffUI final : public PlaceholderUI {
 public:
     AchievementEffUI() : PlaceholderUI(22) {}
 };
-class PlayerInformationUI final : public PlaceholderUI {
-public:
-    PlayerInformationUI() : PlaceholderUI(23) {}
-};
 class NewActivityUi final : public PlaceholderUI {
 public:
     NewActivityUi() : PlaceholderUI(24) {}

@@ -11,6 +11,7 @@
 #include "ModalDialogViewUI.h"
 #include "NoticeUi.h"
 #include "PlaceholderScreens.h"
+#include "main/PlayerInformationUI.h"
 #include "main/PlayerPhotoSetUI.h"
 #include "main/SettingUI.h"
 #include "main/VIPPrivilegeUI.h"
