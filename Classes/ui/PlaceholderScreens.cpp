@@ -20,9 +20,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
     // number, class, layout name, group, front flag, cared events with what each does
     // clang-format off
     static const std::vector<PlaceholderScreen> screens = {
-        {6, "MainPageUI", "MainPage", 0, true, {{GAME_EVENT_MAINPAGE_SHOW, Show},
-            {GAME_EVENT_MAINPAGE_UPDATA, Refresh}, {GAME_EVNET_GUIDE_SHOW, Record},
-            {GAME_EVENT_CHATMESSAGE_UPDATA, Record}}},
         {7, "BattleFieldUI", "", 9, true, {{GAME_EVENT_BATTLEFIELD_SHOW, Show},
             {GAME_EVENT_BATTLEFIELD_CLOSE, Close}}},
         {8, "SecretStoreUI", "secretStore", 0, true, {{GAME_EVENT_SECRETSTORE_SHOW, Show},
@@ -77,7 +74,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
         {32, "userLoginUI", "", 2, true, {{GAME_EVNET_USER_LOGIN_SHOW, Show},
             {GAME_EVNET_USER_LOGIN_UPDATA, Refresh}, {GAME_EVNET_USER_LOGIN_CLOSE, Close},
             {GAME_EVNET_USER_REG_SUCCESS, Record}}},
-        {33, "placardUI", "", 9, true, {{GAME_EVENT_PLACARD_SHOW, Show}}},
         {35, "giftDetailUI", "", 6, true, {{GAME_EVENT_GIFTDETAIL_SHOW, ShowOrClose}}},
         {36, "EquipStrengUi", "EquipStrengUi", 3, true, {{GAME_EVENT_EQUIP_STRENG_SHOW, Show},
             {GAME_EVENT_EQUIP_STRENG_UPDATA, Refresh}, {GAME_EVENT_EQUIP_STRENG_CLOSE, Close},

@@ -4,10 +4,6 @@
 
 #include "PlaceholderUI.h"
 
-class MainPageUI final : public PlaceholderUI {
-public:
-    MainPageUI() : PlaceholderUI(6) {}
-};
 class BattleFieldUI final : public PlaceholderUI {
 public:
     BattleFieldUI() : PlaceholderUI(7) {}
@@ -87,10 +83,6 @@ public:
 class userLoginUI final : public PlaceholderUI {
 public:
     userLoginUI() : PlaceholderUI(32) {}
-};
-class placardUI final : public PlaceholderUI {
-public:
-    placardUI() : PlaceholderUI(33) {}
 };
 class giftDetailUI final : public PlaceholderUI {
 public:

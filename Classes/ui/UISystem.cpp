@@ -21,7 +21,9 @@
 #include "entry/UpdataUi.h"
 #include "entry/loginUi.h"
 #include "entry/logoUi.h"
+#include "entry/placardUIView.h"
 #include "entry/selectRoleView.h"
+#include "main/MainPageUIView.h"
 #include "system/Console.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "EventSystem.h"
 #include "UI.h"
 #include "stage/Stage.h"
+#include "system/FileUtils.h"
 
 namespace testenv {
 
@@ -33,7 +34,16 @@ void ScreenTest::SetUp() {
     stage::Stage::Shared().SetFrameSize(640, 960);
     EventSystem::GetSingleton()->Initial();
     SceneManger::GetSingleton()->Initial(640, 960);
+    AddLayoutPaths();
     DataPool::GetSingleton()->Initial();
+}
+
+void AddLayoutPaths() {
+    // The screens' own layouts, and the bars' that they embed.
+    sys::FileUtils& files = sys::FileUtils::Shared();
+    for (const char* folder : {"/Resources/layouts/main/", "/Resources/layouts/entry/"})
+        files.AddSearchPath(std::string(GAME_SOURCE_DIR) + folder);
+    files.AddSearchPath(std::string(GAME_FIXTURE_DIR) + "/layouts/");
 }
 
 void ScreenTest::TearDown() {

@@ -16,6 +16,10 @@
 
 namespace testenv {
 
+// Adds the folders of the hand-written screen layouts (and of the bars they embed) to the search
+// paths, after those already there.
+void AddLayoutPaths();
+
 // How to use:
 //
 //   class MyTest : public testenv::ScreenTest {};

@@ -21,6 +21,7 @@
 #include "UISystem.h"
 #include "UtilTools.h"
 #include "VIPData.h"
+#include "entry/placardUIView.h"
 #include "entry/selectRoleView.h"
 #include "shop/SecretStoreUIView.h"
 #include "stage/Menu.h"
@@ -318,6 +319,8 @@ void PlayerInformationUIView::onButtonSet(stage::Node*) {
 }
 
 void PlayerInformationUIView::onButtonplacerd(stage::Node*) {
+    // Re-armed, so the board opens again though it was seen once this run.
+    placardUI::fristShow = true;
     Push(GAME_EVENT_PLACARD_SHOW);
     Click(0);
 }

@@ -36,13 +36,14 @@ protected:
     void SetUp() override {
         m_tables.Define(kLangUITable, {"LangUI.tab", 3, {}, {1}, {}});
         m_tables.Define(kMutexTable, {"UIMutexTable.tab", 11, {}, {}, {}});
-        for (int group : {0, 1, 2, 3, 6}) m_tables.Row(kMutexTable, {{0, std::to_string(group)}});
+        for (int group : {0, 1, 2, 3, 6, 9}) m_tables.Row(kMutexTable, {{0, std::to_string(group)}});
         for (const auto& [id, text] : UiTexts()) UiText(id, text);
         for (const auto& [id, text] : LangTexts()) LangText(id, text);
         nettest::RequestTest::SetUp();
         stage::Stage::Shared().Assets().SetPermissive(true);
-        sys::FileUtils::Shared().AddSearchPath(std::string(GAME_SOURCE_DIR) + "/Resources/layouts/main/",
-                                               true);
+        for (const char* area : {"main", "entry"})
+            sys::FileUtils::Shared().AddSearchPath(
+                std::string(GAME_SOURCE_DIR) + "/Resources/layouts/" + area, true);
         sys::FileUtils::Shared().AddSearchPath(std::string(GAME_FIXTURE_DIR) + "/layouts/", true);
         SceneManger::GetSingleton()->EnterScene(SceneManger::SCENE_STATUS_MAIN);
         m_driver.Step();

@@ -17,6 +17,7 @@
 #include "SettingData.h"
 #include "SportsData.h"
 #include "VIPData.h"
+#include "entry/placardUIView.h"
 #include "main/PlayerInformationUI.h"
 #include "shop/SecretStoreUIView.h"
 #include "stage/Menu.h"
@@ -379,6 +380,19 @@ TEST_F(ProfileScreenTest, TheButtonsOpenTheirScreens) {
         EXPECT_EQ(Clicks(), c.clicks);
     }
     EXPECT_EQ(SecretStoreUIView::s_beginType, 3) << "the shop opens on its recharge tab";
+}
+
+TEST_F(ProfileScreenTest, TheNoticeButtonOpensTheBoardAgain) {
+    // The board was seen once this run: a plain show event alone no longer opens it.
+    placardUI::fristShow = false;
+    Push(GAME_EVENT_PLACARD_SHOW);
+    ASSERT_EQ(Controller<placardUI>()->isShow(), 0);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(m_driver.Activate("onButtonPlacerd"));
+    EXPECT_TRUE(placardUI::fristShow);
+    Run();
+    EXPECT_EQ(Controller<placardUI>()->isShow(), 1);
+    EXPECT_FALSE(placardUI::fristShow) << "the opening used it up";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "SettingData.h"
 #include "SoundSystem.h"
 #include "TestEnv.h"
+#include "main/MainPageUIView.h"
 #include "stage/Layer.h"
 #include "stage/Menu.h"
 #include "stage/Scene.h"
@@ -226,7 +227,7 @@ TEST_F(TouchFilterTest, AFrontScreenBlocksWhatLiesBeneathButNotTheOverlay) {
     EXPECT_EQ(m_pressed, 1);
 
     Push(GAME_EVENT_MAINPAGE_SHOW);
-    stage::Node* page = Screen("MainPageUI")->getView();
+    stage::Node* page = Controller<MainPageUI>()->getView();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(SceneManger::GetSingleton()->GetFrontNode(), page);
     m_driver.Tap(stage::Point{320, 480});
@@ -252,7 +253,7 @@ TEST_F(TouchFilterTest, AFrontScreenBlocksWhatLiesBeneathButNotTheOverlay) {
 TEST_F(TouchFilterTest, ARefusedScreenGivesTouchesBackToTheHandler) {
     Push(GAME_EVENT_BATTLEFIELD_SHOW);  // group 9
     stage::Node* battle = Screen("BattleFieldUI")->getView();
-    Push(GAME_EVENT_SETTING_SHOW);  // group 2, refused while group 9 shows
+    Push(GAME_EVENT_RANKLIST_SHOW);  // group 2, refused while group 9 shows
     EXPECT_EQ(Screen("RankListUI")->getView(), nullptr);
     EXPECT_EQ(SceneManger::GetSingleton()->GetFrontNode(), battle);
     EXPECT_EQ(m_driver.Find("RankListUIView"), nullptr);

@@ -17,6 +17,7 @@
 #include "PlaceholderScreens.h"
 #include "ScreenKit.h"
 #include "UI.h"
+#include "main/MainPageUIView.h"
 #include "stage/Scene.h"
 #include "stage/Stage.h"
 
@@ -50,11 +51,11 @@ TEST_F(RegistryTest, MutualExclusionFollowsTheTable) {
         // Group 1 stands side by side; group 2 (own cell 0) is exclusive.
         {"own -1 side by side", {"SmallFriendUI", "BagUI"}, {"SmallFriendUI", "BagUI"}},
         {"own 0 exclusive", {"RankListUI", "HeroInfoUI"}, {"HeroInfoUI"}},
-        {"other groups stay", {"MainPageUI", "HeroInfoUI"}, {"MainPageUI", "HeroInfoUI"}},
+        {"other groups stay", {"LevelListUI", "HeroInfoUI"}, {"LevelListUI", "HeroInfoUI"}},
         // Group 10 takes part in no rule: never refused, hides nothing.
         {"group 10", {"BattleFieldUI", "MasterClientRuleUI"}, {"BattleFieldUI", "MasterClientRuleUI"}},
         // Group 4 has no row: never opens.
-        {"no row", {"MainPageUI", "EquipmentTujianUI"}, {"MainPageUI"}},
+        {"no row", {"LevelListUI", "EquipmentTujianUI"}, {"LevelListUI"}},
     };
     for (const Case& c : cases) {
         Enter(SceneManger::SCENE_STATUS_MAIN);  // starts with nothing shown
@@ -89,35 +90,35 @@ TEST_F(RegistryTest, ARefusedScreenLeavesNothingBehind) {
 }
 
 TEST_F(RegistryTest, ShowingAShownScreenRebuildsOnlyIt) {
-    Push(GAME_EVENT_MAINPAGE_SHOW);
+    Push(GAME_EVENT_LEVELLIST_SHOW);
     Push(GAME_EVENT_HEROINFO_SHOW);
     BaseView* old = Screen("HeroInfoUI")->getView();
     Push(GAME_EVENT_HEROINFO_SHOW);
     EXPECT_EQ(Screen("HeroInfoUI")->createCount(), 2);
     EXPECT_NE(Screen("HeroInfoUI")->getView(), old);
-    EXPECT_EQ(Screen("MainPageUI")->createCount(), 1);  // the old view's exit rebuilt nothing
-    EXPECT_EQ(ShowList(), (Names{"MainPageUI", "HeroInfoUI"}));
+    EXPECT_EQ(Screen("LevelListUI")->createCount(), 1);  // the old view's exit rebuilt nothing
+    EXPECT_EQ(ShowList(), (Names{"LevelListUI", "HeroInfoUI"}));
     EXPECT_EQ(m_driver.FindAll("HeroInfoUIView").size(), 1u);
 }
 
 TEST_F(RegistryTest, ClosingTheTopRebuildsTheNewHandlerOnlyWhenItChanged) {
-    Push(GAME_EVENT_MAINPAGE_SHOW);
+    Push(GAME_EVENT_LEVELLIST_SHOW);
     Push(GAME_EVENT_HEROINFO_SHOW);
     Push(GAME_EVENT_HEROINFO_CLOSE);
-    EXPECT_EQ(Screen("MainPageUI")->createCount(), 2);
-    EXPECT_EQ(Handler(), "MainPageUI");
-    EXPECT_EQ(SceneManger::GetSingleton()->GetFrontNode(), Screen("MainPageUI")->getView());
+    EXPECT_EQ(Screen("LevelListUI")->createCount(), 2);
+    EXPECT_EQ(Handler(), "LevelListUI");
+    EXPECT_EQ(SceneManger::GetSingleton()->GetFrontNode(), Screen("LevelListUI")->getView());
 
     // A screen without the front flag never becomes the handler over a front one.
     Screen("AchievementEffUI")->Show(1);
-    EXPECT_EQ(Handler(), "MainPageUI");
+    EXPECT_EQ(Handler(), "LevelListUI");
     Screen("AchievementEffUI")->Show(0);
-    EXPECT_EQ(Screen("MainPageUI")->createCount(), 2);
+    EXPECT_EQ(Screen("LevelListUI")->createCount(), 2);
 }
 
 TEST_F(RegistryTest, TheHandlerIsTheTopFrontScreenElseTheBottomOne) {
     EXPECT_EQ(Handler(), "");
-    EXPECT_TRUE(registry().isCanUpdate(Screen("MainPageUI")));
+    EXPECT_TRUE(registry().isCanUpdate(Screen("LevelListUI")));
     Screen("AchievementEffUI")->Show(1);  // group 8, no front flag
     Controller<NoticeUi>()->Show(1);      // group 8, no front flag
     EXPECT_EQ(Handler(), "AchievementEffUI");
@@ -161,9 +162,9 @@ TEST_F(RegistryTest, AViewThatCannotBeBuiltIsARefusal) {
 TEST_F(RegistryTest, AShowWithoutASceneIsRefused) {
     SceneManger::ReleaseSingleton();  // no scene to place views in
     SceneManger::GetSingleton();
-    Push(GAME_EVENT_MAINPAGE_SHOW);
-    EXPECT_EQ(Screen("MainPageUI")->isShow(), 0);
-    EXPECT_EQ(Screen("MainPageUI")->getView(), nullptr);
+    Push(GAME_EVENT_LEVELLIST_SHOW);
+    EXPECT_EQ(Screen("LevelListUI")->isShow(), 0);
+    EXPECT_EQ(Screen("LevelListUI")->getView(), nullptr);
     EXPECT_EQ(ShowList(), Names{});
     m_driver.Step();  // the unplaced view goes with the frame
     EXPECT_EQ(stage::Object::LiveCount("PlaceholderView"), 0);
@@ -191,9 +192,9 @@ TEST_F(RegistryTest, OneEventReachesControllersInCreationOrder) {
 
 TEST_F(RegistryTest, AReleasedPoolLogsInsteadOfRefreshing) {
     DataPool::GetSingleton()->Release();
-    Push(GAME_EVENT_MAINPAGE_SHOW);
-    EXPECT_EQ(Screen("MainPageUI")->isShow(), 1);
-    EXPECT_EQ(Screen("MainPageUI")->refreshCount(), 0);
+    Push(GAME_EVENT_LEVELLIST_SHOW);
+    EXPECT_EQ(Screen("LevelListUI")->isShow(), 1);
+    EXPECT_EQ(Screen("LevelListUI")->refreshCount(), 0);
     std::ifstream file(GameLog::shareGameLog()->FilePath(0));
     std::stringstream text;
     text << file.rdbuf();
@@ -212,11 +213,11 @@ TEST_F(RegistryTest, FrontUiLayerZAndLookUps) {
     Push(GAME_EVENT_SMALLFRIEND_SHOW);  // group 1
     Push(GAME_EVENT_HEROINFO_SHOW);     // group 2
     EXPECT_FALSE(registry().isMain());
-    EXPECT_EQ(registry().getWndControl("MainPage"), Screen("MainPageUI"));
+    EXPECT_EQ(registry().getWndControl("MainPage"), Controller<MainPageUI>());
     EXPECT_EQ(registry().getWndControl("heroInfo"), Screen("HeroInfoUI"));
     EXPECT_EQ(registry().getWndControl("nothing"), nullptr);
 
-    UI* page = Screen("MainPageUI");
+    UI* page = Controller<MainPageUI>();
     registry().onFrontUI(page);
     EXPECT_EQ(ShowList(), (Names{"SmallFriendUI", "HeroInfoUI", "MainPageUI"}));
     EXPECT_EQ(Handler(), "MainPageUI");
@@ -235,12 +236,12 @@ TEST_F(RegistryTest, FrontUiLayerZAndLookUps) {
 }
 
 TEST_F(RegistryTest, ASceneChangeEmptiesTheShowList) {
-    Push(GAME_EVENT_MAINPAGE_SHOW);
+    Push(GAME_EVENT_LEVELLIST_SHOW);
     Push(GAME_EVENT_SMALLFRIEND_SHOW);
     SceneManger::GetSingleton()->EnterScene(SceneManger::SCENE_STATUS_BATTLE);
     EXPECT_EQ(ShowList(), Names{});
-    EXPECT_EQ(Screen("MainPageUI")->getView(), nullptr);
-    EXPECT_EQ(Screen("MainPageUI")->isShow(), 0);
+    EXPECT_EQ(Screen("LevelListUI")->getView(), nullptr);
+    EXPECT_EQ(Screen("LevelListUI")->isShow(), 0);
     m_driver.Step();
     EXPECT_EQ(stage::Object::LiveCount("PlaceholderView"), 0);
 }
@@ -252,18 +253,11 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
     const auto& all = registry().getAllUI();
     ASSERT_EQ(all.size(), static_cast<std::size_t>(UISystem::kControllerCount));
     // The built screens stand at their numbers; every other number is a placeholder row.
-    const std::map<int, std::string> built = {{1, "DynamicLoadingUI"},
-                                              {2, "ModalDialogViewUI"},
-                                              {3, "logoUi"},
-                                              {4, "selectRoleUi"},
-                                              {5, "loginUi"},
-                                              {15, "SettingUI"},
-                                              {16, "PlayerPhotoSetUI"},
-                                              {21, "TipUi"},
-                                              {23, "PlayerInformationUI"},
-                                              {25, "NoticeUi"},
-                                              {30, "UpdataUi"},
-                                              {34, "VIPPrivilegeUI"}};
+    const std::map<int, std::string> built = {
+        {1, "DynamicLoadingUI"}, {2, "ModalDialogViewUI"},    {3, "logoUi"},     {4, "selectRoleUi"},
+        {5, "loginUi"},          {6, "MainPageUI"},           {15, "SettingUI"}, {16, "PlayerPhotoSetUI"},
+        {21, "TipUi"},           {23, "PlayerInformationUI"}, {25, "NoticeUi"},  {30, "UpdataUi"},
+        {33, "placardUI"},       {34, "VIPPrivilegeUI"}};
     ASSERT_EQ(screens.size() + built.size(), static_cast<std::size_t>(UISystem::kControllerCount));
     for (const auto& [number, name] : built) EXPECT_EQ(ClassOf(all[number - 1].get()), name);
     std::set<std::string> classes;
@@ -286,7 +280,7 @@ TEST_F(PlaceholderTest, ScreensKeepTheirGroupFrontFlagAndClosers) {
     EXPECT_EQ(Screen("MasterClientRuleUI")->getMutexGroup(), 10);
     EXPECT_FALSE(Screen("AchievementEffUI")->isFront());
     EXPECT_TRUE(Screen("MessageUI")->isFront());
-    EXPECT_EQ(Screen("MainPageUI")->getLayoutName(), "MainPage");
+    EXPECT_EQ(Screen("LevelListUI")->getLayoutName(), "copyscene");
     EXPECT_EQ(Screen("TeamCompareUI")->getLayoutName(), "leveSceneUI");
 
     struct Case {
@@ -311,10 +305,10 @@ TEST_F(PlaceholderTest, ScreensKeepTheirGroupFrontFlagAndClosers) {
         EXPECT_EQ(m_driver.Find(std::string(c.screen) + "View"), nullptr) << c.screen;
     }
     // Events that only record leave the screen as it is.
-    Push(GAME_EVENT_MAINPAGE_SHOW);
-    Push(GAME_EVNET_GUIDE_SHOW, {"MainPage"});
-    EXPECT_EQ(Screen("MainPageUI")->isShow(), 1);
-    EXPECT_EQ(Screen("MainPageUI")->received().back().id, GAME_EVNET_GUIDE_SHOW);
+    Push(GAME_EVENT_LEVELLIST_SHOW);
+    Push(GAME_EVENT_LEVELLIST_TIPS);
+    EXPECT_EQ(Screen("LevelListUI")->isShow(), 1);
+    EXPECT_EQ(Screen("LevelListUI")->received().back().id, GAME_EVENT_LEVELLIST_TIPS);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "TableViewExDelegate.h"
 #include "TipUi.h"
 #include "UI.h"
+#include "main/MainPageUIView.h"
 #include "stage/Menu.h"
 #include "stage/Scene.h"
 #include "stage/Sprite.h"
@@ -155,7 +156,7 @@ TEST_F(ViewTest, OldSceneExitsLeaveTheNewMainPageAlone) {
     StartRegistry();
     Enter(SceneManger::SCENE_STATUS_MAIN);
     Push(GAME_EVENT_MAINPAGE_SHOW);
-    UI* page = Screen("MainPageUI");
+    UI* page = Controller<MainPageUI>();
     BaseView* old = page->getView();
     ASSERT_NE(old, nullptr);
 
@@ -172,7 +173,7 @@ TEST_F(ViewTest, OldSceneExitsLeaveTheNewMainPageAlone) {
     EXPECT_EQ(page->isShow(), 1);
     EXPECT_EQ(ShowList(), std::vector<std::string>{"MainPageUI"});
     EXPECT_TRUE(fresh->IsRunning());
-    EXPECT_EQ(Screen("MainPageUI")->createCount(), 2);
+    EXPECT_EQ(stage::Object::LiveCount("MainPageUIView"), 1);
     EXPECT_TRUE(UISystem::GetSingleton()->isMain());
 }
 
