@@ -36,14 +36,6 @@ class RuneUpUI final : public PlaceholderUI {
 public:
     RuneUpUI() : PlaceholderUI(14) {}
 };
-class SettingUI final : public PlaceholderUI {
-public:
-    SettingUI() : PlaceholderUI(15) {}
-};
-class PlayerPhotoSetUI final : public PlaceholderUI {
-public:
-    PlayerPhotoSetUI() : PlaceholderUI(16) {}
-};
 class LevelListUI final : public PlaceholderUI {
 public:
     LevelListUI() : PlaceholderUI(17) {}
@@ -63,10 +55,6 @@ public:
 class AchievementEffUI final : public PlaceholderUI {
 public:
     AchievementEffUI() : PlaceholderUI(22) {}
-};
-class PlayerInformationUI final : public PlaceholderUI {
-public:
-    PlayerInformationUI() : PlaceholderUI(23) {}
 };
 class NewActivityUi final : public PlaceholderUI {
 public:
@@ -91,10 +79,6 @@ public:
 class userLoginUI final : public PlaceholderUI {
 public:
     userLoginUI() : PlaceholderUI(32) {}
-};
-class VIPPrivilegeUI final : public PlaceholderUI {
-public:
-    VIPPrivilegeUI() : PlaceholderUI(34) {}
 };
 class giftDetailUI final : public PlaceholderUI {
 public:

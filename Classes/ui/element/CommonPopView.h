@@ -62,6 +62,10 @@ public:
 
     stage::Node* getPanel() const { return m_panel.Get(); }
     MenuEx* getCloseMenu() const { return m_closeMenu.Get(); }
+    const std::vector<int>& getRewardIds() const { return m_rewardIds; }
+    const std::vector<int>& getRewardAmounts() const { return m_rewardAmounts; }
+    const std::vector<int>& getRewardKinds() const { return m_rewardKinds; }
+    int getMode() const { return m_mode; }
 
 protected:
     ~CommonPopView() override = default;

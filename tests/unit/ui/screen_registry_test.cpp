@@ -45,12 +45,12 @@ TEST_F(RegistryTest, MutualExclusionFollowsTheTable) {
     };
     const Case cases[] = {
         // Group 2's row has 1 for group 9: refused, and nothing is hidden.
-        {"cell 1 refuses", {"BattleFieldUI", "SettingUI"}, {"BattleFieldUI"}},
+        {"cell 1 refuses", {"BattleFieldUI", "RankListUI"}, {"BattleFieldUI"}},
         // Group 3's row has 2 for group 1: both of them go, the handler too.
-        {"cell 2 hides the group", {"PlayerInformationUI", "BagUI", "MailUI"}, {"MailUI"}},
+        {"cell 2 hides the group", {"SmallFriendUI", "BagUI", "MailUI"}, {"MailUI"}},
         // Group 1 stands side by side; group 2 (own cell 0) is exclusive.
-        {"own -1 side by side", {"PlayerInformationUI", "BagUI"}, {"PlayerInformationUI", "BagUI"}},
-        {"own 0 exclusive", {"SettingUI", "HeroInfoUI"}, {"HeroInfoUI"}},
+        {"own -1 side by side", {"SmallFriendUI", "BagUI"}, {"SmallFriendUI", "BagUI"}},
+        {"own 0 exclusive", {"RankListUI", "HeroInfoUI"}, {"HeroInfoUI"}},
         {"other groups stay", {"LevelListUI", "HeroInfoUI"}, {"LevelListUI", "HeroInfoUI"}},
         // Group 10 takes part in no rule: never refused, hides nothing.
         {"group 10", {"BattleFieldUI", "MasterClientRuleUI"}, {"BattleFieldUI", "MasterClientRuleUI"}},
@@ -75,16 +75,16 @@ TEST_F(RegistryTest, MutualExclusionFollowsTheTable) {
 
 TEST_F(RegistryTest, ARefusedScreenLeavesNothingBehind) {
     Screen("BattleFieldUI")->Show(1);
-    Screen("SettingUI")->Show(1);  // refused
+    Screen("RankListUI")->Show(1);  // refused
     EXPECT_EQ(ShowList(), (Names{"BattleFieldUI"}));
     EXPECT_EQ(Handler(), "BattleFieldUI");
-    EXPECT_FALSE(OnStage("SettingUI"));
+    EXPECT_FALSE(OnStage("RankListUI"));
     EXPECT_TRUE(registry().isCanUpdate(Screen("BattleFieldUI")));
 
     // Closing the handler now closes everything; nothing of the refused screen comes back.
     Push(GAME_EVENT_BATTLEFIELD_CLOSE);
     EXPECT_EQ(ShowList(), Names{});
-    EXPECT_EQ(Screen("SettingUI")->createCount(), 1);
+    EXPECT_EQ(Screen("RankListUI")->createCount(), 1);
     m_driver.Step();
     EXPECT_EQ(stage::Object::LiveCount("PlaceholderView"), 0);
 }
@@ -122,14 +122,14 @@ TEST_F(RegistryTest, TheHandlerIsTheTopFrontScreenElseTheBottomOne) {
     Screen("AchievementEffUI")->Show(1);  // group 8, no front flag
     Controller<NoticeUi>()->Show(1);      // group 8, no front flag
     EXPECT_EQ(Handler(), "AchievementEffUI");
-    Screen("PlayerInformationUI")->Show(1);
-    EXPECT_EQ(ShowList(), (Names{"AchievementEffUI", "NoticeUi", "PlayerInformationUI"}));
-    EXPECT_EQ(Handler(), "PlayerInformationUI");
+    Screen("SmallFriendUI")->Show(1);
+    EXPECT_EQ(ShowList(), (Names{"AchievementEffUI", "NoticeUi", "SmallFriendUI"}));
+    EXPECT_EQ(Handler(), "SmallFriendUI");
 
     // Only the handler refreshes.
-    Push(GAME_EVENT_USER_INFO_UPDATA);
+    Push(GAME_EVENT_SMALLFRIEND_UPDATA);
     Push(GAME_EVENT_ACHIEVEMENTEFFECT_UPDATA);
-    EXPECT_EQ(Screen("PlayerInformationUI")->refreshCount(), 2);  // the first fill and this one
+    EXPECT_EQ(Screen("SmallFriendUI")->refreshCount(), 2);     // the first fill and this one
     EXPECT_EQ(Screen("AchievementEffUI")->refreshCount(), 1);  // only its first fill, when it was the handler
 }
 
@@ -149,14 +149,14 @@ TEST_F(RegistryTest, AViewThatCannotBeBuiltIsARefusal) {
         }
     };
     Broken broken;
-    Screen("PlayerInformationUI")->Show(1);
+    Screen("SmallFriendUI")->Show(1);
     const std::size_t children = SceneManger::GetSingleton()->GetCurrentScene()->ChildCount();
     broken.Show(1);
     EXPECT_EQ(SceneManger::GetSingleton()->GetCurrentScene()->ChildCount(), children);
     EXPECT_EQ(broken.isShow(), 0);
-    EXPECT_EQ(Handler(), "PlayerInformationUI");
-    EXPECT_EQ(ShowList(), (Names{"PlayerInformationUI"}));
-    EXPECT_TRUE(registry().isCanUpdate(Screen("PlayerInformationUI")));
+    EXPECT_EQ(Handler(), "SmallFriendUI");
+    EXPECT_EQ(ShowList(), (Names{"SmallFriendUI"}));
+    EXPECT_TRUE(registry().isCanUpdate(Screen("SmallFriendUI")));
 }
 
 TEST_F(RegistryTest, AShowWithoutASceneIsRefused) {
@@ -209,9 +209,9 @@ TEST_F(RegistryTest, AReleasedPoolLogsInsteadOfRefreshing) {
 }
 
 TEST_F(RegistryTest, FrontUiLayerZAndLookUps) {
-    Push(GAME_EVENT_MAINPAGE_SHOW);   // group 0
-    Push(GAME_EVENT_USER_INFO_SHOW);  // group 1
-    Push(GAME_EVENT_HEROINFO_SHOW);   // group 2
+    Push(GAME_EVENT_MAINPAGE_SHOW);     // group 0
+    Push(GAME_EVENT_SMALLFRIEND_SHOW);  // group 1
+    Push(GAME_EVENT_HEROINFO_SHOW);     // group 2
     EXPECT_FALSE(registry().isMain());
     EXPECT_EQ(registry().getWndControl("MainPage"), Controller<MainPageUI>());
     EXPECT_EQ(registry().getWndControl("heroInfo"), Screen("HeroInfoUI"));
@@ -219,14 +219,14 @@ TEST_F(RegistryTest, FrontUiLayerZAndLookUps) {
 
     UI* page = Controller<MainPageUI>();
     registry().onFrontUI(page);
-    EXPECT_EQ(ShowList(), (Names{"PlayerInformationUI", "HeroInfoUI", "MainPageUI"}));
+    EXPECT_EQ(ShowList(), (Names{"SmallFriendUI", "HeroInfoUI", "MainPageUI"}));
     EXPECT_EQ(Handler(), "MainPageUI");
     EXPECT_TRUE(registry().isMain());
     EXPECT_EQ(page->getView()->LocalZ(), 1);
     EXPECT_EQ(SceneManger::GetSingleton()->GetFrontNode(), page->getView());
 
     BaseView* hero = Screen("HeroInfoUI")->getView();
-    BaseView* info = Screen("PlayerInformationUI")->getView();
+    BaseView* info = Screen("SmallFriendUI")->getView();
     hero->Parent()->ReorderChild(hero, 256);
     info->Parent()->ReorderChild(info, 10);
     registry().adjustLayerZ(page->getView());
@@ -237,7 +237,7 @@ TEST_F(RegistryTest, FrontUiLayerZAndLookUps) {
 
 TEST_F(RegistryTest, ASceneChangeEmptiesTheShowList) {
     Push(GAME_EVENT_LEVELLIST_SHOW);
-    Push(GAME_EVENT_USER_INFO_SHOW);
+    Push(GAME_EVENT_SMALLFRIEND_SHOW);
     SceneManger::GetSingleton()->EnterScene(SceneManger::SCENE_STATUS_BATTLE);
     EXPECT_EQ(ShowList(), Names{});
     EXPECT_EQ(Screen("LevelListUI")->getView(), nullptr);
@@ -254,9 +254,10 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
     ASSERT_EQ(all.size(), static_cast<std::size_t>(UISystem::kControllerCount));
     // The built screens stand at their numbers; every other number is a placeholder row.
     const std::map<int, std::string> built = {
-        {1, "DynamicLoadingUI"}, {2, "ModalDialogViewUI"}, {3, "logoUi"},    {4, "selectRoleUi"},
-        {5, "loginUi"},          {6, "MainPageUI"},        {21, "TipUi"},    {25, "NoticeUi"},
-        {26, "UserUpgradeUI"},   {30, "UpdataUi"},         {33, "placardUI"}};
+        {1, "DynamicLoadingUI"}, {2, "ModalDialogViewUI"},    {3, "logoUi"},     {4, "selectRoleUi"},
+        {5, "loginUi"},          {6, "MainPageUI"},           {15, "SettingUI"}, {16, "PlayerPhotoSetUI"},
+        {21, "TipUi"},           {23, "PlayerInformationUI"}, {25, "NoticeUi"},  {26, "UserUpgradeUI"},
+        {30, "UpdataUi"},        {33, "placardUI"},           {34, "VIPPrivilegeUI"}};
     ASSERT_EQ(screens.size() + built.size(), static_cast<std::size_t>(UISystem::kControllerCount));
     for (const auto& [number, name] : built) EXPECT_EQ(ClassOf(all[number - 1].get()), name);
     std::set<std::string> classes;
