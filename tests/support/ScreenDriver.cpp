@@ -61,15 +61,21 @@ void ScreenDriver::Show(Node* view, int z) {
 }
 
 void ScreenDriver::Step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        Stage::Shared().Step(kFrameSeconds);
-        m_elapsed += kFrameSeconds;
-    }
+    for (int i = 0; i < frames; ++i) StepBy(m_frame);
+}
+
+void ScreenDriver::StepBy(float seconds) {
+    Stage::Shared().Step(seconds);
+    m_elapsed += seconds;
+}
+
+void ScreenDriver::SetFrameLength(float seconds) {
+    if (seconds > 0.0f) m_frame = seconds;
 }
 
 void ScreenDriver::RunFor(float seconds) {
     // The small margin keeps 1.0 s from turning into 46 frames through rounding.
-    const int frames = static_cast<int>(std::ceil(static_cast<double>(seconds) / kFrameSeconds - 1e-4));
+    const int frames = static_cast<int>(std::ceil(static_cast<double>(seconds) / m_frame - 1e-4));
     Step(frames > 0 ? frames : 0);
 }
 
