@@ -93,7 +93,9 @@ void ScreenDriver::Release(Point at, int finger) {
     Stage::Shared().Touches().Dispatch(TouchPhase::Ended, finger, at);
 }
 
-void ScreenDriver::Cancel(int finger) { Stage::Shared().Touches().Cancel(finger); }
+void ScreenDriver::Cancel(int finger) {
+    Stage::Shared().Touches().Cancel(finger);
+}
 
 void ScreenDriver::Tap(Point at) {
     Press(at);
@@ -230,7 +232,9 @@ bool ScreenDriver::VisibleInTree(const Node* node) {
     return node && node->IsRunning() && node->isVisibleTransfer(false);
 }
 
-bool ScreenDriver::VisibleInTree(const std::string& name) const { return VisibleInTree(Find(name)); }
+bool ScreenDriver::VisibleInTree(const std::string& name) const {
+    return VisibleInTree(Find(name));
+}
 
 std::string ScreenDriver::FrameName(const std::string& name) const {
     Node* node = Find(name);

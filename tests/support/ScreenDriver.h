@@ -2,10 +2,10 @@
 // frame length (the game's 45 frames per second by default), and reads back what the screen shows.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "stage/Geometry.h"
 
