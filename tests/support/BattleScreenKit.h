@@ -201,6 +201,16 @@ protected:
         while (m_driver.Elapsed() < until) Step();
     }
 
+    // Forgets what was seen so far.
+    void ClearTrace() {
+        m_tips.clear();
+        m_armatures.clear();
+        m_seenTips.clear();
+        m_seenArmatures.clear();
+    }
+    long ArmatureCount(const std::string& entry) const {
+        return std::count(m_armatures.begin(), m_armatures.end(), entry);
+    }
     // Tips and armatures that came onto the view, in the order they came.
     void Observe() {
         BattleFieldUIView* view = View();
