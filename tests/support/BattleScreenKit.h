@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -207,6 +210,8 @@ protected:
         m_armatures.clear();
         m_seenTips.clear();
         m_seenArmatures.clear();
+        m_tipIndex.clear();
+        m_armatureSeen.clear();
     }
     long ArmatureCount(const std::string& entry) const {
         return std::count(m_armatures.begin(), m_armatures.end(), entry);
@@ -217,11 +222,11 @@ protected:
         if (!view) return;
         for (const stage::Ptr<stage::Node>& child : view->Children()) {
             if (auto* tip = dynamic_cast<FightTips*>(child.Get())) {
-                auto found = std::find_if(m_seenTips.begin(), m_seenTips.end(),
-                                          [&](const stage::Ptr<FightTips>& t) { return t.Get() == tip; });
-                std::size_t index = static_cast<std::size_t>(found - m_seenTips.begin());
-                if (found == m_seenTips.end()) {
+                auto found = m_tipIndex.find(tip);
+                std::size_t index = found == m_tipIndex.end() ? 0 : found->second;
+                if (found == m_tipIndex.end()) {
                     m_seenTips.emplace_back(tip);
+                    m_tipIndex[tip] = m_tips.size();
                     Sighting s;
                     s.at = m_driver.Elapsed();
                     s.what = Content(*tip);
@@ -279,7 +284,9 @@ protected:
     std::vector<Sighting> m_tips;
     std::vector<std::string> m_armatures;
     std::vector<stage::Ptr<FightTips>> m_seenTips;
-    std::vector<stage::Ptr<stage::Skeleton>> m_seenArmatures;
+    std::vector<stage::Ptr<stage::Skeleton>> m_seenArmatures;  // held, so no address comes back
+    std::map<const FightTips*, std::size_t> m_tipIndex;
+    std::set<const stage::Skeleton*> m_armatureSeen;
 };
 
 }  // namespace battletest

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "BattleScreenKit.h"
+#include "FightRecordKit.h"
 #include "battle/StatusBar.h"
 #include "stage/FrameCache.h"
 #include "stage/NineSlice.h"
@@ -245,6 +246,56 @@ TEST_F(ScriptedFightTest, TheTraceIsTheSameAtEveryFrameRate) {
         }
         EXPECT_NEAR(TipsOf("+1000")[0]->at - TipsOf("-800")[0]->at, 0.2, frame + 1e-4);
     }
+}
+
+}  // namespace
+}  // namespace battletest
+
+namespace battletest {
+namespace {
+
+class CapacityReplayTest : public BattleScreenTest {};
+
+TEST_F(CapacityReplayTest, ARecordAtEveryCapacityReplaysToItsEnd) {
+    Register(fightkit::RecordBuilder());
+    std::unique_ptr<cFightInfo> record = fightkit::FullRecord();
+    // Every attack between fighters of the record, the first impact of every use on all six
+    // defenders (the others name nobody); the skill-level counts beyond their arrays, which the
+    // replay must hold to them on its own.
+    for (int r = 0; r < record->roundCount; ++r) {
+        cFightRoundInfo& round = record->rounds[r];
+        for (int a = 0; a < round.attackCount; ++a) {
+            cAttackInfo& attack = round.attacks[a];
+            attack.attacker = record->attackers[a % cFightInfo::kSideCapacity].guid;
+            attack.target = record->defenders[a % cFightInfo::kSideCapacity].guid;
+            for (cSkillAttack& use : attack.skills) {
+                use.target = attack.target;
+                for (cImpactInfo& impact : use.impacts) {
+                    for (int t = 0; t < cImpactInfo::kTargetCapacity && &impact == &use.impacts[0]; ++t)
+                        impact.targets[t] = record->defenders[t].guid;
+                    impact.extraHits = 1000;
+                    impact.targetCount = 1000;
+                }
+                use.impactCount = 1000;
+            }
+            attack.skillCount = 1000;
+        }
+    }
+    Battle()->PrepareData(std::move(record));
+    BattleFieldUIView* view = Show();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->fighters(true).size(), 6u);
+    EXPECT_EQ(view->fighters(false).size(), 6u);
+    // Long frames and no trace: thousands of numbers play.
+    m_driver.SetFrameLength(0.1f);
+    int tips = 0;
+    while (!view->isFinished() && m_driver.Elapsed() < 3000.0) {
+        m_driver.Step();
+        for (const auto& child : view->Children()) tips += dynamic_cast<FightTips*>(child.Get()) != nullptr;
+    }
+    EXPECT_TRUE(view->isFinished());
+    EXPECT_EQ(Battle()->GetcurRound(), cFightInfo::kRoundCapacity);
+    EXPECT_GT(tips, 0);
 }
 
 }  // namespace
