@@ -4,10 +4,6 @@
 
 #include "PlaceholderUI.h"
 
-class BattleFieldUI final : public PlaceholderUI {
-public:
-    BattleFieldUI() : PlaceholderUI(7) {}
-};
 class SecretStoreUI final : public PlaceholderUI {
 public:
     SecretStoreUI() : PlaceholderUI(8) {}
