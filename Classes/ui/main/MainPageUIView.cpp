@@ -422,9 +422,8 @@ void MainPageUIView::guidFUNC() {
     guidelinesLayer* overlay = nullptr;
     for (const GuideHook& hook : kGuideHooks) {
         if (hook.step != step) continue;
-        overlay = hook.handler
-                      ? guidelinesLayer::createLayer(step, this, MenuHandlerOf(hook.handler), nullptr, true)
-                      : guidelinesLayer::createLayer(step, this, true);
+        overlay = hook.handler ? guidelinesLayer::createLayer(step, this, hook.handler, nullptr, true)
+                               : guidelinesLayer::createLayer(step, this, true);
         break;
     }
     if (!overlay) return;

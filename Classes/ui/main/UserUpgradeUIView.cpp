@@ -110,8 +110,8 @@ void UserUpgradeUIView::onDataUpdate(bool) {
     if (stage::Node* old = ChildByTag(guidelinesLayer::kHostTag)) RemoveChild(old, true);
     m_overlay = nullptr;
     if (!HostsGuideStep(step)) return;
-    guidelinesLayer* overlay = guidelinesLayer::createLayer(
-        step, this, MenuHandlerOf(&UserUpgradeUIView::onButtonSurewin), nullptr, true);
+    guidelinesLayer* overlay =
+        guidelinesLayer::createLayer(step, this, &UserUpgradeUIView::onButtonSurewin, nullptr, true);
     if (!overlay) return;
     overlay->SetPosition(Position().x, Position().y);
     AddChild(overlay, guidelinesLayer::kHostZ, guidelinesLayer::kHostTag);
