@@ -1,7 +1,8 @@
 // The whole entry road under a real JVM: the desktop host in play mode runs the play copy of the library
 // against the development game server, twice on one server and one installation (a new account on its
-// first run, then its existing role), through the real logo, update (first run) and login screens, the
-// driver only tapping the enter item.
+// first run, then its existing role), through the real logo, update (first run), login and role creation
+// screens to the real main page, the driver only tapping: the login screen's enter item, the role
+// creation screen's next, the notice board's close.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -98,7 +99,7 @@ HostRun RunHost(nettest::DevServerProcess& server, const std::string& sdcard, co
 }
 
 // A fresh storage folder as scripts/play makes it: the development table set as the build packed it,
-// and the armature descriptions, one folder each.
+// the armature descriptions, one folder each, and the screens' layouts.
 void FillStorage(const testenv::TempDir& storage) {
     namespace fs = std::filesystem;
     fs::create_directories(storage.File("phone/config"));
@@ -111,6 +112,7 @@ void FillStorage(const testenv::TempDir& storage) {
             fs::copy(entry.path(), storage.File("phone/" + entry.path().filename().string()),
                      fs::copy_options::recursive);
     }
+    fs::copy(RESOURCES_LAYOUTS_DIR, storage.File("layouts"), fs::copy_options::recursive);
 }
 
 // Where `part` first stands in `text`; npos when it does not.
