@@ -183,8 +183,10 @@ void PlayDriver::ReportMainScene() {
          node = node->Parent()) {
         inScene = inScene || node == running;
     }
-    sys::ConsoleLog("play: scene %d running, the main page %s",
-                    scenes ? static_cast<int>(scenes->GetCurrentStatus()) : -1,
+    const stage::Node* view = mainPage ? mainPage->getView() : nullptr;
+    sys::ConsoleLog("play: scene %d running, the main page %s%s%s",
+                    scenes ? static_cast<int>(scenes->GetCurrentStatus()) : -1, view ? view->ClassName() : "",
+                    view ? " " : "",
                     inScene    ? "shown in it"
                     : mainPage ? "shown outside it"
                                : "not shown");
