@@ -23,6 +23,10 @@ constexpr float k640x1136 = 0.5633803f;  // the float nearest 640 / 1136
 constexpr float kTwoThirds = 0.6666667f;
 constexpr float kThreeQuarters = 0.75f;
 
+// Resources/layouts/<area>/, as the package ships them.
+constexpr const char* kLayoutAreas[] = {"entry", "main",  "battle", "campaign", "hero",
+                                        "item",  "arena", "guild",  "shop"};
+
 bool ValidStatus(int status) {
     return status >= SceneManger::SCENE_STATUS_LOGIN && status < SceneManger::kSceneCount;
 }
@@ -87,6 +91,8 @@ void SceneManger::Initial(unsigned, unsigned) {
                                     stage::ResolutionPolicy::ShowAll);
 
     paths.push_back(header + "phone/Published-iOS/resources-iphonehd");
+    // The screens' layouts, one folder per area of screens.
+    for (const char* area : kLayoutAreas) paths.push_back(header + "layouts/" + area);
     // Unpacked updates override the packaged files.
     const std::string download = ResourceCheck::GetSingleton()->getDownloadPath();
     if (!download.empty()) paths.insert(paths.begin(), download);

@@ -4,14 +4,12 @@
 #include <jni.h>
 
 #include <chrono>
+#include <functional>
 
 #include "BaseView.h"
-#include "DataPool.h"
-#include "LoginData.h"
 #include "MainGame.h"
 #include "SceneManger.h"
 #include "SendPacket.h"
-#include "SettingData.h"
 #include "UI.h"
 #include "UISystem.h"
 #include "host/JniBackend.h"
@@ -25,18 +23,31 @@
 
 namespace {
 
-constexpr int kStartingHero = 50070;
 constexpr const char* kMainPageLayout = "MainPage";
-constexpr double kTapRetryMs = 1000;  // a tap that did not reach the enter item, tried again
+constexpr double kTapRetryMs = 1000;  // a tap that did not reach its button, tried again
 
-// The first node of that name in the running scene's tree, depth first in draw order.
-stage::Node* FindInScene(stage::Node* node, const std::string& name) {
+// The first node in the running scene's tree, depth first in draw order, that `match` accepts.
+stage::Node* FindInScene(stage::Node* node, const std::function<bool(stage::Node&)>& match) {
     if (!node) return nullptr;
-    if (node->Name() == name) return node;
+    if (match(*node)) return node;
     for (const stage::Ptr<stage::Node>& child : node->Children()) {
-        if (stage::Node* found = FindInScene(child.Get(), name)) return found;
+        if (stage::Node* found = FindInScene(child.Get(), match)) return found;
     }
     return nullptr;
+}
+
+stage::MenuButton* ButtonNamed(const std::string& name) {
+    return dynamic_cast<stage::MenuButton*>(FindInScene(
+        stage::Stage::Shared().RunningScene(), [&name](stage::Node& node) { return node.Name() == name; }));
+}
+
+// Buttons a layout wires by selector carry no name of their own.
+stage::MenuButton* ButtonCalling(const std::string& selector) {
+    return dynamic_cast<stage::MenuButton*>(
+        FindInScene(stage::Stage::Shared().RunningScene(), [&selector](stage::Node& node) {
+            auto* button = dynamic_cast<stage::MenuButton*>(&node);
+            return button && button->SelectorName() == selector;
+        }));
 }
 
 }  // namespace
@@ -92,7 +103,10 @@ void PlayDriver::Poll() {
                 m_nextTapMs = 0;
                 break;
             case MainGame::CREATE_ROLE:
-                CreateRole();
+                // The role creation screen builds itself with a proposed name; its next button is
+                // tapped once it shows.
+                m_nextTaps = 0;
+                m_nextTapMs = 0;
                 break;
             case MainGame::MAIN:
                 if (m_mainAtMs < 0) {
@@ -106,7 +120,13 @@ void PlayDriver::Poll() {
     }
 
     const double now = Now();
-    if (state == MainGame::LOGIN && m_enterTaps == 0) TapEnterWhenShown(now);
+    if (state == MainGame::LOGIN && m_enterTaps == 0)
+        m_enterTaps += TapWhenShown(ButtonNamed(kEnterItemName), "the enter item", "tap-enter-item.png", now);
+    if (state == MainGame::CREATE_ROLE && m_nextTaps == 0)
+        m_nextTaps += TapWhenShown(ButtonCalling(kNextSelector), "next", "tap-next.png", now);
+    if (state == MainGame::MAIN && m_boardCloses == 0 && !m_closeSent)
+        m_boardCloses += TapWhenShown(ButtonCalling(kBoardCloseSelector), "the notice board's close",
+                                      "tap-board-close.png", now);
     if (m_mainAtMs >= 0) {
         if (m_closeSent) {
             // The network tick of this frame has written the close request; nothing else is done.
@@ -125,49 +145,32 @@ void PlayDriver::Poll() {
     }
 }
 
-void PlayDriver::TapEnterWhenShown(double now) {
-    if (now < m_nextTapMs) return;
-    stage::Stage& stage = stage::Stage::Shared();
-    auto* item = dynamic_cast<stage::MenuButton*>(FindInScene(stage.RunningScene(), kEnterItemName));
+bool PlayDriver::TapWhenShown(stage::MenuButton* item, const char* what, const char* shot, double now) {
+    if (now < m_nextTapMs) return false;
     // Shown: on stage with every ancestor visible, and its menu taking touches.
-    if (!item || !item->IsRunning() || !item->isVisibleTransfer(false) || !item->IsEnabled()) return;
+    if (!item || !item->IsRunning() || !item->isVisibleTransfer(false) || !item->IsEnabled()) return false;
     auto* menu = dynamic_cast<stage::Menu*>(item->Parent());
-    if (menu && !menu->IsEnabled()) return;
+    if (menu && !menu->IsEnabled()) return false;
 
+    stage::Stage& stage = stage::Stage::Shared();
     const stage::Ptr<stage::MenuButton> keep(item);  // its handler may take it off stage
     const unsigned before = item->Activations();
     const stage::Size size = item->ContentSize();
     const stage::Point at = item->ToWorldSpace(stage::Point{size.width / 2.0f, size.height / 2.0f});
-    sys::ConsoleLog("play: tapping the enter item at (%.0f, %.0f) after %.2f s", at.x, at.y,
+    sys::ConsoleLog("play: tapping %s at (%.0f, %.0f) after %.2f s", what, at.x, at.y,
                     (now - m_startMs) / 1000.0);
-    // The login screen as the finger finds it: the shots show only screen changes, and this one
-    // is complete only now.
-    if (!stage.ShotFolder().empty()) stage.RenderToFile(stage.ShotFolder() + "tap-enter-item.png");
+    // The screen as the finger finds it: the shots show only screen changes, and a screen may be
+    // complete only now.
+    if (!stage.ShotFolder().empty()) stage.RenderToFile(stage.ShotFolder() + shot);
     stage.Touches().Dispatch(stage::TouchPhase::Began, 0, at);
     stage.Touches().Dispatch(stage::TouchPhase::Ended, 0, at);
     if (item->Activations() != before) {
-        ++m_enterTaps;
-        return;
+        m_nextTapMs = 0;
+        return true;
     }
-    sys::ConsoleLog("play: the tap did not reach the enter item; tapping again in %.0f s",
-                    kTapRetryMs / 1000.0);
+    sys::ConsoleLog("play: the tap did not reach %s; tapping again in %.0f s", what, kTapRetryMs / 1000.0);
     m_nextTapMs = now + kTapRetryMs;
-}
-
-void PlayDriver::CreateRole() {
-    DataPool* pool = DataPool::GetSingletonPtr();
-    LoginData* login = pool ? pool->getLoginData() : nullptr;
-    if (!login) return;
-    const std::string name = login->getLoginName();
-    if (name.empty()) {
-        sys::ConsoleLog("play: no role name to propose (no name table?); no role is asked for");
-        return;
-    }
-    sys::ConsoleLog("play: creating the role \"%s\"", name.c_str());
-    login->setLoginName(name);
-    SendLogicPacket::ASKSameName(login->getUserId(), name);
-    if (SendLogicPacket::CreateRole(kStartingHero, true)) pool->creatingRole = true;
-    SettingData::SetStr(SettingData::HEAD_ID, "2");
+    return false;
 }
 
 void PlayDriver::ReportMainScene() {
@@ -180,8 +183,10 @@ void PlayDriver::ReportMainScene() {
          node = node->Parent()) {
         inScene = inScene || node == running;
     }
-    sys::ConsoleLog("play: scene %d running, the main page %s",
-                    scenes ? static_cast<int>(scenes->GetCurrentStatus()) : -1,
+    const stage::Node* view = mainPage ? mainPage->getView() : nullptr;
+    sys::ConsoleLog("play: scene %d running, the main page %s%s%s",
+                    scenes ? static_cast<int>(scenes->GetCurrentStatus()) : -1, view ? view->ClassName() : "",
+                    view ? " " : "",
                     inScene    ? "shown in it"
                     : mainPage ? "shown outside it"
                                : "not shown");

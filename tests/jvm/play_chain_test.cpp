@@ -1,7 +1,8 @@
 // The whole entry road under a real JVM: the desktop host in play mode runs the play copy of the library
 // against the development game server, twice on one server and one installation (a new account on its
-// first run, then its existing role), through the real logo, update (first run) and login screens, the
-// driver only tapping the enter item.
+// first run, then its existing role), through the real logo, update (first run), login and role creation
+// screens to the real main page, the driver only tapping: the login screen's enter item, the role
+// creation screen's next, the notice board's close.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -46,7 +47,7 @@ HostRun RunHost(nettest::DevServerProcess& server, const std::string& sdcard, co
                                      "--play",
                                      "127.0.0.1:" + std::to_string(server.HttpPort()),
                                      PLAY_LIBRARY,
-                                     "0.5",
+                                     "2",
                                      "30"};
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
@@ -98,7 +99,7 @@ HostRun RunHost(nettest::DevServerProcess& server, const std::string& sdcard, co
 }
 
 // A fresh storage folder as scripts/play makes it: the development table set as the build packed it,
-// and the armature descriptions, one folder each.
+// the armature descriptions, one folder each, and the screens' layouts.
 void FillStorage(const testenv::TempDir& storage) {
     namespace fs = std::filesystem;
     fs::create_directories(storage.File("phone/config"));
@@ -111,6 +112,7 @@ void FillStorage(const testenv::TempDir& storage) {
             fs::copy(entry.path(), storage.File("phone/" + entry.path().filename().string()),
                      fs::copy_options::recursive);
     }
+    fs::copy(RESOURCES_LAYOUTS_DIR, storage.File("layouts"), fs::copy_options::recursive);
 }
 
 // Where `part` first stands in `text`; npos when it does not.
@@ -144,7 +146,9 @@ bool Has(const std::string& text, const std::string& part) {
 TEST(PlayChainTest, NewAccountThenExistingRoleReachTheMainState) {
     nettest::DevServerProcess server;
     ASSERT_TRUE(server.Running());
-    const std::vector<int> after = {43, 45, 1, 60, 445, 20, 20, 20, 80, 233, 121, 210, 250, 483, 464, 47};
+    // 183: the main page asks for the badge counts as it builds.
+    const std::vector<int> after = {43,  45,  1,   60,  445, 20,  20,  20, 80,
+                                    233, 121, 210, 183, 250, 483, 464, 47};
     struct Case {
         const char* name;
         std::vector<int> first;  // the requests before those every entry sends
@@ -171,13 +175,19 @@ TEST(PlayChainTest, NewAccountThenExistingRoleReachTheMainState) {
 
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_TRUE(Has(run.output, "play: main state reached in ")) << run.output;
-        EXPECT_TRUE(Has(run.output, "play: scene 1 running, the main page shown in it")) << run.output;
+        EXPECT_TRUE(Has(run.output, "play: scene 1 running, the main page MainPageUIView shown in it"))
+            << run.output;
         EXPECT_TRUE(Has(run.output, "host: released, done")) << run.output;
         EXPECT_FALSE(Has(run.output, "table file missing")) << run.output;
         EXPECT_FALSE(Has(run.output, "stage: no armature")) << run.output;
+        // Every screen of the road built from its shipped layout, the bars it embeds included.
+        EXPECT_FALSE(Has(run.output, "BaseView: no layout")) << run.output;
+        EXPECT_FALSE(Has(run.output, "no such file in the search paths")) << run.output;
         // The real entry screens, in their order: the logo's status request, its decision (on a first
-        // run the update screen's copy, reported done by the host a frame later), then the login
-        // screen, whose enter item the driver taps once it shows.
+        // run the update screen's copy, reported done by the host a frame later), the login screen,
+        // whose enter item the driver taps once it shows, for a new account the role creation screen,
+        // whose next the driver taps (the screen checks the name, then asks for the role), then the
+        // main page with the notice board over it, which the driver closes.
         std::vector<std::string> road = {
             "temp = http://127.0.0.1:" + std::to_string(server.HttpPort()) +
                 "/farnock/Server/android/Status/v1.11.0.txt",
@@ -192,8 +202,10 @@ TEST(PlayChainTest, NewAccountThenExistingRoleReachTheMainState) {
                                     "/farnock/android/res/server1/placardData.xml",
                                     "play: tapping the enter item at ",
                                     "host: SDKLogin()\n",
-                                    "play: main state reached in ",
                                 });
+        if (c.firstRun) road.insert(road.end(), {"play: run state 3 after ", "play: tapping next at "});
+        road.insert(road.end(), {"play: main state reached in ", "play: tapping the notice board's close at ",
+                                 "play: scene 1 running, the main page MainPageUIView shown in it"});
         std::size_t last = 0;
         for (const std::string& line : road) {
             const std::size_t at = run.output.find(line, last);
@@ -206,10 +218,22 @@ TEST(PlayChainTest, NewAccountThenExistingRoleReachTheMainState) {
         EXPECT_EQ(At(run.output, "play: tapping the enter item"),
                   run.output.rfind("play: tapping the enter item"))
             << "one tap";
+        EXPECT_EQ(Has(run.output, "play: tapping next"), c.firstRun) << "only a new account makes a role";
+        EXPECT_EQ(At(run.output, "play: tapping next"), run.output.rfind("play: tapping next")) << "one tap";
+        EXPECT_FALSE(Has(run.output, "play: creating the role"))
+            << "the screen makes the role, not the driver";
         // Each screen was on stage in turn: the shots name the front screen when it changes.
         if (c.shots) {
-            for (const char* shot : {"001-logoView.png", "002-UpdataView.png", "003-loginView.png"})
+            for (const char* shot : {"001-logoView.png", "002-UpdataView.png", "003-loginView.png",
+                                     "004-SelectRoleView.png", "005-placardUIView.png"})
                 EXPECT_TRUE(std::filesystem::exists(shots.File(shot))) << shot << "\n" << run.output;
+            EXPECT_TRUE(Has(run.output, "-MainPageUIView.png"))
+                << "the main page in front once the board closed";
+            for (const char* shot : {"tap-next.png", "tap-board-close.png"}) {
+                const stage::Picture tap = stage::Picture::ReadPng(shots.File(shot));
+                EXPECT_FALSE(tap.Empty()) << shot;
+                EXPECT_FALSE(tap.IsBlank()) << shot;
+            }
             // As the finger finds it, the login screen shows its items.
             const stage::Picture tap = stage::Picture::ReadPng(shots.File("tap-enter-item.png"));
             EXPECT_FALSE(tap.Empty());

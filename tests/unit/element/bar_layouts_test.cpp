@@ -21,7 +21,9 @@ protected:
         testenv::CleanTest::SetUp();
         stage::Stage::Shared().SetFrameSize(640, 960);
         stage::Stage::Shared().Assets().SetPermissive(true);
-        sys::FileUtils::Shared().SetSearchPaths({std::string(GAME_FIXTURE_DIR) + "/layouts/"});
+        // The bars' shipped layouts, and the test host that embeds them.
+        sys::FileUtils::Shared().SetSearchPaths({std::string(GAME_SOURCE_DIR) + "/Resources/layouts/main/",
+                                                 std::string(GAME_FIXTURE_DIR) + "/layouts/"});
         LoadPvrCczImage::GetSingleton();
         m_reader.Register("MainStatusView", MainStatusViewLoader::loader());
         m_reader.Register("MainNavgView", MainNavgViewLoader::loader());

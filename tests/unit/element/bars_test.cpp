@@ -97,6 +97,8 @@ protected:
         for (int i = 0; i < 4; ++i)
             bubbles.push_back({"chat_bubble_" + std::to_string(i) + ".png", {{32.0f * i, 0}, {32, 32}}});
         stage.Assets().AddSheet("chat_bubble.plist", bubbles);
+        sys::FileUtils::Shared().AddSearchPath(std::string(GAME_SOURCE_DIR) + "/Resources/layouts/main/",
+                                               true);
         sys::FileUtils::Shared().AddSearchPath(std::string(GAME_FIXTURE_DIR) + "/layouts/", true);
         sys::FileUtils::Shared().AddSearchPath(std::string(GAME_FIXTURE_DIR) + "/skeletons/", true);
         ASSERT_TRUE(stage.Skeletons().AddFile("titleNew/titleNew.ExportJson"));

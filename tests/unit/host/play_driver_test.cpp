@@ -1,7 +1,8 @@
 // The play driver: the one tap on the login screen's enter item once it shows, through the stage's
-// touches as a finger's would arrive; the road through the real logo and login screens to one
-// connection when the update check's late "no new version" follows the logo's decision; and the
-// deadline when the main state never comes.
+// touches as a finger's would arrive; the one tap on the real role creation screen's next, which makes
+// the screen ask for its proposed name and the role; the road through the real logo and login screens
+// to one connection when the update check's late "no new version" follows the logo's decision; and
+// the deadline when the main state never comes.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,14 +11,26 @@
 #include <memory>
 #include <string>
 
+#include "DataPool.h"
 #include "EntryKit.h"
+#include "EventSystem.h"
 #include "Game.h"
+#include "Login/CGCheckSameNamePacket.h"
+#include "Login/CGCreateRolePacket.h"
 #include "MainGame.h"
 #include "PlayDriver.h"
+#include "RecordingHost.h"
+#include "RequestKit.h"
+#include "SceneManger.h"
+#include "ScreenDriver.h"
 #include "SdkHandler.h"
 #include "TestGameServer.h"
+#include "entry/selectRoleView.h"
+#include "stage/AssetCatalog.h"
 #include "stage/Menu.h"
+#include "stage/Stage.h"
 #include "system/Audio.h"
+#include "system/FileUtils.h"
 #include "system/KeyValueStore.h"
 
 namespace {
@@ -109,6 +122,70 @@ TEST_F(PlayDriverTapTest, TapsTheEnterItemOnceItShowsAndOnlyOnce) {
     EXPECT_TRUE(EnterShown());
     EXPECT_EQ(m_play->EnterTaps(), 1);
     EXPECT_EQ(m_host->Count("SDKLogin"), 1);
+}
+
+constexpr int kMutexTable = 13;
+
+// The real role creation screen, over the test game server that captures what it sends.
+class PlayDriverRoleTest : public nettest::RequestTest {
+protected:
+    void SetUp() override {
+        // The screens' mutual-exclusion groups: without them no screen shows.
+        m_tables.Define(kMutexTable, {"UIMutexTable.tab", 11, {}, {}, {}});
+        m_tables.Row(kMutexTable, {{0, "0"}});
+        nettest::RequestTest::SetUp();
+        m_host = &testenv::RecordingHost::Install();
+        m_host->Answer("getUID", host::Result{true, "user-7"});
+        // The host's user name is the name the screen proposes.
+        m_host->Answer("getUserName", host::Result{true, "Rowan"});
+        stage::Stage::Shared().Assets().SetPermissive(true);
+        sys::FileUtils::Shared().AddSearchPath(std::string(GAME_SOURCE_DIR) + "/Resources/layouts/entry/",
+                                               true);
+        SceneManger::GetSingleton()->EnterScene(SceneManger::SCENE_STATUS_LOGIN);
+        m_driver.Step();
+    }
+    // One frame: the stage (the driver polls in it), then the queued events.
+    void Frame() {
+        m_driver.Step();
+        EventSystem::GetSingleton()->Tick(0);
+    }
+    stage::MenuButton* Next() const {
+        const std::vector<stage::MenuButton*> found = m_driver.ButtonsFor(PlayDriver::kNextSelector);
+        return found.size() == 1 ? found[0] : nullptr;
+    }
+
+    testenv::RecordingHost* m_host = nullptr;
+    stage::testing::ScreenDriver m_driver;
+};
+
+TEST_F(PlayDriverRoleTest, TapsNextOnceAndTheScreenAsksForItsProposedNameAndTheRole) {
+    PlayDriver play(
+        600, 1, [](int, const std::string&) {}, [this] { return m_driver.Elapsed() * 1000.0; });
+    play.Start();
+    const nettest::Frames frames = FramesOf([&] {
+        MainGame::GetSingleton()->SetGameMainProState(MainGame::CREATE_ROLE);
+        for (int i = 0; i < 10 && play.NextTaps() == 0; ++i) Frame();
+    });
+    ASSERT_NE(Next(), nullptr) << m_driver.Dump();
+    ASSERT_EQ(play.NextTaps(), 1) << play.LastState() << m_driver.Dump();
+    EXPECT_EQ(Next()->Activations(), 1u);
+    ASSERT_EQ(frames.size(), 2u);
+    CGCheckSameNamePacket check;
+    ASSERT_TRUE(nettest::TestGameServer::Decode(frames[0], check));
+    EXPECT_EQ(check.m_userId.View(), "user-7");
+    EXPECT_EQ(check.m_roleName.View(), "Rowan");
+    CGCreateRolePacket create;
+    ASSERT_TRUE(nettest::TestGameServer::Decode(frames[1], create));
+    EXPECT_EQ(create.m_heroTableId, 50070);
+    EXPECT_EQ(create.m_roleName.View(), "Rowan");
+    EXPECT_TRUE(DataPool::GetSingleton()->creatingRole);
+
+    // The screen stays up until the server answers; the driver does not press again.
+    EXPECT_TRUE(FramesOf([&] {
+                    for (int i = 0; i < 30; ++i) Frame();
+                }).empty());
+    EXPECT_EQ(play.NextTaps(), 1);
+    EXPECT_FALSE(play.Ended());
 }
 
 // The real screens from the logo state on, against the loopback host as server-list and update host

@@ -73,6 +73,15 @@ TEST_F(SceneSetUpTest, SearchPathsPutTheDownloadFolderFirst) {
         root + "phone/Published-iOS/",
         root + "phone/Published-iOS/ccbResources/",
         root + "phone/Published-iOS/resources-iphonehd/",
+        root + "layouts/entry/",
+        root + "layouts/main/",
+        root + "layouts/battle/",
+        root + "layouts/campaign/",
+        root + "layouts/hero/",
+        root + "layouts/item/",
+        root + "layouts/arena/",
+        root + "layouts/guild/",
+        root + "layouts/shop/",
     };
     EXPECT_EQ(sys::FileUtils::Shared().SearchPaths(), expected);
     EXPECT_EQ(expected.front(), root + "download0/");
