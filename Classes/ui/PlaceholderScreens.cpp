@@ -25,8 +25,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
         {6, "MainPageUI", "MainPage", 0, true, {{GAME_EVENT_MAINPAGE_SHOW, Show},
             {GAME_EVENT_MAINPAGE_UPDATA, Refresh}, {GAME_EVNET_GUIDE_SHOW, Record},
             {GAME_EVENT_CHATMESSAGE_UPDATA, Record}}},
-        {7, "BattleFieldUI", "", 9, true, {{GAME_EVENT_BATTLEFIELD_SHOW, Show},
-            {GAME_EVENT_BATTLEFIELD_CLOSE, Close}}},
         {8, "SecretStoreUI", "secretStore", 0, true, {{GAME_EVENT_SECRETSTORE_SHOW, Show},
             {GAME_EVENT_SECRETSTORE_UPDATA, Refresh}, {GAME_EVENT_SECRETSTORE_CLOSE, Close},
             {GAME_EVNET_GUIDE_SHOW, Record}}},

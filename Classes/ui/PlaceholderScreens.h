@@ -12,10 +12,6 @@ class MainPageUI final : public PlaceholderUI {
 public:
     MainPageUI() : PlaceholderUI(6) {}
 };
-class BattleFieldUI final : public PlaceholderUI {
-public:
-    BattleFieldUI() : PlaceholderUI(7) {}
-};
 class SecretStoreUI final : public PlaceholderUI {
 public:
     SecretStoreUI() : PlaceholderUI(8) {}

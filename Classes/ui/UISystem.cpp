@@ -14,6 +14,7 @@
 #include "SceneManger.h"
 #include "TipUi.h"
 #include "UI.h"
+#include "battle/BattleFieldUI.h"
 #include "entry/UpdataUi.h"
 #include "entry/loginUi.h"
 #include "entry/logoUi.h"

@@ -61,15 +61,21 @@ void ScreenDriver::Show(Node* view, int z) {
 }
 
 void ScreenDriver::Step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        Stage::Shared().Step(kFrameSeconds);
-        m_elapsed += kFrameSeconds;
-    }
+    for (int i = 0; i < frames; ++i) StepBy(m_frame);
+}
+
+void ScreenDriver::StepBy(float seconds) {
+    Stage::Shared().Step(seconds);
+    m_elapsed += seconds;
+}
+
+void ScreenDriver::SetFrameLength(float seconds) {
+    if (seconds > 0.0f) m_frame = seconds;
 }
 
 void ScreenDriver::RunFor(float seconds) {
     // The small margin keeps 1.0 s from turning into 46 frames through rounding.
-    const int frames = static_cast<int>(std::ceil(static_cast<double>(seconds) / kFrameSeconds - 1e-4));
+    const int frames = static_cast<int>(std::ceil(static_cast<double>(seconds) / m_frame - 1e-4));
     Step(frames > 0 ? frames : 0);
 }
 
@@ -87,7 +93,9 @@ void ScreenDriver::Release(Point at, int finger) {
     Stage::Shared().Touches().Dispatch(TouchPhase::Ended, finger, at);
 }
 
-void ScreenDriver::Cancel(int finger) { Stage::Shared().Touches().Cancel(finger); }
+void ScreenDriver::Cancel(int finger) {
+    Stage::Shared().Touches().Cancel(finger);
+}
 
 void ScreenDriver::Tap(Point at) {
     Press(at);
@@ -224,7 +232,9 @@ bool ScreenDriver::VisibleInTree(const Node* node) {
     return node && node->IsRunning() && node->isVisibleTransfer(false);
 }
 
-bool ScreenDriver::VisibleInTree(const std::string& name) const { return VisibleInTree(Find(name)); }
+bool ScreenDriver::VisibleInTree(const std::string& name) const {
+    return VisibleInTree(Find(name));
+}
 
 std::string ScreenDriver::FrameName(const std::string& name) const {
     Node* node = Find(name);

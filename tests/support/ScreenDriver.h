@@ -1,11 +1,11 @@
-// Plays a person's taps, drags and typing against whatever is on stage, steps the stage at the
-// game's 45 frames per second, and reads back what the screen shows.
+// Plays a person's taps, drags and typing against whatever is on stage, steps the stage at a chosen
+// frame length (the game's 45 frames per second by default), and reads back what the screen shows.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "stage/Geometry.h"
 
@@ -32,9 +32,15 @@ public:
     Scene* EnsureScene();
     // Adds `view` to the running scene (made if needed) at z.
     void Show(Node* view, int z = 0);
+    // Frames of the chosen length (kFrameSeconds unless set).
     void Step(int frames = 1);
     // Steps whole frames until at least `seconds` have passed.
     void RunFor(float seconds);
+    // The length of the frames Step and RunFor give; a length that is not positive is refused.
+    void SetFrameLength(float seconds);
+    float FrameLength() const { return m_frame; }
+    // One frame of its own length, whatever the chosen one.
+    void StepBy(float seconds);
     // Seconds this driver has stepped.
     double Elapsed() const { return m_elapsed; }
 
@@ -90,6 +96,7 @@ public:
 
 private:
     double m_elapsed = 0.0;
+    float m_frame = kFrameSeconds;
 };
 
 }  // namespace stage::testing

@@ -65,6 +65,14 @@ PlaceholderUI* ScreenTest::Screen(const std::string& className) const {
     return nullptr;
 }
 
+UI* ScreenTest::AnyScreen(const std::string& className) const {
+    for (const std::unique_ptr<UI>& ui : UISystem::GetSingleton()->getAllUI()) {
+        if (ClassOf(ui.get()) == className) return ui.get();
+    }
+    ADD_FAILURE() << "no screen " << className;
+    return nullptr;
+}
+
 std::string ScreenTest::ClassOf(const UI* ui) {
     if (!ui) return "";
     if (const auto* placeholder = dynamic_cast<const PlaceholderUI*>(ui)) return placeholder->className();

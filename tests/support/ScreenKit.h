@@ -45,6 +45,9 @@ protected:
 
     // The registry's placeholder of that class; null (a test failure) when there is none.
     PlaceholderUI* Screen(const std::string& className) const;
+    // Any registry controller by its class name (a placeholder's or the C++ class's); null (a test
+    // failure) when there is none.
+    UI* AnyScreen(const std::string& className) const;
     // The registry's controller of that type; null (a test failure) when there is none.
     template <class T>
     T* Controller() const {

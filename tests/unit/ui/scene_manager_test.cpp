@@ -251,7 +251,7 @@ TEST_F(TouchFilterTest, AFrontScreenBlocksWhatLiesBeneathButNotTheOverlay) {
 
 TEST_F(TouchFilterTest, ARefusedScreenGivesTouchesBackToTheHandler) {
     Push(GAME_EVENT_BATTLEFIELD_SHOW);  // group 9
-    stage::Node* battle = Screen("BattleFieldUI")->getView();
+    stage::Node* battle = AnyScreen("BattleFieldUI")->getView();
     Push(GAME_EVENT_SETTING_SHOW);  // group 2, refused while group 9 shows
     EXPECT_EQ(Screen("SettingUI")->getView(), nullptr);
     EXPECT_EQ(SceneManger::GetSingleton()->GetFrontNode(), battle);

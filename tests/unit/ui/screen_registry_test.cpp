@@ -58,7 +58,7 @@ TEST_F(RegistryTest, MutualExclusionFollowsTheTable) {
     };
     for (const Case& c : cases) {
         Enter(SceneManger::SCENE_STATUS_MAIN);  // starts with nothing shown
-        for (const std::string& name : c.first) Screen(name)->Show(1);
+        for (const std::string& name : c.first) AnyScreen(name)->Show(1);
         EXPECT_EQ(ShowList(), c.expectShown) << c.name;
         for (const std::unique_ptr<UI>& ui : registry().getAllUI()) {
             const std::string name = ClassOf(ui.get());
@@ -73,12 +73,12 @@ TEST_F(RegistryTest, MutualExclusionFollowsTheTable) {
 }
 
 TEST_F(RegistryTest, ARefusedScreenLeavesNothingBehind) {
-    Screen("BattleFieldUI")->Show(1);
+    AnyScreen("BattleFieldUI")->Show(1);
     Screen("SettingUI")->Show(1);  // refused
     EXPECT_EQ(ShowList(), (Names{"BattleFieldUI"}));
     EXPECT_EQ(Handler(), "BattleFieldUI");
     EXPECT_FALSE(OnStage("SettingUI"));
-    EXPECT_TRUE(registry().isCanUpdate(Screen("BattleFieldUI")));
+    EXPECT_TRUE(registry().isCanUpdate(AnyScreen("BattleFieldUI")));
 
     // Closing the handler now closes everything; nothing of the refused screen comes back.
     Push(GAME_EVENT_BATTLEFIELD_CLOSE);
@@ -246,7 +246,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
     ASSERT_EQ(all.size(), static_cast<std::size_t>(UISystem::kControllerCount));
     // The built screens stand at their numbers; every other number is a placeholder row.
     const std::map<int, std::string> built = {
-        {1, "DynamicLoadingUI"}, {2, "ModalDialogViewUI"}, {3, "logoUi"}, {5, "loginUi"},
+        {1, "DynamicLoadingUI"}, {2, "ModalDialogViewUI"}, {3, "logoUi"}, {5, "loginUi"}, {7, "BattleFieldUI"},
         {21, "TipUi"},           {25, "NoticeUi"},          {30, "UpdataUi"}};
     ASSERT_EQ(screens.size() + built.size(), static_cast<std::size_t>(UISystem::kControllerCount));
     for (const auto& [number, name] : built) EXPECT_EQ(ClassOf(all[number - 1].get()), name);
