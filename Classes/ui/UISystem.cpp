@@ -13,6 +13,7 @@
 #include "PlaceholderScreens.h"
 #include "SceneManger.h"
 #include "TipUi.h"
+#include "battle/FightResultUI.h"
 #include "UI.h"
 #include "battle/BattleFieldUI.h"
 #include "entry/UpdataUi.h"

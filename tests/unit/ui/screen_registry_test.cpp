@@ -246,8 +246,9 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
     ASSERT_EQ(all.size(), static_cast<std::size_t>(UISystem::kControllerCount));
     // The built screens stand at their numbers; every other number is a placeholder row.
     const std::map<int, std::string> built = {
-        {1, "DynamicLoadingUI"}, {2, "ModalDialogViewUI"}, {3, "logoUi"}, {5, "loginUi"}, {7, "BattleFieldUI"},
-        {21, "TipUi"},           {25, "NoticeUi"},          {30, "UpdataUi"}};
+        {1, "DynamicLoadingUI"}, {2, "ModalDialogViewUI"}, {3, "logoUi"},
+        {5, "loginUi"},          {7, "BattleFieldUI"},     {20, "FightResultUI"},
+        {21, "TipUi"},           {25, "NoticeUi"},         {30, "UpdataUi"}};
     ASSERT_EQ(screens.size() + built.size(), static_cast<std::size_t>(UISystem::kControllerCount));
     for (const auto& [number, name] : built) EXPECT_EQ(ClassOf(all[number - 1].get()), name);
     std::set<std::string> classes;
