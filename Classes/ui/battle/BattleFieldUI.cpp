@@ -348,7 +348,12 @@ void BattleFieldUIView::menuBattle_breakCallback(stage::Node*) {
 
 void BattleFieldUIView::initUI() {
     BattleData* battle = Battle();
-    if (battle) battle->tickRound();
+    // A new field plays the record from its first round: the replay's close and show pass through a
+    // rebuild of this screen when the result screen leaves, which would otherwise use up a round.
+    if (battle) {
+        battle->SetcurRound(0);
+        battle->tickRound();
+    }
     placeBackground();
 
     const BattleObjectPool* pool = battle ? battle->GetPool() : nullptr;

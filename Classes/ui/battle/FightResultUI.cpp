@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "BattleData.h"
+#include "BattleObject.h"
 #include "CopyScene.h"
 #include "CopySceneManager.h"
 #include "DataPool.h"
@@ -619,7 +620,17 @@ void FightResultUIView::onButtonGet(stage::Node*) {
 
 void FightResultUIView::onButtonReplay(stage::Node*) {
     DataPool* pool = Pool();
-    if (BattleData* battle = pool ? pool->getBattleData() : nullptr) battle->SetcurRound(0);
+    if (BattleData* battle = pool ? pool->getBattleData() : nullptr) {
+        battle->SetcurRound(0);
+        // Falls are marked on the fighters: a fighter felled without numbers in the first playback
+        // would otherwise stay standing in the second.
+        if (const BattleObjectPool* fighters = battle->GetPool()) {
+            for (BattleObject* fighter : fighters->GetAttackFighters())
+                if (fighter) fighter->SetDeadShown(false);
+            for (BattleObject* fighter : fighters->GetDefenseFighters())
+                if (fighter) fighter->SetDeadShown(false);
+        }
+    }
     Push(GAME_EVENT_FIGHTRESULT_CLOSE);
     Push(GAME_EVENT_BATTLEFIELD_CLOSE);
     Push(GAME_EVENT_BATTLEFIELD_SHOW);
