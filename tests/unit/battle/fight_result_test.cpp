@@ -26,6 +26,7 @@
 #include "WorldBossData.h"
 #include "battle/FightResultUI.h"
 #include "element/ItemBtn.h"
+#include "element/guidelinesLayer.h"
 #include "stage/Sprite.h"
 #include "stage/Stage.h"
 #include "stage/TextLabel.h"
@@ -36,6 +37,7 @@ namespace {
 
 constexpr int kLangUITable = 22;
 constexpr int kMutexTable = 13;
+constexpr int kGuideTable = 29;
 
 class FightResultScreenTest : public nettest::RequestTest {
 protected:
@@ -53,6 +55,21 @@ protected:
                                                                                {11617, "Got it"},
                                                                                {11618, "Nothing"}})
             m_tables.Row(kLangUITable, {{0, std::to_string(id)}, {1, text}, {2, "1"}});
+        m_tables.Define(kGuideTable, {"Guide.tab", 15, {}, {4, 6, 14}, {8, 9, 10, 11}});
+        for (const char* step : {"19", "20"})
+            m_tables.Row(kGuideTable, {{0, step},
+                                       {1, "1"},
+                                       {2, "-1"},
+                                       {4, "-1"},
+                                       {5, "4"},
+                                       {6, "battleresult"},
+                                       {7, "2"},
+                                       {8, "0.5"},
+                                       {9, "0.5"},
+                                       {10, "0.1"},
+                                       {11, "0.2"},
+                                       {12, "2"},
+                                       {14, "Tap"}});
         nettest::RequestTest::SetUp();
         stage::Stage::Shared().Assets().SetPermissive(true);
         sys::FileUtils::Shared().AddSearchPath(std::string(GAME_SOURCE_DIR) + "/Resources/layouts/battle/",
@@ -304,6 +321,40 @@ TEST_F(FightResultScreenTest, ButtonsLeaveTheBattleOrOpenTheirScreen) {
         m_driver.Step();
         EXPECT_EQ(SceneManger::GetSingleton()->GetCurrentStatus() == SceneManger::SCENE_STATUS_MAIN,
                   c.leaves);
+    }
+}
+
+TEST_F(FightResultScreenTest, TheListedTutorialStepsPlaceTheOverlayWhoseHoleLeavesOnce) {
+    struct Case {
+        int step;
+        bool overlay;
+    };
+    for (const Case& c : {Case{19, true}, Case{20, false}}) {
+        SCOPED_TRACE(c.step);
+        SceneManger::GetSingleton()->EnterScene(SceneManger::SCENE_STATUS_BATTLE);
+        m_driver.Step();
+        Pool().getCopySceneManager()->lastPassedScene = nullptr;
+        FightResultUIView* view = Open(5, true);
+        ASSERT_NE(view, nullptr);
+        FightResultUI* controller = nullptr;
+        for (const auto& ui : UISystem::GetSingleton()->getAllUI())
+            if (auto* result = dynamic_cast<FightResultUI*>(ui.get())) controller = result;
+        ASSERT_NE(controller, nullptr);
+        controller->setGuideStep(c.step);
+        EventSystem::GetSingleton()->PushEventAndProcessNow(GAME_EVENT_FIGHTRESULT_UPDATA);
+        auto* overlay = dynamic_cast<guidelinesLayer*>(view->getGuide());
+        EXPECT_EQ(overlay != nullptr, c.overlay);
+        EXPECT_EQ(view->ChildByTag(FightResultUIView::kGuideTag) != nullptr, c.overlay);
+        if (!overlay) continue;
+        const stage::Ptr<guidelinesLayer> keep(overlay);
+        overlay->guideMenuItemCallback(nullptr);
+        overlay->guideMenuItemCallback(nullptr);
+        EXPECT_TRUE(view->hasLeft());
+        EXPECT_EQ(view->getGuide(), nullptr);
+        EventSystem::GetSingleton()->Tick(0);
+        m_driver.Step();
+        EXPECT_EQ(SceneManger::GetSingleton()->GetCurrentStatus(), SceneManger::SCENE_STATUS_MAIN);
+        controller->setGuideStep(-1);
     }
 }
 
