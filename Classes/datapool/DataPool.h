@@ -210,6 +210,8 @@ public:
     std::uint8_t evolveHeroFlag = 0;
     std::uint8_t heroInfoBackFlag = 0;
     bool backToRuneHub = false;            // the end of battle returns to the rune hub
+    int openTab = 0;                       // tab the shop opens with (set by the fight result screen)
+    int equipCellMode = 0;                 // what an equipment cell's tap is for (5: a fight reward)
     int selectPos = 0;                     // friend-troop slot or equip point of the pickers
     int runeListIndex = 0;                 // rune selected in the rune hub (set at construction only)
     int heroInfoFrom = -1;                 // where the hero detail screen returns

@@ -113,8 +113,11 @@ void Game::ReadSelectedServer() {
 void Game::StartGame() {
     if (m_mainTick) {
         MainTick* tick = m_mainTick;
+        // On the frame's own time: the battle speed-up is for the field, not for the stores'
+        // countdowns, the network and the timed events.
         stage::Stage::Shared().GetScheduler().Schedule(
-            tick, kTickKey, [tick](float dt) { tick->updateLogic(dt); }, kTickInterval);
+            tick, kTickKey, [tick](float dt) { tick->updateLogic(dt); }, kTickInterval,
+            stage::Scheduler::kRepeatForever, 0.0f, false, stage::Scheduler::Clock::Unscaled);
     }
     if (m_mainGame) m_mainGame->SetGameMainProState(MainGame::LOGO);
 }

@@ -44,10 +44,6 @@ class RankListUI final : public PlaceholderUI {
 public:
     RankListUI() : PlaceholderUI(19) {}
 };
-class FightResultUI final : public PlaceholderUI {
-public:
-    FightResultUI() : PlaceholderUI(20) {}
-};
 class AchievementEffUI final : public PlaceholderUI {
 public:
     AchievementEffUI() : PlaceholderUI(22) {}

@@ -17,6 +17,7 @@
 #include "main/VIPPrivilegeUI.h"
 #include "SceneManger.h"
 #include "TipUi.h"
+#include "battle/FightResultUI.h"
 #include "UI.h"
 #include "battle/BattleFieldUI.h"
 #include "entry/UpdataUi.h"

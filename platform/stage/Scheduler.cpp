@@ -8,7 +8,7 @@
 namespace stage {
 
 void Scheduler::Schedule(Object* target, const std::string& key, TimerCallback callback, float interval,
-                         unsigned repeat, float delay, bool paused) {
+                         unsigned repeat, float delay, bool paused, Clock clock) {
     for (auto& timer : m_timers) {
         if (!timer->dead && timer->target == target && timer->key == key) {
             timer->interval = interval;
@@ -22,6 +22,7 @@ void Scheduler::Schedule(Object* target, const std::string& key, TimerCallback c
     timer->interval = interval < 0.0f ? 0.0f : interval;
     timer->repeat = repeat;
     timer->delay = delay < 0.0f ? 0.0f : delay;
+    timer->clock = clock;
     m_timers.push_back(std::move(timer));
     if (paused) m_paused.insert(target);
 }
@@ -85,8 +86,12 @@ void Scheduler::UnscheduleEverything() {
     if (!m_updating) Compact();
 }
 
-void Scheduler::PauseTarget(Object* target) { m_paused.insert(target); }
-void Scheduler::ResumeTarget(Object* target) { m_paused.erase(target); }
+void Scheduler::PauseTarget(Object* target) {
+    m_paused.insert(target);
+}
+void Scheduler::ResumeTarget(Object* target) {
+    m_paused.erase(target);
+}
 
 void Scheduler::Invoke(Object* target, const TimerCallback& callback, float elapsed) {
     // The target stays alive for the whole call, so a callback may release its own node.
@@ -96,8 +101,8 @@ void Scheduler::Invoke(Object* target, const TimerCallback& callback, float elap
     if (target) target->Release();
 }
 
-void Scheduler::Update(float dt) {
-    dt *= m_timeScale;
+void Scheduler::Update(float frameDt) {
+    const float dt = frameDt * m_timeScale;
     m_updating = true;
 
     const std::size_t updateCount = m_updates.size();
@@ -111,7 +116,7 @@ void Scheduler::Update(float dt) {
     for (std::size_t i = 0; i < timerCount && i < m_timers.size(); ++i) {
         std::shared_ptr<Timer> timer = m_timers[i];
         if (timer->dead || m_paused.count(timer->target)) continue;
-        timer->elapsed += dt;
+        timer->elapsed += timer->clock == Clock::Unscaled ? frameDt : dt;
         const bool first = timer->calls == 0;
         const float due = (first && timer->delay > 0.0f) ? timer->delay : timer->interval;
         if (timer->elapsed < due) continue;

@@ -19,13 +19,18 @@ class Scheduler {
 public:
     static constexpr unsigned kRepeatForever = std::numeric_limits<unsigned>::max();
 
+    // Which time a timer counts: the scaled game time (what the field's speed-up shortens) or the
+    // frame's own elapsed time (for logic that must keep the wall clock, like the game tick).
+    enum class Clock { Scaled, Unscaled };
+
     // Runs `callback` every `interval` seconds after an initial `delay` (delay 0: first call after
     // one interval) for `repeat` calls in all (kRepeatForever: until unscheduled). A timer fires at
     // most once per frame and receives the time elapsed since it last fired (or was scheduled).
     // `target` groups timers for pausing and unscheduling; `key` names the timer within its target,
     // and scheduling an existing (target, key) only changes its interval.
     void Schedule(Object* target, const std::string& key, TimerCallback callback, float interval,
-                  unsigned repeat = kRepeatForever, float delay = 0.0f, bool paused = false);
+                  unsigned repeat = kRepeatForever, float delay = 0.0f, bool paused = false,
+                  Clock clock = Clock::Scaled);
     void Unschedule(Object* target, const std::string& key);
     bool IsScheduled(Object* target, const std::string& key) const;
 
@@ -41,13 +46,13 @@ public:
     void ResumeTarget(Object* target);
     bool IsTargetPaused(Object* target) const { return m_paused.count(target) != 0; }
 
-    // Multiplies every delta given to Update.
+    // Multiplies the delta given to per-frame updates and to scaled timers.
     void SetTimeScale(float scale) { m_timeScale = scale; }
     float TimeScale() const { return m_timeScale; }
 
     // One frame: per-frame updates by priority, then timers in scheduling order. Callbacks may
     // schedule and unschedule freely: new entries start next frame, removed ones stop at once.
-    void Update(float dt);
+    void Update(float frameDt);
 
     std::size_t TimerCount() const;
     std::size_t UpdateCount() const;
@@ -60,6 +65,7 @@ private:
         float interval;
         unsigned repeat;
         float delay;
+        Clock clock = Clock::Scaled;
         float elapsed = 0.0f;
         unsigned calls = 0;
         bool dead = false;

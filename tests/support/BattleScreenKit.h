@@ -166,6 +166,10 @@ protected:
         b.WriteTables(m_tables);
         m_tables.RegisterAll();
         StartRegistry();
+        EventSystem::GetSingleton()->RegisterEventFunctionHandle(
+            GAME_EVENT_FIGHTRESULT_SHOW,
+            [](const tGameEventData*, std::uint64_t user) { ++*reinterpret_cast<int*>(user); },
+            reinterpret_cast<std::uint64_t>(&m_resultShows));
         DataPool::GetSingleton()->getCopySceneManager()->Initial();
         m_registered = true;
     }
@@ -273,14 +277,12 @@ protected:
         const std::vector<std::string>& calls = sys::AudioEngine::Shared().Calls();
         return std::count(calls.begin(), calls.end(), call);
     }
-    int ResultShows() const {
-        int n = 0;
-        for (const auto& r : Screen("FightResultUI")->received()) n += r.id == GAME_EVENT_FIGHTRESULT_SHOW;
-        return n;
-    }
+    // The result screen's SHOW events run so far.
+    int ResultShows() const { return m_resultShows; }
 
     testenv::ModelTables m_tables;
     bool m_registered = false;
+    int m_resultShows = 0;
     std::vector<Sighting> m_tips;
     std::vector<std::string> m_armatures;
     std::vector<stage::Ptr<FightTips>> m_seenTips;

@@ -12,6 +12,8 @@
 #include "BothFightNameData.h"
 #include "CopyScene.h"
 #include "CopySceneManager.h"
+#include "DataBase.h"
+#include "DataBaseSystem.h"
 #include "DataPool.h"
 #include "EventSystem.h"
 #include "FightInfo.h"
@@ -19,17 +21,25 @@
 #include "GameLog.h"
 #include "Impact.h"
 #include "LoadPvrCczImage.h"
+#include "ObjectManager.h"
+#include "ObjectSelf.h"
+#include "PlayerData.h"
 #include "Skill.h"
 #include "SoundSystem.h"
 #include "TextFormat.h"
+#include "UISystem.h"
 #include "UtilTools.h"
+#include "VIPData.h"
 #include "battle/FightHero.h"
 #include "battle/FightTips.h"
 #include "battle/SkillAnimation.h"
 #include "battle/SkillBullet.h"
 #include "battle/StatusBar.h"
+#include "element/MenuEx.h"
 #include "stage/Actions.h"
+#include "stage/Animation.h"
 #include "stage/Layer.h"
+#include "stage/Menu.h"
 #include "stage/Skeleton.h"
 #include "stage/Sprite.h"
 #include "stage/Stage.h"
@@ -183,11 +193,167 @@ void BattleFieldUIView::OnExit() {
     BaseView::OnExit();
 }
 
+// --- Speed-up and skip ----------------------------------------------------------------------------
+
+int BattleFieldUIView::AccelerateMaxLevel = 1;
+float BattleFieldUIView::sm_skipTimer = 0.0f;
+
+namespace {
+
+const PlayerData* SelfPlayer() {
+    const DataPool* pool = DataPool::GetSingletonPtr();
+    const ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
+    const ObjectSelf* self = objects ? objects->getSelf() : nullptr;
+    return self ? self->GetPlayerData() : nullptr;
+}
+
+int VipLevel(const PlayerData& player) {
+    const VIPData* vip = player.getVIPData();
+    return vip ? vip->getVipLvl() : 0;
+}
+
+const DataBase* AccelerateTable() {
+    const DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
+    return tables ? tables->GetDataBase(BattleFieldUIView::kAccelerateTable) : nullptr;
+}
+
+DBRecord SpeedRow(int level) {
+    const DataBase* table = AccelerateTable();
+    return table ? table->GetRecordByIndexKey(level) : DBRecord();
+}
+
+BattleFieldUI* FieldController() {
+    UISystem* registry = UISystem::GetSingletonPtr();
+    if (!registry) return nullptr;
+    for (const auto& ui : registry->getAllUI())
+        if (auto* field = dynamic_cast<BattleFieldUI*>(ui.get())) return field;
+    return nullptr;
+}
+
+void PushTip(const std::string& text) {
+    if (EventSystem* events = EventSystem::GetSingletonPtr())
+        events->PushEvent(GAME_EVENT_TIP_UPDATA, {text});
+}
+
+}  // namespace
+
+float BattleFieldUIView::SpeedScale(int level) {
+    const DBRecord row = SpeedRow(level);
+    const float scale = row ? row.GetFloat(2, 1.0f) : 1.0f;
+    // A row of 0 or less would freeze the field.
+    return scale > 0.0f ? scale : 1.0f;
+}
+
+void BattleFieldUIView::calcAccelerateLevel() {
+    const PlayerData* player = SelfPlayer();
+    const DataBase* table = AccelerateTable();
+    if (!player || !table) return;
+    for (int i = 0; i < table->GetRecordsNum(); ++i) {
+        const DBRecord row = table->GetRecordByLineNum(i);
+        if (row && player->GetLevel() >= row.GetInt(3, 0)) AccelerateMaxLevel = row.GetInt(0, 1);
+    }
+}
+
+void BattleFieldUIView::AddBattle_AccelerateMenu() {
+    BattleFieldUI* controller = FieldController();
+    if (!controller) return;
+    if (controller->getSpeedLevel() > AccelerateMaxLevel) controller->setSpeedLevel(AccelerateMaxLevel);
+    const DBRecord row = SpeedRow(controller->getSpeedLevel());
+    if (!row) return;
+    stage::Stage::Shared().GetScheduler().SetTimeScale(SpeedScale(controller->getSpeedLevel()));
+    if (m_accelerateBtn) m_accelerateBtn->RemoveFromParent(true);
+    TouchButtonEx* button =
+        TouchButtonEx::create(row.GetText(1, ""), this, &BattleFieldUIView::menuBattle_AccelerateCallback);
+    if (!button) {
+        GAME_LOG(0, "mpAccelerateEx");
+        return;
+    }
+    const stage::Size size = button->ContentSize();
+    button->SetPosition(m_win.width - size.width * 0.5f, size.height * 0.5f);
+    button->SetVisible(true);
+    AddChild(button, 10);
+    m_accelerateBtn = button;
+}
+
+void BattleFieldUIView::menuBattle_AccelerateCallback(stage::Node*) {
+    const PlayerData* player = SelfPlayer();
+    BattleFieldUI* controller = FieldController();
+    if (!player || !controller) return;
+    if (VipLevel(*player) <= 1) {
+        PushTip(UtilTools::GET_TEXT_FROM_LANG(kVipText, 0));
+        return;
+    }
+    int level = controller->getSpeedLevel() + 1;
+    if (level > AccelerateMaxLevel) level = 1;
+    controller->setSpeedLevel(level);
+    const DBRecord row = SpeedRow(level);
+    if (!row) return;
+    const std::string picture = row.GetText(1, "");
+    if (auto* button = dynamic_cast<stage::Sprite*>(m_accelerateBtn.Get())) {
+        if (!button->SetFrameByName(picture)) {
+            GAME_LOG(0, "heroAttributeSprite");
+            if (!button->SetFile(picture)) GAME_LOG(0, "heroAttributetex");
+        }
+    }
+    stage::Stage::Shared().GetScheduler().SetTimeScale(SpeedScale(level));
+    if (m_accelerateBtn)
+        m_accelerateBtn->RunAction(act::Sequence({act::ScaleTo(0.2f, 1.2f), act::ScaleTo(0.3f, 1.0f)}));
+}
+
+void BattleFieldUIView::AddBattle_breakMenu() {
+    ++m_skipButtons;
+    stage::MenuButton* item = stage::MenuButton::CreateFromFrames("m_guide_mask.png", "m_guide_mask.png");
+    if (!item) item = stage::MenuButton::Create();
+    item->SetHandler([this](stage::Node* sender) { menuBattle_breakCallback(sender); });
+    item->SetPosition(0.0f, 0.0f);
+    stage::Menu* menu = stage::Menu::Create({item});
+    menu->SetPosition(0.5f * m_win.width, item->ContentSize().height * 0.5f);
+    AddChild(menu, 20);
+
+    stage::Sprite* picture = stage::Sprite::CreateFromFrameName("battle_break0.png");
+    if (!picture) return;
+    picture->SetPosition(ToNodeSpace(item->ToWorldSpace(stage::Point{0.0f, 0.0f})));
+    picture->SetTag(kSkipTag);
+    AddChild(picture, 21);
+    stage::Animation* frames = stage::Animation::CreateFromFrameNames(
+        {"battle_break0.png", "battle_break1.png", "battle_break2.png", "m_guide_mask.png"}, 0.3f);
+    if (frames) picture->RunAction(act::Forever(act::Animate(frames)));
+}
+
+void BattleFieldUIView::menuBattle_breakCallback(stage::Node*) {
+    if (m_finished) return;
+    DataPool* pool = DataPool::GetSingletonPtr();
+    if (!pool) return;
+    if (pool->battleSource == 0) {
+        const PlayerData* player = SelfPlayer();
+        if (!player) return;
+        const CopySceneManager* campaign = pool->getCopySceneManager();
+        const CopyScene* stageShown =
+            campaign ? campaign->current[CopySceneManager::TypeSlot(pool->getsceneType())].scene : nullptr;
+        if (!stageShown || stageShown->getStatus() <= 1) {
+            PushTip(UtilTools::GET_TEXT_FROM_LANG(kUnpassedSkipText, 1));
+            return;
+        }
+        if (!m_levelAllowsSkip && VipLevel(*player) <= 1) {
+            GameHelper::getConfigValue(CONFIG_BATTLE_SKIP_LEVEL);
+            PushTip(UtilTools::GET_TEXT_FROM_LANG(kLevelSkipText, 0));
+            return;
+        }
+    }
+    // The record's own result is shown; nothing goes to the server.
+    endFight();
+}
+
 // --- Set-up ---------------------------------------------------------------------------------------
 
 void BattleFieldUIView::initUI() {
     BattleData* battle = Battle();
-    if (battle) battle->tickRound();
+    // A new field plays the record from its first round: the replay's close and show pass through a
+    // rebuild of this screen when the result screen leaves, which would otherwise use up a round.
+    if (battle) {
+        battle->SetcurRound(0);
+        battle->tickRound();
+    }
     placeBackground();
 
     const BattleObjectPool* pool = battle ? battle->GetPool() : nullptr;
@@ -215,8 +381,17 @@ void BattleFieldUIView::initUI() {
     AddChild(m_roundLabel.Get(), 20);
 
     m_skipLevel = GameHelper::getConfigValue(CONFIG_BATTLE_SKIP_LEVEL);
+    const PlayerData* player = SelfPlayer();
+    m_levelAllowsSkip = m_skipLevel > 0 && player && player->GetLevel() >= m_skipLevel;
+    // The skip button shows from the start of every fight; the delayed build below then finds it
+    // added and never makes a second one.
+    const DataPool* data = DataPool::GetSingletonPtr();
+    const bool tower = data && data->battleSource == 9;
+    m_skipButtonAdded = tower;
+    m_skipDelayAllowed = !tower;
     calcAccelerateLevel();
     AddBattle_breakMenu();
+    m_skipButtonAdded = true;
 }
 
 void BattleFieldUIView::placeBackground() {
@@ -346,6 +521,16 @@ void BattleFieldUIView::startUpdate2(stage::Node*) {
 
 void BattleFieldUIView::update(float dt) {
     if (m_finished) return;
+    sm_skipTimer += dt;
+    if (!m_skipButtonAdded && m_skipDelayAllowed) {
+        int delay = GameHelper::getConfigValue(CONFIG_BATTLE_SKIP_DELAY);
+        if (delay < 0) delay = 5;
+        if (sm_skipTimer >= static_cast<float>(delay)) {
+            AddBattle_breakMenu();
+            m_skipButtonAdded = true;
+            sm_skipTimer = 0.0f;
+        }
+    }
     if (m_startTimer <= 0.0f) battleUpdate(dt);
 }
 

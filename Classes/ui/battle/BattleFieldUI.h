@@ -81,10 +81,23 @@ public:
     // Frames "<name>_00000.png" .. up to 31 of the sheet "<name>", ending at the first missing one.
     static std::vector<stage::SpriteFrame*> loadSkillFrames(const std::string& name);
 
-    // Speed-up and skip: filled in with the speed-up item.
-    void AddBattle_AccelerateMenu() {}
-    void AddBattle_breakMenu() {}
-    void calcAccelerateLevel() {}
+    // Speed-up and skip.
+    static constexpr int kAccelerateTable = 35;  // "Accelerate.tab"
+    static constexpr int kSkipTag = 1002;
+    static constexpr int kVipText = 714;             // general text: changing the speed needs VIP
+    static constexpr int kLevelSkipText = 696;       // general text: skipping needs the level or VIP
+    static constexpr int kUnpassedSkipText = 13009;  // UI text: an unpassed stage is never skipped
+    static int AccelerateMaxLevel;                   // the highest speed level the player may use
+    void calcAccelerateLevel();
+    void AddBattle_AccelerateMenu();
+    void menuBattle_AccelerateCallback(stage::Node* sender);
+    void AddBattle_breakMenu();
+    void menuBattle_breakCallback(stage::Node* sender);
+    // The time scale of a speed row: column 2, or 1.0 when that is not above 0.
+    static float SpeedScale(int level);
+    bool levelAllowsSkip() const { return m_levelAllowsSkip; }
+    int skipButtonsAdded() const { return m_skipButtons; }
+    stage::Node* getAccelerateButton() const { return m_accelerateBtn.Get(); }
 
     // --- Reading the field (tests and the result screen) -----------------------------------------
     const cFightInfo* getRecord() const { return m_record; }
@@ -182,8 +195,15 @@ private:
     stage::Ptr<stage::ColorLayer> m_mask;
     stage::Ptr<stage::Skeleton> m_specialArmature;
 
-    // Skip and speed preparation.
+    // Skip and speed.
     int m_skipLevel = -1;
+    bool m_levelAllowsSkip = false;
+    bool m_skipButtonAdded = false;
+    bool m_skipDelayAllowed = true;
+    int m_skipButtons = 0;
+    stage::Ptr<stage::Node> m_accelerateBtn;
+    // Frame times counted for the delayed skip button, shared by every battle.
+    static float sm_skipTimer;
 
     static RandomSource sm_random;
 };

@@ -6,10 +6,12 @@
 
 #include "BattleScreenKit.h"
 #include "FightRecordKit.h"
+#include "battle/FightResultUI.h"
 #include "battle/StatusBar.h"
 #include "stage/FrameCache.h"
 #include "stage/NineSlice.h"
 #include "stage/TextLabel.h"
+#include "system/FileUtils.h"
 
 namespace battletest {
 namespace {
@@ -246,6 +248,52 @@ TEST_F(ScriptedFightTest, TheTraceIsTheSameAtEveryFrameRate) {
         }
         EXPECT_NEAR(TipsOf("+1000")[0]->at - TipsOf("-800")[0]->at, 0.2, frame + 1e-4);
     }
+}
+
+TEST_F(ScriptedFightTest, TheResultScreensReplayPlaysTheSameFightAndShowsTheResultAgain) {
+    sys::FileUtils::Shared().AddSearchPath(std::string(GAME_SOURCE_DIR) + "/Resources/layouts/battle/", true);
+    stage::Stage::Shared().Assets().SetPermissive(true);
+    SettingData::Set(SettingData::SOUND, true);
+    // The side-wide impact of round 2 fells the second attacker: no number, the next round hides it.
+    fightkit::RecordBuilder b = Script();
+    b.State(a1).hp = 0;
+    Register(b);
+    Enter(SceneManger::SCENE_STATUS_MAIN);
+    m_driver.SetFrameLength(1.0f / 60);
+    ASSERT_NE(Open(b), nullptr);
+    ASSERT_TRUE(PlayToEnd());
+    Step();
+    ASSERT_FALSE(View()->fighters(true)[1]->IsVisible());
+    const std::vector<std::string> first = TipTrace();
+    const std::vector<std::string> firstArmatures = m_armatures;
+    const int shown = ResultShows();
+    auto* result = dynamic_cast<FightResultUIView*>(Controller<FightResultUI>()->getView());
+    ASSERT_NE(result, nullptr);
+
+    std::vector<int> order;
+    for (GAME_EVENT_ID id :
+         {GAME_EVENT_FIGHTRESULT_CLOSE, GAME_EVENT_BATTLEFIELD_CLOSE, GAME_EVENT_BATTLEFIELD_SHOW})
+        EventSystem::GetSingleton()->RegisterEventFunctionHandle(
+            id,
+            [](const tGameEventData* event, std::uint64_t user) {
+                reinterpret_cast<std::vector<int>*>(user)->push_back(event->define->id);
+            },
+            reinterpret_cast<std::uint64_t>(&order));
+    ClearTrace();
+    sys::AudioEngine::Shared().ClearCalls();
+    result->onButtonReplay(nullptr);
+    Step();
+    EXPECT_EQ(order, (std::vector<int>{GAME_EVENT_FIGHTRESULT_CLOSE, GAME_EVENT_BATTLEFIELD_CLOSE,
+                                       GAME_EVENT_BATTLEFIELD_SHOW}));
+    EXPECT_EQ(AudioCount("playMusic gamein.mp3"), 1);
+    ASSERT_NE(View(), nullptr);
+    ASSERT_TRUE(PlayToEnd());
+    Step();
+    // The fall by the side-wide impact and the resurrection play again as the first time.
+    EXPECT_EQ(TipTrace(), first);
+    EXPECT_EQ(m_armatures, firstArmatures);
+    EXPECT_FALSE(View()->fighters(true)[1]->IsVisible()) << "felled again in the second playback";
+    EXPECT_EQ(ResultShows(), shown + 1);
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "DataPool.h"
 #include "EventSystem.h"
 #include "Game.h"
 #include "MainGame.h"
 #include "MainTick.h"
 #include "NetworkSystem.h"
 #include "SettingData.h"
+#include "SportsData.h"
 #include "TestEnv.h"
 #include "host/HostCalls.h"
 #include "stage/Stage.h"
@@ -99,6 +101,29 @@ TEST_F(GameLifecycleTest, ScheduledTickTruncatesTheFrameToWholeMilliseconds) {
     game->Release();
     stage::Stage::Shared().Step(0.05f);
     EXPECT_EQ(StepsStartingWith("Frame ").size(), 3u) << "a released game is no longer ticked";
+}
+
+TEST_F(GameLifecycleTest, TheGameTickKeepsTheFrameTimeWhileTheFieldRunsFaster) {
+    Game* game = Game::GetSingleton();
+    game->Initial();
+    game->StartGame();
+    SportsData* arena = DataPool::GetSingleton()->getSportsData();
+    ASSERT_NE(arena, nullptr);
+    arena->m_challengeCountdownMs = 600000;
+    m_steps.clear();
+
+    stage::Stage::Shared().GetScheduler().SetTimeScale(3.0f);
+    for (int i = 0; i < 60 * 60; ++i) stage::Stage::Shared().Step(1.0f / 60.0f);
+    stage::Stage::Shared().GetScheduler().SetTimeScale(1.0f);
+
+    unsigned totalMs = 0;
+    for (const std::string& ms : StepsStartingWith("Frame ")) totalMs += static_cast<unsigned>(std::stoul(ms));
+    // Whole milliseconds a tick lose a little; three times as much would be 180 s.
+    EXPECT_GT(totalMs, 58000u);
+    EXPECT_LE(totalMs, 60000u);
+    EXPECT_EQ(arena->m_challengeCountdownMs, 600000 - static_cast<int>(totalMs))
+        << "the arena's countdown falls by the frame time, not by the field's";
+    game->Release();
 }
 
 void CountEvent(const tGameEventData*, std::uint64_t user) { ++*reinterpret_cast<int*>(user); }

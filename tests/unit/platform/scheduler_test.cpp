@@ -72,6 +72,37 @@ TEST_F(SchedulerTest, TimeScaleAndPause) {
     target->Release();
 }
 
+TEST_F(SchedulerTest, UnscaledTimersCountTheFrameTimeWhateverTheScale) {
+    stage::Scheduler scheduler;
+    Target* target = new Target();
+    std::vector<float> scaledCalls, unscaledCalls, frameDts;
+    scheduler.Schedule(target, "scaled", [&](float e) { scaledCalls.push_back(e); }, 1.0f);
+    scheduler.Schedule(target, "unscaled", [&](float e) { unscaledCalls.push_back(e); }, 1.0f,
+                       stage::Scheduler::kRepeatForever, 0.0f, false, stage::Scheduler::Clock::Unscaled);
+    scheduler.ScheduleUpdate(target, 0, [&](float dt) { frameDts.push_back(dt); });
+    scheduler.SetTimeScale(3.0f);
+
+    // A third of a second of 1/60 s frames (20 frames, a little over to stay clear of rounding).
+    int frames = 0;
+    for (; frames < 21; ++frames) scheduler.Update(1.0f / 60.0f);
+    ASSERT_EQ(scaledCalls.size(), 1u) << "a scaled 1 s timer fires after a third of a second at scale 3";
+    EXPECT_NEAR(scaledCalls[0], 1.0f, 0.06f);
+    EXPECT_TRUE(unscaledCalls.empty()) << "the unscaled timer has seen only a third of a second";
+    EXPECT_NEAR(frameDts.front(), 3.0f / 60.0f, 1e-6) << "per-frame updates stay scaled";
+
+    for (; frames < 61; ++frames) scheduler.Update(1.0f / 60.0f);
+    ASSERT_EQ(unscaledCalls.size(), 1u) << "the unscaled timer fires after one second of frames";
+    EXPECT_NEAR(unscaledCalls[0], 1.0f, 0.02f);
+    EXPECT_EQ(scaledCalls.size(), 3u);
+
+    // Rescheduling an existing key keeps the timer's clock.
+    scheduler.Schedule(target, "unscaled", [&](float e) { unscaledCalls.push_back(e); }, 1.0f);
+    for (int i = 0; i < 30; ++i) scheduler.Update(1.0f / 60.0f);
+    EXPECT_EQ(unscaledCalls.size(), 1u);
+    scheduler.UnscheduleAll(target);
+    target->Release();
+}
+
 TEST_F(SchedulerTest, CallbacksMayUnscheduleAndScheduleDuringTheFrame) {
     stage::Scheduler scheduler;
     Target* a = new Target();
