@@ -124,10 +124,6 @@ class LostTowerUI final : public PlaceholderUI {
 public:
     LostTowerUI() : PlaceholderUI(47) {}
 };
-class leveSceneUI final : public PlaceholderUI {
-public:
-    leveSceneUI() : PlaceholderUI(48) {}
-};
 class HeroteamListUI final : public PlaceholderUI {
 public:
     HeroteamListUI() : PlaceholderUI(49) {}

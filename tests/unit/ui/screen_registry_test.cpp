@@ -254,11 +254,11 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
     ASSERT_EQ(all.size(), static_cast<std::size_t>(UISystem::kControllerCount));
     // The built screens stand at their numbers; every other number is a placeholder row.
     const std::map<int, std::string> built = {
-        {1, "DynamicLoadingUI"},  {2, "ModalDialogViewUI"}, {3, "logoUi"},      {4, "selectRoleUi"},
+        {1, "DynamicLoadingUI"},  {2, "ModalDialogViewUI"}, {3, "logoUi"},        {4, "selectRoleUi"},
         {5, "loginUi"},           {6, "MainPageUI"},        {7, "BattleFieldUI"}, {15, "SettingUI"},
         {16, "PlayerPhotoSetUI"}, {20, "FightResultUI"},    {21, "TipUi"},        {23, "PlayerInformationUI"},
         {25, "NoticeUi"},         {26, "UserUpgradeUI"},    {30, "UpdataUi"},     {33, "placardUI"},
-        {34, "VIPPrivilegeUI"}};
+        {34, "VIPPrivilegeUI"},   {48, "leveSceneUI"}};
     ASSERT_EQ(screens.size() + built.size(), static_cast<std::size_t>(UISystem::kControllerCount));
     for (const auto& [number, name] : built) EXPECT_EQ(ClassOf(all[number - 1].get()), name);
     std::set<std::string> classes;

@@ -1,0 +1,239 @@
+// The campaign chapter map: paging and its arrows, the marker, the hidden and grey chapters, the
+// type toggle's level gate and the chapter tap, with the stage-list request read at the test server.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "CopySceneManager.h"
+#include "DataPool.h"
+#include "EventSystem.h"
+#include "Game.h"
+#include "ObjectSelf.h"
+#include "PlayerData.h"
+#include "PushedEvents.h"
+#include "RequestKit.h"
+#include "SceneManger.h"
+#include "ScreenDriver.h"
+#include "ScreenKit.h"
+#include "UISystem.h"
+#include "campaign/leveSceneUIView.h"
+#include "stage/Stage.h"
+#include "system/FileUtils.h"
+
+namespace {
+
+constexpr int kLangUITable = 22;
+constexpr int kMutexTable = 13;
+
+class ChapterMapTest : public nettest::RequestTest {
+protected:
+    void SetUp() override {
+        using testenv::kCopySceneGroupTable;
+        using testenv::kCopyScenePosTable;
+        using testenv::kCopySceneTable;
+        m_tables.Define(kLangUITable, {"LangUI.tab", 3, {}, {1}, {}});
+        m_tables.Define(kMutexTable, {"UIMutexTable.tab", 11, {}, {}, {}});
+        m_tables.Define(kCopyScenePosTable, {"CopyScenePos.tab", 6, {}, {1, 4, 5}, {2, 3}});
+        for (int group = 0; group <= 9; ++group) {
+            std::map<int, std::string> row{{0, std::to_string(group)}};
+            for (int cell = 1; cell <= 10; ++cell) row[cell] = "-1";
+            m_tables.Row(kMutexTable, row);
+        }
+        m_tables.Row(kLangUITable, {{0, "10018"}, {1, "Opens at level %d"}, {2, "1"}});
+        nettest::RequestTest::SetUp();
+        m_tables.Clear(kCopySceneGroupTable).Clear(kCopySceneTable).Clear(kCopyScenePosTable);
+        // Seven normal chapters 1..7, a hard chapter 11 (entry level 20), third-type 200 and 1000.
+        auto chapter = [&](int id, int type) {
+            const std::string stage = std::to_string(id * 100 + 1);
+            m_tables.Row(kCopySceneGroupTable, {{0, std::to_string(id)},
+                                                {1, "Chapter " + std::to_string(id)},
+                                                {4, stage},
+                                                {7, std::to_string(type)}});
+            m_tables.Row(kCopySceneTable, {{0, stage}, {1, "Stage " + stage}, {19, id == 11 ? "20" : "1"}});
+        };
+        for (int id = 1; id <= 7; ++id) chapter(id, 0);
+        chapter(11, 1);
+        chapter(200, 2);
+        chapter(1000, 2);
+        for (int b = 0; b < m_positionRows; ++b)
+            m_tables.Row(kCopyScenePosTable, {{0, std::to_string(b)},
+                                              {1, "p"},
+                                              {2, std::to_string(0.1 + 0.15 * (b % 5))},
+                                              {3, "0.5"},
+                                              {4, "btn.png"},
+                                              {5, "btn_sel.png"}});
+        // The fixtures' own chapters leave; the map's tables are read again.
+        m_tables.WriteAll();
+        Game::GetSingleton()->ReInitialWithNewRes();
+        EventSystem::GetSingleton()->Tick(0);
+        stage::Stage::Shared().Assets().SetPermissive(true);
+        testenv::AddLayoutPaths();
+        sys::FileUtils::Shared().AddSearchPath(std::string(GAME_SOURCE_DIR) + "/Resources/layouts/campaign/");
+        Campaign().Initial();
+        SceneManger::GetSingleton()->EnterScene(SceneManger::SCENE_STATUS_MAIN);
+        m_driver.Step();
+        Self().GetPlayerData()->SetLevel(30);
+        Pool().setsceneType(0);
+        for (int id = 1; id <= 7; ++id) Chapter(id).enabled = id <= 6;
+        Chapter(11).enabled = true;
+        Campaign().SetCopyScene(&Chapter(11), 1101, 1, 0, 0);  // open: the hard type's entry stage
+        Campaign().current[0].group = &Chapter(1);
+        Campaign().playerMaxGroup[0] = &Chapter(6);
+        leveSceneUIView::seletPage = 0;
+    }
+
+    DataPool& Pool() { return *DataPool::GetSingleton(); }
+    CopySceneManager& Campaign() { return *Pool().getCopySceneManager(); }
+    CopySceneGroup& Chapter(int id) { return *Campaign().getCopySceneGroupById(id); }
+    leveSceneUI& Ui() {
+        for (const auto& ui : UISystem::GetSingleton()->getAllUI())
+            if (auto* map = dynamic_cast<leveSceneUI*>(ui.get())) return *map;
+        throw std::logic_error("no chapter map");
+    }
+    leveSceneUIView* View() { return static_cast<leveSceneUIView*>(Ui().getView()); }
+    void Open() {
+        EventSystem::GetSingleton()->PushEventAndProcessNow(GAME_EVENT_LEVESCENE_SHOW);
+        m_driver.Step();
+        ASSERT_NE(View(), nullptr);
+    }
+    std::vector<SceneItem*> Items() {
+        std::vector<SceneItem*> items;
+        if (!View()) return items;
+        for (const auto& child : View()->m_node1->Children())
+            if (auto* item = dynamic_cast<SceneItem*>(child.Get())) items.push_back(item);
+        return items;
+    }
+    std::vector<int> ShownIds() {
+        std::vector<int> ids;
+        for (SceneItem* item : Items()) ids.push_back(item->chapter()->getId());
+        return ids;
+    }
+
+    void Settle() {
+        EventSystem::GetSingleton()->Tick(0);
+        m_driver.Step();
+    }
+    bool ListShown() {
+        for (const auto& ui : UISystem::GetSingleton()->getAllUI())
+            if (ui->getLayoutName() == "copyscene") return ui->isShow() != 0;
+        return false;
+    }
+
+    int m_positionRows = 7;
+    stage::testing::ScreenDriver m_driver;
+};
+
+TEST_F(ChapterMapTest, PagesArrowsAndMarker) {
+    struct Case {
+        int current;
+        int taps;  // forward arrow taps after opening
+        int page;
+        bool last, next, marker;
+        std::vector<int> ids;
+    };
+    const Case cases[] = {
+        {1, 0, 0, false, true, false, {1, 2, 3, 4, 5}},
+        {1, 1, 1, true, false, true, {6, 7}},  // the partial last page is reached
+        {1, 3, 1, true, false, true, {6, 7}},  // and never passed
+        {7, 0, 1, true, false, true, {6, 7}},  // opens on the current chapter's page
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current * 10 + c.taps);
+        Campaign().current[0].group = &Chapter(c.current);
+        Open();
+        for (int i = 0; i < c.taps; ++i) View()->nextScene(nullptr);
+        EXPECT_EQ(leveSceneUIView::seletPage, c.page);
+        EXPECT_EQ(View()->m_lastBtn->IsVisible(), c.last);
+        EXPECT_EQ(View()->m_nextBtn->IsVisible(), c.next);
+        EXPECT_EQ(View()->m_node->IsVisible(), c.marker) << "the marker sits on chapter 6's page";
+        EXPECT_EQ(ShownIds(), c.ids);
+    }
+    View()->lastScene(nullptr);
+    View()->lastScene(nullptr);
+    EXPECT_EQ(leveSceneUIView::seletPage, 0);
+    const std::vector<SceneItem*> items = Items();
+    ASSERT_EQ(items.size(), 5u);
+    EXPECT_TRUE(items[0]->opened());
+    EXPECT_TRUE(items[0]->button()->IsEnabled());
+}
+
+TEST_F(ChapterMapTest, FewChaptersStayOnTheFirstPage) {
+    for (int id = 5; id <= 7; ++id) Chapter(id).setRow(DBRecord());  // still listed
+    Pool().setsceneType(2);
+    Campaign().current[2].group = &Chapter(200);
+    Campaign().chapterStars[199] = 3;
+    Open();
+    View()->nextScene(nullptr);
+    EXPECT_EQ(leveSceneUIView::seletPage, 0);
+    EXPECT_FALSE(View()->m_lastBtn->IsVisible());
+    EXPECT_FALSE(View()->m_nextBtn->IsVisible());
+    EXPECT_EQ(ShownIds(), std::vector<int>{200}) << "chapter 1000 gets no button";
+    EXPECT_EQ(Items()[0]->stars(), 0) << "ids from 200 show grey stars";
+}
+
+TEST_F(ChapterMapTest, ChaptersWithoutAPositionRowAreLeftOut) {
+    Campaign().current[0].group = &Chapter(7);
+    // Only five position rows: chapters 6 and 7 have none.
+    const_cast<std::vector<DBRecord>&>(Campaign().getScenePositions()).resize(5);
+    Open();
+    EXPECT_TRUE(ShownIds().empty());
+    EXPECT_FALSE(View()->m_node->IsVisible());
+}
+
+TEST_F(ChapterMapTest, TheToggleWaitsForTheEntryLevel) {
+    Open();
+    Self().GetPlayerData()->SetLevel(19);
+    for (int tap = 0; tap < 2; ++tap) {
+        View()->onButtonSceneType(nullptr);
+        EXPECT_EQ(testenv::PushedEvents().ArgsOf(GAME_EVENT_TIP_UPDATA),
+                  std::vector<std::string>{"Opens at level 20"});
+        EXPECT_EQ(View()->shownType(), 0);
+        EXPECT_EQ(Pool().getsceneType(), 0);
+        Settle();
+    }
+    Self().GetPlayerData()->SetLevel(20);
+    Campaign().current[1].group = &Chapter(11);
+    View()->onButtonSceneType(nullptr);
+    EXPECT_EQ(View()->shownType(), 1);
+    EXPECT_EQ(Pool().getsceneType(), 1);
+    EXPECT_EQ(ShownIds(), std::vector<int>{11});
+}
+
+TEST_F(ChapterMapTest, ChapterTapOpensTheLevelList) {
+    // Held: the list opens at once and nothing goes out.
+    Chapter(1).loaded = true;
+    Open();
+    EXPECT_TRUE(FramesOf([&] { Items().at(0)->button()->Activate(); }).empty());
+    Settle();
+    EXPECT_TRUE(ListShown());
+
+    // Not held: the request goes out, the map closes 0.1 s later and the list shows.
+    EventSystem::GetSingleton()->PushEventAndProcessNow(GAME_EVENT_LEVELLIST_CLOSE);
+    Open();
+    EXPECT_FALSE(ListShown());
+    EXPECT_EQ(FramesOf([&] { Items().at(1)->button()->Activate(); }).size(), 1u);
+    Settle();
+    EXPECT_EQ(Ui().isShow(), 1);
+    m_driver.RunFor(0.15f);
+    Settle();
+    EXPECT_EQ(Ui().isShow(), 0);
+    EXPECT_TRUE(ListShown());
+}
+
+TEST_F(ChapterMapTest, ALockedChapterIgnoresTheTap) {
+    Campaign().current[0].group = &Chapter(7);
+    Open();
+    std::vector<SceneItem*> items = Items();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_FALSE(items[1]->opened());
+    EXPECT_TRUE(FramesOf([&] { View()->titleCallBack(items[1]); }).empty());
+    m_driver.RunFor(0.2f);
+    Settle();
+    EXPECT_FALSE(ListShown());
+    EXPECT_EQ(Ui().isShow(), 1);
+}
+
+}  // namespace
