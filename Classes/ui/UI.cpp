@@ -5,6 +5,7 @@
 #include "DataPool.h"
 #include "EventSystem.h"
 #include "GameLog.h"
+#include "GuideData.h"
 #include "UISystem.h"
 #include "system/Console.h"
 
@@ -101,4 +102,21 @@ void UI::Release() {
     m_careEvents.clear();
     ReleaseUI();
     m_guideStep = -1;
+}
+
+bool UI::TakeGuideStep(const tGameEventData* event) {
+    if (!event || event->args.empty() || event->args[0] != m_layoutName) return false;
+    const DataPool* pool = DataPool::GetSingletonPtr();
+    const GuideData* guide = pool ? pool->getGuideData() : nullptr;
+    if (guide) m_guideStep = guide->getCurStep();
+    return true;
+}
+
+void UI::ShowOrRefresh() {
+    const UISystem* registry = UISystem::GetSingletonPtr();
+    if (m_isShow && registry && registry->getCurrentHanlerUi() == this) {
+        UpData();
+    } else {
+        Show(1);
+    }
 }

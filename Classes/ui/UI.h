@@ -52,6 +52,12 @@ public:
     void setGuideStep(int step) { m_guideStep = step; }
 
 protected:
+    // A tutorial event names its screen by layout name: when it names this one, the controller
+    // takes the tutorial's current step and true is returned.
+    bool TakeGuideStep(const tGameEventData* event);
+    // The tutorial's way in: a refresh when this screen is shown and handles input, else a show.
+    void ShowOrRefresh();
+
     std::string m_layoutName;  // how the tutorial and isMain name the screen; empty for many
     std::string m_text1;
     std::string m_text2;

@@ -684,14 +684,9 @@ void FightResultUI::OnGameEvent(const tGameEventData* event) {
         case GAME_EVENT_FIGHTRESULT_UPDATA:
             UpData();
             break;
-        case GAME_EVNET_GUIDE_SHOW: {
-            if (event->args.empty() || event->args[0] != m_layoutName) break;
-            const DataPool* pool = Pool();
-            const GuideData* guide = pool ? pool->getGuideData() : nullptr;
-            if (guide) m_guideStep = guide->getCurStep();
-            if (m_isShow) UpData();
+        case GAME_EVNET_GUIDE_SHOW:
+            if (TakeGuideStep(event) && m_isShow) UpData();
             break;
-        }
         default:
             break;
     }

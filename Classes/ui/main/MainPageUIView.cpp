@@ -621,19 +621,9 @@ void MainPageUI::OnGameEvent(const tGameEventData* event) {
         case GAME_EVENT_MAINPAGE_UPDATA:
             UpData();
             break;
-        case GAME_EVNET_GUIDE_SHOW: {
-            if (event->args.empty() || event->args[0] != m_layoutName) break;
-            const DataPool* pool = Pool();
-            const GuideData* guide = pool ? pool->getGuideData() : nullptr;
-            if (guide) m_guideStep = guide->getCurStep();
-            const UISystem* registry = UISystem::GetSingletonPtr();
-            if (m_isShow && registry && registry->getCurrentHanlerUi() == this) {
-                UpData();
-            } else {
-                Show(1);
-            }
+        case GAME_EVNET_GUIDE_SHOW:
+            if (TakeGuideStep(event)) ShowOrRefresh();
             break;
-        }
         default:
             break;  // the chat update is registered and ignored
     }

@@ -161,19 +161,9 @@ void UserUpgradeUI::OnGameEvent(const tGameEventData* event) {
         case GAME_EVNET_LVL_UPGRADE_CLOSE:
             Show(0);
             break;
-        case GAME_EVNET_GUIDE_SHOW: {
-            if (event->args.empty() || event->args[0] != m_layoutName) break;
-            const DataPool* pool = DataPool::GetSingletonPtr();
-            const GuideData* guide = pool ? pool->getGuideData() : nullptr;
-            if (guide) m_guideStep = guide->getCurStep();
-            const UISystem* registry = UISystem::GetSingletonPtr();
-            if (m_isShow && registry && registry->getCurrentHanlerUi() == this) {
-                UpData();
-            } else {
-                Show(1);
-            }
+        case GAME_EVNET_GUIDE_SHOW:
+            if (TakeGuideStep(event)) ShowOrRefresh();
             break;
-        }
         default:
             break;
     }
