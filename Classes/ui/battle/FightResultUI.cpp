@@ -43,12 +43,12 @@ constexpr int kCommonQualityCell = 21;
 constexpr const char* kReplayMusic = "gamein";
 
 enum class Kind { Node, Sprite, Label };
-struct MemberSpec {
+struct MemberEntry {
     const char* name;
     Kind kind;
 };
 // Every member the layout may carry, with the kind it must be.
-const MemberSpec kMembers[] = {
+const MemberEntry kMembers[] = {
     {"_winNode", Kind::Node},
     {"_lostNode", Kind::Node},
     {"_nodeBg", Kind::Node},
@@ -188,21 +188,21 @@ stage::MenuButton::Handler FightResultUIView::ResolveSelector(const std::string&
 }
 
 bool FightResultUIView::BindMember(const std::string& name, stage::Node* node) {
-    for (const MemberSpec& spec : kMembers) {
-        if (name != spec.name) continue;
+    for (const MemberEntry& member : kMembers) {
+        if (name != member.name) continue;
         stage::Ptr<stage::Node> bound;
-        if (spec.kind == Kind::Sprite) {
+        if (member.kind == Kind::Sprite) {
             stage::Ptr<stage::Sprite> typed;
-            assignMember(typed, node, spec.name, kSourceFile);
+            assignMember(typed, node, member.name, kSourceFile);
             bound = typed.Get();
-        } else if (spec.kind == Kind::Label) {
+        } else if (member.kind == Kind::Label) {
             stage::Ptr<stage::TextLabel> typed;
-            assignMember(typed, node, spec.name, kSourceFile);
+            assignMember(typed, node, member.name, kSourceFile);
             bound = typed.Get();
         } else {
-            assignMember(bound, node, spec.name, kSourceFile);
+            assignMember(bound, node, member.name, kSourceFile);
         }
-        if (bound) m_members[spec.name] = bound;
+        if (bound) m_members[member.name] = bound;
         return true;
     }
     return false;

@@ -113,15 +113,15 @@ bool MonsterLayer::init(int monsterType, Answer answer) {
         float x;
         int text;
     } buttons[] = {{0, 0.32f, kConfirmText}, {1, 0.68f, kCancelText}};
-    for (const auto& spec : buttons) {
+    for (const auto& choice : buttons) {
         stage::MenuButton* button =
             stage::MenuButton::Create(images->CreateSprite(kButton), images->CreateSprite(kButtonSelected));
-        button->SetTag(spec.tag);
-        button->SetPosition(spec.x * w.width, 0.27f * w.height);
+        button->SetTag(choice.tag);
+        button->SetPosition(choice.x * w.width, 0.27f * w.height);
         button->SetHandler([this](stage::Node* sender) { onButton(sender); });
         const stage::Size size = button->ContentSize();
-        stage::TextLabel* label =
-            stage::TextLabel::Create(UtilTools::GET_TEXT_FROM_LANG(spec.text, 1), SelectRoleView::kFont, 24);
+        stage::TextLabel* label = stage::TextLabel::Create(UtilTools::GET_TEXT_FROM_LANG(choice.text, 1),
+                                                           SelectRoleView::kFont, 24);
         label->SetPosition(size.width / 2.0f, size.height / 2.0f);
         button->AddChild(label);
         m_menu->AddChild(button);

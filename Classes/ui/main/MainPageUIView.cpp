@@ -303,20 +303,20 @@ void MainPageUIView::playEffects() {
     if (m_effectsNode) m_effectsNode->RemoveAllChildren(true);
     const stage::Size window = stage::Stage::Shared().WindowSize();
     for (int i = 0; i < kArmatureCount; ++i) {
-        const Armature& spec = kCity[i];
+        const Armature& city = kCity[i];
         if (i == kTitleIndex && m_armatures[i]) continue;  // one title per view
-        stage::Node* parent = spec.onView ? static_cast<stage::Node*>(this) : m_effectsNode.Get();
-        stage::Skeleton* armature = stage::Skeleton::Create(spec.name);
+        stage::Node* parent = city.onView ? static_cast<stage::Node*>(this) : m_effectsNode.Get();
+        stage::Skeleton* armature = stage::Skeleton::Create(city.name);
         if (!armature || !parent) {
             m_armatures[i] = nullptr;
-            if (!armature) GAME_LOG(0, "main page: no armature %s", spec.name);
+            if (!armature) GAME_LOG(0, "main page: no armature %s", city.name);
             continue;
         }
         float y = window.height / 2.0f;
         if (i == kTitleIndex && window.height / 960.0f > 1.0f) y *= 1.1f;
         armature->SetPosition(window.width / 2.0f, y);
-        armature->PlayIndex(static_cast<std::size_t>(spec.movement));
-        parent->AddChild(armature, spec.z);
+        armature->PlayIndex(static_cast<std::size_t>(city.movement));
+        parent->AddChild(armature, city.z);
         m_armatures[i] = armature;
     }
 }
