@@ -146,9 +146,10 @@ bool Has(const std::string& text, const std::string& part) {
 TEST(PlayChainTest, NewAccountThenExistingRoleReachTheMainState) {
     nettest::DevServerProcess server;
     ASSERT_TRUE(server.Running());
+    // 102: the player record names the furthest chapter, whose stage list the client asks for.
     // 183: the main page asks for the badge counts as it builds.
-    const std::vector<int> after = {43,  45,  1,   60,  445, 20,  20,  20, 80,
-                                    233, 121, 210, 183, 250, 483, 464, 47};
+    const std::vector<int> after = {43, 102, 45,  1,   60,  445, 20,  20,  20,
+                                    80, 233, 121, 210, 183, 250, 483, 464, 47};
     struct Case {
         const char* name;
         std::vector<int> first;  // the requests before those every entry sends
