@@ -223,6 +223,9 @@ double ReadAndDescramble() {
 }
 
 void BM_LoadAllTables(benchmark::State& state) {
+    // The process's first load also finds each file through the search paths and grows the calling
+    // thread's parse buffers; later loads find both in place. One sample, so only a rough figure.
+    static double firstLoad = -1;
     TableSet set;
     double loadTotal = 0, readTotal = 0;
     int records = 0;
@@ -232,6 +235,7 @@ void BM_LoadAllTables(benchmark::State& state) {
         registry->Initial();
         const double load = Seconds(std::chrono::steady_clock::now() - start);
         state.SetIterationTime(load);
+        if (firstLoad < 0) firstLoad = load;
         loadTotal += load;
         records = 0;
         for (int index = 0; index < 90; ++index) {
@@ -245,6 +249,7 @@ void BM_LoadAllTables(benchmark::State& state) {
     state.counters["load_ms"] = loadTotal / n * 1e3;
     state.counters["read_descramble_ms"] = readTotal / n * 1e3;
     state.counters["load_over_read"] = loadTotal / readTotal;
+    state.counters["first_load_ms"] = firstLoad * 1e3;
     state.counters["text_MB"] = static_cast<double>(set.TextBytes()) / (1 << 20);
     state.counters["loaded_MB"] = static_cast<double>(set.LoadedBytes()) / (1 << 20);
     state.counters["records"] = records;

@@ -57,21 +57,15 @@ bool NextLine(const char* from, const char* end, LineSpan& line) {
     return true;
 }
 
-// Cuts a zero-terminated line in place at every tab: each piece ends with a zero byte, and its view
-// excludes that byte. An empty line has no pieces. (The type line only.)
-void SplitInPlace(char* line, std::size_t length, std::vector<std::string_view>& pieces) {
+// Cuts a line at every tab, keeping empty pieces. An empty line has no pieces. (The type line only.)
+void SplitAtTabs(std::string_view line, std::vector<std::string_view>& pieces) {
     pieces.clear();
-    if (length == 0) return;
-    char* start = line;
-    char* const stop = line + length;
-    for (char* p = line; p < stop; ++p) {
-        if (*p == '\t') {
-            *p = '\0';
-            pieces.emplace_back(start, static_cast<std::size_t>(p - start));
-            start = p + 1;
-        }
+    if (line.empty()) return;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string_view::npos; start = tab + 1) {
+        pieces.push_back(line.substr(start, tab - start));
     }
-    pieces.emplace_back(start, static_cast<std::size_t>(stop - start));
+    pieces.push_back(line.substr(start));
 }
 
 // One record line, read in a single scan: where it ends, where the next line starts, and where
@@ -515,12 +509,8 @@ int DBFile::CreateDBFromMemory(const char* begin, const char* end) {
         sys::ConsoleLog("table %u: type line longer than %zu characters", m_id, kLongestLine);
         return 0;
     }
-    std::vector<char> buffer(kLineBufferSize);  // the one line buffer
-    char* line = buffer.data();
-    std::memcpy(line, types.begin, types.Length());
-    line[types.Length()] = '\0';
     std::vector<std::string_view> pieces;
-    SplitInPlace(line, types.Length(), pieces);
+    SplitAtTabs(std::string_view(types.begin, types.Length()), pieces);
     ReadTypes(pieces);
     if (m_fieldCount == 0) return 0;
 
@@ -530,6 +520,9 @@ int DBFile::CreateDBFromMemory(const char* begin, const char* end) {
     // gives it; its rest is never read as a record.
     static thread_local Scratch<unsigned char> block;  // the records as they are parsed
     std::size_t used = 0;                              // bytes of `block` holding records
+    // Room from the start for records as large as their text (an int cell takes about what its
+    // digits and tab do), so the block seldom grows, and so seldom copies, during the parse.
+    block.Reserve(static_cast<std::size_t>(end - types.next));
     PoolBuilder pool(textBytes, end);
     std::vector<char> scratch;
     static thread_local ScannedLine span;

@@ -1,11 +1,12 @@
 // Loads the fixed list of table files and keeps each table under its table index.
 #include "DataBaseSystem.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <string>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -107,6 +108,44 @@ constexpr TableEntry kTables[] = {
 };
 static_assert(sizeof(kTables) / sizeof(kTables[0]) == 83, "83 registered tables");
 
+// One load worker on a stack of its own size: the parse needs little stack, and a small one is
+// started and ended in less time than the default and stays in the C library's cache of stacks
+// from load to load.
+class LoadWorker {
+public:
+    static constexpr std::size_t kStackBytes = std::size_t{1} << 20;
+
+    LoadWorker() = default;
+    LoadWorker(const LoadWorker&) = delete;
+    LoadWorker& operator=(const LoadWorker&) = delete;
+
+    // Starts `body` on a new thread; false, and nothing started, when the system refuses one.
+    template <typename Body>
+    bool Start(Body& body) {
+        pthread_attr_t attributes;
+        if (pthread_attr_init(&attributes) != 0) return false;
+        pthread_attr_setstacksize(&attributes, kStackBytes);  // the default stays if refused
+        m_started = pthread_create(&m_thread, &attributes, &Run<Body>, &body) == 0;
+        pthread_attr_destroy(&attributes);
+        return m_started;
+    }
+    void Join() {
+        if (m_started) pthread_join(m_thread, nullptr);
+        m_started = false;
+    }
+    ~LoadWorker() { Join(); }
+
+private:
+    template <typename Body>
+    static void* Run(void* body) {
+        (*static_cast<Body*>(body))();  // the body catches what its tables throw
+        return nullptr;
+    }
+
+    pthread_t m_thread{};
+    bool m_started = false;
+};
+
 }  // namespace
 
 DataBaseSystem::~DataBaseSystem() {
@@ -160,16 +199,12 @@ void DataBaseSystem::OpenAllDataBase() {
             }
         }
     };
-    std::vector<std::thread> workers;
-    for (unsigned n = 1; n < LoadThreads(); ++n) {
-        try {
-            workers.emplace_back(work);
-        } catch (const std::system_error&) {
-            break;  // fewer workers; the calling thread takes the rest
-        }
+    std::vector<LoadWorker> workers(LoadThreads() - 1);
+    for (LoadWorker& worker : workers) {
+        if (!worker.Start(work)) break;  // fewer workers; the calling thread takes the rest
     }
     work();
-    for (std::thread& worker : workers) worker.join();
+    for (LoadWorker& worker : workers) worker.Join();
 
     for (std::size_t i = 0; i < kCount; ++i) {
         Slot& slot = slots[i];

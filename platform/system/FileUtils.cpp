@@ -138,12 +138,15 @@ bool FileUtils::ReadFile(const std::string& path, std::string& bytes) {
             if (n >= 0 || errno != EINTR) return n;
         }
     };
-    bytes.clear();
+    // A reused buffer keeps its old bytes until they are read over, so it is not cleared again for
+    // each file; only the part it grows by is.
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0;
     // The size first, so a file takes one allocation and one read, and one more read finds the end.
     std::size_t expected =
         ok && S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    // Storage too small for the file is replaced whole: the old bytes need not move with it.
+    if (bytes.capacity() < expected + 1) bytes.clear();
     std::size_t filled = 0;
     while (ok) {
         // One byte of room beyond the expected size: a file that grew shows at once.

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -122,6 +123,62 @@ TEST_F(TableLoadThreadsTest, AThreadedLoadGivesTheTablesAndConsoleLinesOfALoadIn
         EXPECT_EQ(loaded->GetFieldsNum(), expected.GetFieldsNum());
         EXPECT_EQ(Bytes(*loaded), Bytes(expected));
     }
+}
+
+// A good table under every listed file, of sizes that differ from file to file: `rows` rows and
+// more, texts marked by `mark`.
+void WriteAll(const testenv::TestTables& tables, int rows, const std::string& mark) {
+    for (std::size_t i = 0; i < kIndexFiles.size(); ++i) {
+        const std::string& file = kIndexFiles[i].second;
+        std::string text = "id\tname\tvalue\tbig\nINT\tSTRING\tINT\tLLONG\n";
+        for (int r = 0; r < rows * static_cast<int>(i % 5 + 1); ++r) {
+            text += std::to_string(r) + "\t" + mark + file + std::to_string(r % 3) + "\t" +
+                    std::to_string(r * 7) + "\t" + std::to_string(9000000000LL + r) + "\n";
+        }
+        tables.WriteTable(file, text);
+    }
+}
+
+// Every index of the registry holds what a one-thread load of its file gives.
+void ExpectLoadedAsOneThread(const DataBaseSystem& registry) {
+    ASSERT_EQ(registry.GetDataBaseCount(), 83);
+    for (const auto& [index, file] : kIndexFiles) {
+        DataBase expected(index);
+        expected.CreateDBFromFile(file.c_str());
+        const DataBase* loaded = registry.GetDataBase(index);
+        ASSERT_NE(loaded, nullptr);
+        SCOPED_TRACE(file);
+        EXPECT_EQ(loaded->GetRecordsNum(), expected.GetRecordsNum());
+        EXPECT_EQ(Bytes(*loaded), Bytes(expected));
+    }
+}
+
+TEST_F(TableLoadThreadsTest, ALoadAfterNewSmallerFilesHoldsNothingOfTheLoadBefore) {
+    // Read and parse buffers are reused from file to file and load to load; the second load's
+    // smaller files must read as themselves.
+    WriteAll(m_tables, 400, "old");
+    DataBaseSystem registry;
+    registry.Initial();
+    ExpectLoadedAsOneThread(registry);
+    registry.Release();
+
+    WriteAll(m_tables, 30, "new");
+    registry.Initial();
+    ExpectLoadedAsOneThread(registry);
+    const DataBase* lang = registry.GetDataBase(21);
+    ASSERT_NE(lang, nullptr);
+    ASSERT_EQ(lang->GetRecordsNum(), 90);
+    EXPECT_STREQ(lang->GetRecordByLineNum(0).GetText(1, ""), "newLang.tab0");
+}
+
+TEST_F(TableLoadThreadsTest, TwoRegistriesLoadingAtOnceEachGetEveryTable) {
+    WriteAll(m_tables, 100, "");
+    DataBaseSystem first, second;
+    std::thread other([&] { second.Initial(); });
+    first.Initial();
+    other.join();
+    ExpectLoadedAsOneThread(first);
+    ExpectLoadedAsOneThread(second);
 }
 
 }  // namespace

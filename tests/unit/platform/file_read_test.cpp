@@ -32,6 +32,26 @@ TEST_F(FileReadTest, ReadsEveryByteWhateverTheSize) {
     }
 }
 
+TEST_F(FileReadTest, OneBufferReadAgainHoldsExactlyTheLastFile) {
+    // Larger and smaller files, an empty one and one whose size the folder does not tell, read one
+    // after another into the same buffer, as a loader of many files does.
+    const std::size_t sizes[] = {3 << 20, 10, 0, 65537, 1, 4096, 65536, 200000};
+    std::string read;
+    for (std::size_t size : sizes) {
+        SCOPED_TRACE(size);
+        const std::string bytes = RandomBytes(size, static_cast<unsigned>(size) + 7);
+        m_dir.Write("file.bin", bytes);
+        ASSERT_TRUE(sys::FileUtils::ReadFile(m_dir.File("file.bin"), read));
+        EXPECT_TRUE(read == bytes) << "read " << read.size() << " bytes";
+        std::string status = read;
+        ASSERT_TRUE(sys::FileUtils::ReadFile("/proc/self/status", status));
+        EXPECT_EQ(status.compare(0, 5, "Name:"), 0);
+        EXPECT_EQ(status.back(), '\n');
+    }
+    EXPECT_FALSE(sys::FileUtils::ReadFile(m_dir.Path(), read));
+    EXPECT_TRUE(read.empty()) << "a failed read leaves no old bytes";
+}
+
 TEST_F(FileReadTest, ReadsToTheEndWhenTheSizeSaysNothing) {
     // The proc file system reports a size of 0 for files that have content.
     std::string status;
