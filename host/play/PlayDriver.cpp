@@ -328,8 +328,11 @@ void PlayDriver::WalkRoad(double now) {
                 return;
             }
             if (m_stageId < 0) m_stageId = stage->getId();
-            m_roadTaps +=
-                TapWhenShown(FightButton(list, stage), "the first stage's fight", "tap-fight.png", now);
+            stage::MenuButton* fight = FightButton(list, stage);
+            if (Stalled(fight && fight->IsEnabled(), now,
+                        "the level list has no open fight on the first stage"))
+                return;
+            m_roadTaps += TapWhenShown(fight, "the first stage's fight", "tap-fight.png", now);
             return;
         }
         case Road::Battle: {
