@@ -367,6 +367,12 @@ void PlayDriver::WalkRoad(double now) {
                     TapWhenShown(stay, "the chapter-cleared question's cancel", "tap-prompt.png", now);
                 return;
             }
+            // The chapter-cleared panel of the list's own: stay on this chapter.
+            stage::MenuButton* stay = ButtonCalling(kStaySelector, list);
+            if (stay && stay->IsRunning() && stay->isVisibleTransfer(false)) {
+                m_roadTaps += TapWhenShown(stay, "the chapter-cleared panel's stay", "tap-stay.png", now);
+                return;
+            }
             m_roadTaps += TapWhenShown(ButtonCalling(kListCloseSelector, list), "the level list's close",
                                        "tap-close.png", now);
             return;

@@ -69,7 +69,8 @@ public:
     static constexpr const char* kChapterSelector = "titleCallBack";
     static constexpr const char* kFightSelector = "rushCallBack";
     static constexpr const char* kWinSelector = "onButtonSurewin";
-    static constexpr const char* kListCloseSelector = "closetButton";
+    static constexpr const char* kListCloseSelector = "onbuttonClose";
+    static constexpr const char* kStaySelector = "onButtonStay";
     // The layout names of the road's screens.
     static constexpr const char* kMainPageLayout = "MainPage";
     static constexpr const char* kMapLayout = "leveSceneUI";
