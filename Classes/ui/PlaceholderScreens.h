@@ -32,10 +32,6 @@ class RuneUpUI final : public PlaceholderUI {
 public:
     RuneUpUI() : PlaceholderUI(14) {}
 };
-class LevelListUI final : public PlaceholderUI {
-public:
-    LevelListUI() : PlaceholderUI(17) {}
-};
 class MessageUI final : public PlaceholderUI {
 public:
     MessageUI() : PlaceholderUI(18) {}

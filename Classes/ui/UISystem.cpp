@@ -27,6 +27,7 @@
 #include "entry/selectRoleView.h"
 #include "main/MainPageUIView.h"
 #include "main/UserUpgradeUIView.h"
+#include "campaign/LevelListUIView.h"
 #include "campaign/leveSceneUIView.h"
 #include "system/Console.h"
 

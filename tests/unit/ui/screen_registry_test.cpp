@@ -51,11 +51,11 @@ TEST_F(RegistryTest, MutualExclusionFollowsTheTable) {
         // Group 1 stands side by side; group 2 (own cell 0) is exclusive.
         {"own -1 side by side", {"SmallFriendUI", "BagUI"}, {"SmallFriendUI", "BagUI"}},
         {"own 0 exclusive", {"RankListUI", "HeroInfoUI"}, {"HeroInfoUI"}},
-        {"other groups stay", {"LevelListUI", "HeroInfoUI"}, {"LevelListUI", "HeroInfoUI"}},
+        {"other groups stay", {"taskInfoUI", "HeroInfoUI"}, {"taskInfoUI", "HeroInfoUI"}},
         // Group 10 takes part in no rule: never refused, hides nothing.
         {"group 10", {"BattleFieldUI", "MasterClientRuleUI"}, {"BattleFieldUI", "MasterClientRuleUI"}},
         // Group 4 has no row: never opens.
-        {"no row", {"LevelListUI", "EquipmentTujianUI"}, {"LevelListUI"}},
+        {"no row", {"taskInfoUI", "EquipmentTujianUI"}, {"taskInfoUI"}},
     };
     for (const Case& c : cases) {
         Enter(SceneManger::SCENE_STATUS_MAIN);  // starts with nothing shown
@@ -90,35 +90,35 @@ TEST_F(RegistryTest, ARefusedScreenLeavesNothingBehind) {
 }
 
 TEST_F(RegistryTest, ShowingAShownScreenRebuildsOnlyIt) {
-    Push(GAME_EVENT_LEVELLIST_SHOW);
+    Push(GAME_EVENT_TASKINFO_SHOW);
     Push(GAME_EVENT_HEROINFO_SHOW);
     BaseView* old = Screen("HeroInfoUI")->getView();
     Push(GAME_EVENT_HEROINFO_SHOW);
     EXPECT_EQ(Screen("HeroInfoUI")->createCount(), 2);
     EXPECT_NE(Screen("HeroInfoUI")->getView(), old);
-    EXPECT_EQ(Screen("LevelListUI")->createCount(), 1);  // the old view's exit rebuilt nothing
-    EXPECT_EQ(ShowList(), (Names{"LevelListUI", "HeroInfoUI"}));
+    EXPECT_EQ(Screen("taskInfoUI")->createCount(), 1);  // the old view's exit rebuilt nothing
+    EXPECT_EQ(ShowList(), (Names{"taskInfoUI", "HeroInfoUI"}));
     EXPECT_EQ(m_driver.FindAll("HeroInfoUIView").size(), 1u);
 }
 
 TEST_F(RegistryTest, ClosingTheTopRebuildsTheNewHandlerOnlyWhenItChanged) {
-    Push(GAME_EVENT_LEVELLIST_SHOW);
+    Push(GAME_EVENT_TASKINFO_SHOW);
     Push(GAME_EVENT_HEROINFO_SHOW);
     Push(GAME_EVENT_HEROINFO_CLOSE);
-    EXPECT_EQ(Screen("LevelListUI")->createCount(), 2);
-    EXPECT_EQ(Handler(), "LevelListUI");
-    EXPECT_EQ(SceneManger::GetSingleton()->GetFrontNode(), Screen("LevelListUI")->getView());
+    EXPECT_EQ(Screen("taskInfoUI")->createCount(), 2);
+    EXPECT_EQ(Handler(), "taskInfoUI");
+    EXPECT_EQ(SceneManger::GetSingleton()->GetFrontNode(), Screen("taskInfoUI")->getView());
 
     // A screen without the front flag never becomes the handler over a front one.
     Screen("AchievementEffUI")->Show(1);
-    EXPECT_EQ(Handler(), "LevelListUI");
+    EXPECT_EQ(Handler(), "taskInfoUI");
     Screen("AchievementEffUI")->Show(0);
-    EXPECT_EQ(Screen("LevelListUI")->createCount(), 2);
+    EXPECT_EQ(Screen("taskInfoUI")->createCount(), 2);
 }
 
 TEST_F(RegistryTest, TheHandlerIsTheTopFrontScreenElseTheBottomOne) {
     EXPECT_EQ(Handler(), "");
-    EXPECT_TRUE(registry().isCanUpdate(Screen("LevelListUI")));
+    EXPECT_TRUE(registry().isCanUpdate(Screen("taskInfoUI")));
     Screen("AchievementEffUI")->Show(1);  // group 8, no front flag
     Controller<NoticeUi>()->Show(1);      // group 8, no front flag
     EXPECT_EQ(Handler(), "AchievementEffUI");
@@ -162,9 +162,9 @@ TEST_F(RegistryTest, AViewThatCannotBeBuiltIsARefusal) {
 TEST_F(RegistryTest, AShowWithoutASceneIsRefused) {
     SceneManger::ReleaseSingleton();  // no scene to place views in
     SceneManger::GetSingleton();
-    Push(GAME_EVENT_LEVELLIST_SHOW);
-    EXPECT_EQ(Screen("LevelListUI")->isShow(), 0);
-    EXPECT_EQ(Screen("LevelListUI")->getView(), nullptr);
+    Push(GAME_EVENT_TASKINFO_SHOW);
+    EXPECT_EQ(Screen("taskInfoUI")->isShow(), 0);
+    EXPECT_EQ(Screen("taskInfoUI")->getView(), nullptr);
     EXPECT_EQ(ShowList(), Names{});
     m_driver.Step();  // the unplaced view goes with the frame
     EXPECT_EQ(stage::Object::LiveCount("PlaceholderView"), 0);
@@ -192,9 +192,9 @@ TEST_F(RegistryTest, OneEventReachesControllersInCreationOrder) {
 
 TEST_F(RegistryTest, AReleasedPoolLogsInsteadOfRefreshing) {
     DataPool::GetSingleton()->Release();
-    Push(GAME_EVENT_LEVELLIST_SHOW);
-    EXPECT_EQ(Screen("LevelListUI")->isShow(), 1);
-    EXPECT_EQ(Screen("LevelListUI")->refreshCount(), 0);
+    Push(GAME_EVENT_TASKINFO_SHOW);
+    EXPECT_EQ(Screen("taskInfoUI")->isShow(), 1);
+    EXPECT_EQ(Screen("taskInfoUI")->refreshCount(), 0);
     std::ifstream file(GameLog::shareGameLog()->FilePath(0));
     std::stringstream text;
     text << file.rdbuf();
@@ -236,12 +236,12 @@ TEST_F(RegistryTest, FrontUiLayerZAndLookUps) {
 }
 
 TEST_F(RegistryTest, ASceneChangeEmptiesTheShowList) {
-    Push(GAME_EVENT_LEVELLIST_SHOW);
+    Push(GAME_EVENT_TASKINFO_SHOW);
     Push(GAME_EVENT_SMALLFRIEND_SHOW);
     SceneManger::GetSingleton()->EnterScene(SceneManger::SCENE_STATUS_BATTLE);
     EXPECT_EQ(ShowList(), Names{});
-    EXPECT_EQ(Screen("LevelListUI")->getView(), nullptr);
-    EXPECT_EQ(Screen("LevelListUI")->isShow(), 0);
+    EXPECT_EQ(Screen("taskInfoUI")->getView(), nullptr);
+    EXPECT_EQ(Screen("taskInfoUI")->isShow(), 0);
     m_driver.Step();
     EXPECT_EQ(stage::Object::LiveCount("PlaceholderView"), 0);
 }
@@ -253,12 +253,25 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
     const auto& all = registry().getAllUI();
     ASSERT_EQ(all.size(), static_cast<std::size_t>(UISystem::kControllerCount));
     // The built screens stand at their numbers; every other number is a placeholder row.
-    const std::map<int, std::string> built = {
-        {1, "DynamicLoadingUI"},  {2, "ModalDialogViewUI"}, {3, "logoUi"},        {4, "selectRoleUi"},
-        {5, "loginUi"},           {6, "MainPageUI"},        {7, "BattleFieldUI"}, {15, "SettingUI"},
-        {16, "PlayerPhotoSetUI"}, {20, "FightResultUI"},    {21, "TipUi"},        {23, "PlayerInformationUI"},
-        {25, "NoticeUi"},         {26, "UserUpgradeUI"},    {30, "UpdataUi"},     {33, "placardUI"},
-        {34, "VIPPrivilegeUI"},   {48, "leveSceneUI"}};
+    const std::map<int, std::string> built = {{1, "DynamicLoadingUI"},
+                                              {2, "ModalDialogViewUI"},
+                                              {3, "logoUi"},
+                                              {4, "selectRoleUi"},
+                                              {5, "loginUi"},
+                                              {6, "MainPageUI"},
+                                              {7, "BattleFieldUI"},
+                                              {15, "SettingUI"},
+                                              {16, "PlayerPhotoSetUI"},
+                                              {17, "LevelListUI"},
+                                              {20, "FightResultUI"},
+                                              {21, "TipUi"},
+                                              {23, "PlayerInformationUI"},
+                                              {25, "NoticeUi"},
+                                              {26, "UserUpgradeUI"},
+                                              {30, "UpdataUi"},
+                                              {33, "placardUI"},
+                                              {34, "VIPPrivilegeUI"},
+                                              {48, "leveSceneUI"}};
     ASSERT_EQ(screens.size() + built.size(), static_cast<std::size_t>(UISystem::kControllerCount));
     for (const auto& [number, name] : built) EXPECT_EQ(ClassOf(all[number - 1].get()), name);
     std::set<std::string> classes;
@@ -281,7 +294,7 @@ TEST_F(PlaceholderTest, ScreensKeepTheirGroupFrontFlagAndClosers) {
     EXPECT_EQ(Screen("MasterClientRuleUI")->getMutexGroup(), 10);
     EXPECT_FALSE(Screen("AchievementEffUI")->isFront());
     EXPECT_TRUE(Screen("MessageUI")->isFront());
-    EXPECT_EQ(Screen("LevelListUI")->getLayoutName(), "copyscene");
+    EXPECT_EQ(Screen("SecretStoreUI")->getLayoutName(), "secretStore");
     EXPECT_EQ(Screen("TeamCompareUI")->getLayoutName(), "leveSceneUI");
 
     struct Case {
@@ -306,10 +319,10 @@ TEST_F(PlaceholderTest, ScreensKeepTheirGroupFrontFlagAndClosers) {
         EXPECT_EQ(m_driver.Find(std::string(c.screen) + "View"), nullptr) << c.screen;
     }
     // Events that only record leave the screen as it is.
-    Push(GAME_EVENT_LEVELLIST_SHOW);
-    Push(GAME_EVENT_LEVELLIST_TIPS);
-    EXPECT_EQ(Screen("LevelListUI")->isShow(), 1);
-    EXPECT_EQ(Screen("LevelListUI")->received().back().id, GAME_EVENT_LEVELLIST_TIPS);
+    Push(GAME_EVENT_TASKINFO_SHOW);
+    Push(GAME_EVENT_ITEM_BOX_TIP);
+    EXPECT_EQ(Screen("taskInfoUI")->isShow(), 1);
+    EXPECT_EQ(Screen("taskInfoUI")->received().back().id, GAME_EVENT_ITEM_BOX_TIP);
 }
 
 }  // namespace
