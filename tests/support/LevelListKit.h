@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -20,11 +21,13 @@
 #include "SceneManger.h"
 #include "ScreenDriver.h"
 #include "ScreenKit.h"
+#include "SystemTimer.h"
 #include "UISystem.h"
 #include "VIPData.h"
 #include "campaign/LevelListUIView.h"
 #include "stage/Menu.h"
 #include "stage/Stage.h"
+#include "system/Clock.h"
 #include "system/FileUtils.h"
 
 namespace levellist {
@@ -143,6 +146,12 @@ protected:
         player.SetActionPoint(kPlayerPoints);
         player.getVIPData()->setVipLvl(kVipLevel);
         Pool().setsceneType(0);
+        sys::SetWallSource([this] { return m_wall; });
+        SystemTimer::GetSingleton()->SetServerTime(m_wall);
+    }
+    void TearDown() override {
+        nettest::RequestTest::TearDown();
+        sys::SetWallSource({});
     }
 
     DataPool& Pool() { return *DataPool::GetSingleton(); }
@@ -198,6 +207,12 @@ protected:
         m_driver.Step();
     }
 
+    // A request of an id already sent goes out again only in a later server second.
+    void PassASecond() {
+        ++m_wall;
+        Settle();
+    }
+
     // The cell of stage row i, scrolled into view first when it is not.
     stage::TableCell* Row(std::size_t i) {
         stage::TablePane* table = View() ? View()->table() : nullptr;
@@ -223,6 +238,7 @@ protected:
     }
 
     stage::testing::ScreenDriver m_driver;
+    std::time_t m_wall = 1700000000;  // the wall clock the server time runs on
 };
 
 }  // namespace levellist

@@ -7,6 +7,7 @@
 
 #include "CopySceneManager.h"
 #include "DataPool.h"
+#include "DialogData.h"
 #include "DialogLayer.h"
 #include "EventSystem.h"
 #include "GameHelper.h"
@@ -601,8 +602,14 @@ void LevelListUIView::rushCallBack(stage::Node* sender) {
     }
     if (newestChapterStage) {
         m_storyLayer = nullptr;
-        DialogLayer* story = DialogLayer::createLayer(0, this, &LevelListUIView::itemCallBack, sender, true,
-                                                      getIndexByGroup(m_chapter));
+        // A chapter without lines in the dialogue table has no story to tell.
+        const int conversation = getIndexByGroup(m_chapter);
+        DataPool* pool = Pool();
+        const DialogData* dialogs = pool ? pool->getDialogData() : nullptr;
+        DialogLayer* story = dialogs && !dialogs->getTableData(conversation).empty()
+                                 ? DialogLayer::createLayer(0, this, &LevelListUIView::itemCallBack, sender,
+                                                            true, conversation)
+                                 : nullptr;
         if (story) {
             story->SetPosition(Position());
             AddChild(story);
@@ -729,6 +736,11 @@ void LevelListUIView::guidFUNC(int, stage::Node* button) {
     layer->SetPosition(Position());
     AddChild(layer, guidelinesLayer::kHostZ, guidelinesLayer::kHostTag);
     m_guideLayer = layer;
+}
+
+guidelinesLayer* LevelListUIView::guideLayer() const {
+    const stage::Node* hosted = ChildByTag(guidelinesLayer::kHostTag);
+    return hosted && hosted == m_guideLayer ? m_guideLayer : nullptr;
 }
 
 stage::LayoutReader::Factory LevelListUIViewLoader::loader() {

@@ -134,7 +134,8 @@ public:
     const std::vector<FightAward>& sweepRounds() const { return m_sweepRounds; }
     int shownRounds() const { return m_shownRounds; }
     int pointCounter() const { return m_pointCounter; }
-    guidelinesLayer* guideLayer() const { return m_guideLayer; }
+    // The overlay while it is still this view's (an ended step takes itself away).
+    guidelinesLayer* guideLayer() const;
     stage::TablePane* table() const { return m_table.Get(); }
     stage::Node* rewardNode() const { return m_rewardNode.Get(); }
 
