@@ -1,12 +1,24 @@
-// DevAccount: the development server's one account and the role it holds once created.
+// DevAccount: the development server's one account, the role it holds once created and the role's
+// campaign progress.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 
 #include "XGuid.h"
 
 namespace devserver {
+
+// One campaign stage as the role has played it.
+struct StageProgress {
+    std::uint8_t status = 0;  // 0 locked, 1 open, 2 passed
+    std::uint8_t stars = 0;
+    int challenges = 0;  // made on `day`
+    long day = -1;
+};
 
 class DevAccount {
 public:
@@ -14,6 +26,8 @@ public:
     static constexpr std::int32_t kDefaultStartingHero = 50070;
     static constexpr X_GUID kRoleGuid{0x0000000100000001ull};
     static constexpr X_GUID kStartingHeroGuid{0x0000000200000001ull};
+    // The role's action points; nothing gives spent ones back on this server.
+    static constexpr int kActionPoints = 100;
 
     bool HasRole() const { return m_hasRole; }
     // The role's GUID, none while the account has no role.
@@ -30,10 +44,56 @@ public:
         return true;
     }
 
+    // --- campaign
+    int ActionPoints() const { return std::max(0, kActionPoints - m_pointsSpent); }
+    void SpendActionPoints(int points) { m_pointsSpent += std::max(0, points); }
+
+    // A stage the role never reached reads as locked.
+    StageProgress Stage(int stageId) const {
+        const auto found = m_stages.find(stageId);
+        return found == m_stages.end() ? StageProgress{} : found->second;
+    }
+    // Opens a locked stage; a stage open or passed is kept.
+    void OpenStage(int stageId) {
+        StageProgress& stage = m_stages[stageId];
+        if (stage.status == 0) stage.status = 1;
+    }
+    // Passes the stage with `stars`; stars already won are never taken back.
+    void PassStage(int stageId, int stars) {
+        StageProgress& stage = m_stages[stageId];
+        stage.status = 2;
+        stage.stars = static_cast<std::uint8_t>(std::max<int>(stage.stars, std::clamp(stars, 0, 3)));
+    }
+    // Challenges made on the stage on `day`: yesterday's count is not today's.
+    int ChallengesOn(int stageId, long day) const {
+        const StageProgress stage = Stage(stageId);
+        return stage.day == day ? stage.challenges : 0;
+    }
+    void CountChallenges(int stageId, long day, int count) {
+        StageProgress& stage = m_stages[stageId];
+        if (stage.day != day) {
+            stage.day = day;
+            stage.challenges = 0;
+        }
+        stage.challenges += std::max(0, count);
+    }
+
+    bool ChestTaken(int chapterId) const { return m_chestsTaken.count(chapterId) > 0; }
+    // False when the chapter's chest was taken before.
+    bool TakeChest(int chapterId) { return m_chestsTaken.insert(chapterId).second; }
+
+    // The furthest chapter of the main campaign the role has reached (0: none yet).
+    int FurthestChapter() const { return m_furthestChapter; }
+    void ReachChapter(int chapterId) { m_furthestChapter = std::max(m_furthestChapter, chapterId); }
+
 private:
     bool m_hasRole = false;
     std::string m_name;
     std::int32_t m_startingHero = kDefaultStartingHero;
+    int m_pointsSpent = 0;
+    std::map<int, StageProgress> m_stages;
+    std::set<int> m_chestsTaken;
+    int m_furthestChapter = 0;
 };
 
 }  // namespace devserver

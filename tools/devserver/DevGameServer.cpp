@@ -67,7 +67,8 @@ public:
     bool m_dead = false;
 };
 
-DevGameServer::DevGameServer(std::FILE* out) : m_out(out) {
+DevGameServer::DevGameServer(std::FILE* out, const CampaignTables& tables)
+    : m_out(out), m_campaign(m_account, tables) {
     if (m_listener.Create("127.0.0.1", 0) && m_listener.SetNonBlocking(1)) m_port = m_listener.GetPort();
 }
 
@@ -157,7 +158,8 @@ void DevGameServer::HandleFrames(Session& session) {
         const int frame = PACKET_HEADER_SIZE + length;
         const int before = input.Length();
         session.m_requestId = id;
-        m_chain.Handle(Request{id, length, &session.m_stream}, session);
+        const Request request{id, length, &session.m_stream};
+        if (!m_campaign.Handle(request, session)) m_chain.Handle(request, session);
         const int left = frame - (before - input.Length());
         if (left > 0) input.Skip(left);
     }

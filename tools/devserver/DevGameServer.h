@@ -1,11 +1,14 @@
 // DevGameServer: the development server's TCP side on 127.0.0.1: accepts any number of clients, splits
-// their frames, lets the login chain answer them and prints every packet read and written.
+// their frames, lets the campaign answers and the login chain answer them and prints every packet read
+// and written.
 #pragma once
 
 #include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "CampaignAnswers.h"
+#include "CampaignTables.h"
 #include "DevAccount.h"
 #include "LoginChain.h"
 #include "SocketServer.h"
@@ -19,8 +22,9 @@ public:
     // Connections served at once; one more is closed at once.
     static constexpr int kMaxConnections = 32;
 
-    // Listens on 127.0.0.1 at a free port; Port() is not above 0 when that failed. Lines go to `out`.
-    explicit DevGameServer(std::FILE* out);
+    // Listens on 127.0.0.1 at a free port; Port() is not above 0 when that failed. Lines go to `out`;
+    // the campaign is the one of `tables`, which must outlive the server.
+    DevGameServer(std::FILE* out, const CampaignTables& tables);
     ~DevGameServer();
     DevGameServer(const DevGameServer&) = delete;
     DevGameServer& operator=(const DevGameServer&) = delete;
@@ -47,6 +51,7 @@ private:
     int m_nextConnection = 1;
     DevAccount m_account;
     LoginChain m_chain{m_account};
+    CampaignAnswers m_campaign;
     std::vector<std::unique_ptr<Session>> m_sessions;
 };
 

@@ -49,30 +49,20 @@ constexpr int kHeroContainerSize = 100;
 
 }  // namespace
 
-template <class P>
-std::unique_ptr<P> LoginChain::Take(const Request& request, Connection& connection) {
-    auto packet = std::make_unique<P>();  // some requests' answers are large; keep them all off the stack
-    if (!request.stream->ReadPacket(packet.get()) || packet->GetSize() != request.length) {
-        connection.Note("the body does not decode whole as its request; no answer");
-        return nullptr;
-    }
-    return packet;
-}
-
 void LoginChain::Handle(const Request& request, Connection& connection) {
     switch (request.id) {
         case CGHeartBeatPacket::kPacketID:
-            Take<CGHeartBeatPacket>(request, connection);  // read, never answered
+            TakeRequest<CGHeartBeatPacket>(request, connection);  // read, never answered
             return;
         case CGAskRolelistPacket::kPacketID:
-            if (Take<CGAskRolelistPacket>(request, connection)) AnswerRoleList(connection);
+            if (TakeRequest<CGAskRolelistPacket>(request, connection)) AnswerRoleList(connection);
             return;
         case CGCheckSameNamePacket::kPacketID:
             // Every name is free here; a taken one would be a result 51 to 55.
-            Take<CGCheckSameNamePacket>(request, connection);
+            TakeRequest<CGCheckSameNamePacket>(request, connection);
             return;
         case CGCreateRolePacket::kPacketID: {
-            auto create = Take<CGCreateRolePacket>(request, connection);
+            auto create = TakeRequest<CGCreateRolePacket>(request, connection);
             if (!create) return;
             if (!m_account.MakeRole(std::string(create->m_roleName.View()), create->m_heroTableId)) {
                 connection.Note("the account has a role already; it is kept");
@@ -86,7 +76,7 @@ void LoginChain::Handle(const Request& request, Connection& connection) {
             return;
         }
         case CGAskUserDataPacket::kPacketID: {
-            auto ask = Take<CGAskUserDataPacket>(request, connection);
+            auto ask = TakeRequest<CGAskUserDataPacket>(request, connection);
             if (!ask) return;
             if (!m_account.HasRole() || ask->m_role != m_account.Role()) {
                 connection.Note("no such role on this account; no answer");
@@ -102,7 +92,7 @@ void LoginChain::Handle(const Request& request, Connection& connection) {
             return;
         }
         case CGAskEnterScenePacket::kPacketID: {
-            if (!Take<CGAskEnterScenePacket>(request, connection)) return;
+            if (!TakeRequest<CGAskEnterScenePacket>(request, connection)) return;
             GCRetEnterScenePacket entered;
             entered.m_result = 0;
             entered.m_guid = m_account.Role();
@@ -110,17 +100,17 @@ void LoginChain::Handle(const Request& request, Connection& connection) {
             return;
         }
         case CGAskClosePacket::kPacketID:
-            Take<CGAskClosePacket>(request, connection);
+            TakeRequest<CGAskClosePacket>(request, connection);
             connection.Close();
             return;
         case CGAskHumanDetailAttrPacket::kPacketID:
-            if (Take<CGAskHumanDetailAttrPacket>(request, connection)) AnswerPlayer(connection);
+            if (TakeRequest<CGAskHumanDetailAttrPacket>(request, connection)) AnswerPlayer(connection);
             return;
         case CGAskVIPDataPacket::kPacketID:
-            if (Take<CGAskVIPDataPacket>(request, connection)) AnswerVip(connection);
+            if (TakeRequest<CGAskVIPDataPacket>(request, connection)) AnswerVip(connection);
             return;
         case CGAskItemListPacket::kPacketID: {
-            auto ask = Take<CGAskItemListPacket>(request, connection);
+            auto ask = TakeRequest<CGAskItemListPacket>(request, connection);
             if (!ask) return;
             if (ask->m_containerType < 0 || ask->m_containerType >= kItemContainers) {
                 connection.Note("no item container " + std::to_string(ask->m_containerType) + "; no answer");
@@ -130,42 +120,42 @@ void LoginChain::Handle(const Request& request, Connection& connection) {
             return;
         }
         case CGAskHeroListPacket::kPacketID:
-            if (auto ask = Take<CGAskHeroListPacket>(request, connection))
+            if (auto ask = TakeRequest<CGAskHeroListPacket>(request, connection))
                 AnswerHeroes(ask->m_containerType, connection);
             return;
         case CGAskAchievementPacket::kPacketID:
-            if (Take<CGAskAchievementPacket>(request, connection)) {
+            if (TakeRequest<CGAskAchievementPacket>(request, connection)) {
                 auto none = std::make_unique<GCRetAchievementPacket>();
                 connection.Send(*none);
             }
             return;
         case CGMailAskOpenPacket::kPacketID:
-            if (Take<CGMailAskOpenPacket>(request, connection)) {
+            if (TakeRequest<CGMailAskOpenPacket>(request, connection)) {
                 auto box = std::make_unique<GCMailOpenPacket>();
                 box->m_box.m_owner = m_account.Role();
                 connection.Send(*box);
             }
             return;
         case CGAskHuoDongListPacket::kPacketID:
-            if (Take<CGAskHuoDongListPacket>(request, connection)) {
+            if (TakeRequest<CGAskHuoDongListPacket>(request, connection)) {
                 auto none = std::make_unique<GCHuoDongListPacket>();  // no part: no activity running
                 connection.Send(*none);
             }
             return;
         case CGAskMissionListPacket::kPacketID:
-            if (Take<CGAskMissionListPacket>(request, connection)) {
+            if (TakeRequest<CGAskMissionListPacket>(request, connection)) {
                 auto none = std::make_unique<GCMissionListPacket>();
                 connection.Send(*none);
             }
             return;
         case CGAskHandbookPacket::kPacketID:
-            if (Take<CGAskHandbookPacket>(request, connection)) {
+            if (TakeRequest<CGAskHandbookPacket>(request, connection)) {
                 auto none = std::make_unique<GCHandbookPacket>();
                 connection.Send(*none);
             }
             return;
         case CGAskFriendListPacket::kPacketID:
-            if (Take<CGAskFriendListPacket>(request, connection)) {
+            if (TakeRequest<CGAskFriendListPacket>(request, connection)) {
                 auto none = std::make_unique<GCFriendListPacket>();
                 none->m_kind = GCFriendListPacket::kFriendList;
                 none->m_reset = 1;
@@ -173,7 +163,7 @@ void LoginChain::Handle(const Request& request, Connection& connection) {
             }
             return;
         case CGAskSendUINoticeDataPacket::kPacketID:
-            if (Take<CGAskSendUINoticeDataPacket>(request, connection)) {
+            if (TakeRequest<CGAskSendUINoticeDataPacket>(request, connection)) {
                 GCSendUINoticeDataPacket counts;  // ten kinds, nothing new in any of them
                 connection.Send(counts);
             }
@@ -197,6 +187,13 @@ void LoginChain::AnswerPlayer(Connection& connection) {
     player->m_name.Set(m_account.Name().c_str());
     player->m_mask.SetBit(1);
     player->m_level = kPlayerLevel;
+    player->m_mask.SetBit(9);
+    player->m_actionPoints = m_account.ActionPoints();
+    // The chapter map opens the chapters up to the furthest one.
+    if (m_account.FurthestChapter() > 0) {
+        player->m_mask.SetBit(59);
+        player->m_maxNormalGroup = m_account.FurthestChapter();
+    }
     connection.Send(*player);
 }
 

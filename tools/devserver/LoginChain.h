@@ -6,9 +6,9 @@
 #include <string>
 
 #include "DevAccount.h"
+#include "SocketStream.h"
 
 class Packet;
-class SocketStream;
 
 namespace devserver {
 
@@ -31,6 +31,17 @@ struct Request {
     SocketStream* stream = nullptr;
 };
 
+// The request's body decoded whole into its class, or null (with a note) when it does not fit.
+template <class P>
+std::unique_ptr<P> TakeRequest(const Request& request, Connection& connection) {
+    auto packet = std::make_unique<P>();  // some requests' answers are large; keep them all off the stack
+    if (!request.stream->ReadPacket(packet.get()) || packet->GetSize() != request.length) {
+        connection.Note("the body does not decode whole as its request; no answer");
+        return nullptr;
+    }
+    return packet;
+}
+
 class LoginChain {
 public:
     explicit LoginChain(DevAccount& account) : m_account(account) {}
@@ -40,10 +51,6 @@ public:
     void Handle(const Request& request, Connection& connection);
 
 private:
-    // The request's body decoded whole into its class, or null (with a note) when it does not fit.
-    template <class P>
-    std::unique_ptr<P> Take(const Request& request, Connection& connection);
-
     void AnswerRoleList(Connection& connection);
     void AnswerPlayer(Connection& connection);
     void AnswerVip(Connection& connection);

@@ -1,4 +1,5 @@
-// devserver: the development game server on loopback, for playing and testing the login road by hand.
+// devserver: the development game server on loopback, for playing and testing the login road and the
+// campaign by hand.
 // Its first line names its ports ("devserver http=PORT tcp=PORT"); SIGTERM or SIGINT ends it cleanly.
 #include <fcntl.h>
 #include <signal.h>
@@ -7,7 +8,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include "CampaignTables.h"
 #include "DevGameServer.h"
 #include "DevHttpHost.h"
 
@@ -47,7 +51,13 @@ int main() {
         return 1;
     }
 
-    devserver::DevGameServer game(stdout);
+    // The campaign's tables are read before the ready line, so that its problems come first.
+    devserver::CampaignTables tables;
+    std::vector<std::string> problems;
+    tables.Load(GAME_DEV_TABLE_TEXTS, problems);
+    for (const std::string& problem : problems) std::fprintf(stderr, "devserver: %s\n", problem.c_str());
+
+    devserver::DevGameServer game(stdout, tables);
     devserver::DevHttpHost http;
     if (game.Port() <= 0 || http.Port() <= 0) {
         std::fprintf(stderr, "devserver: no free port on 127.0.0.1\n");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Activity/CGAskHuoDongListPacket.h"
+#include "DevServerClient.h"
 #include "DevServerProcess.h"
 #include "Friend/CGAskFriendListPacket.h"
 #include "Friend/GCFriendListPacket.h"
@@ -44,82 +45,16 @@
 
 namespace {
 
+using nettest::ClientRegistry;
 using nettest::DevServerProcess;
-
-struct Frame {
-    int id = -1;
-    std::string body;
-};
+using nettest::ScriptedClient;
+using Frame = nettest::ServerFrame;
 
 // A packet line the server prints: "read conn=1 id=40 len=132" or "write ...".
 std::string PacketLine(const char* direction, int connection, int id, std::size_t length) {
     return std::string(direction) + " conn=" + std::to_string(connection) + " id=" + std::to_string(id) +
            " len=" + std::to_string(length);
 }
-
-// The client's end: sends request packets, reads whole answer frames.
-class ScriptedClient {
-public:
-    explicit ScriptedClient(int port) {
-        m_ok = m_socket.Create("127.0.0.1", port) && m_socket.Connect() && m_socket.SetNonBlocking(1);
-    }
-    bool Ok() const { return m_ok; }
-
-    bool Send(Packet& packet) { return SendRaw(nettest::TestGameServer::FrameOf(packet)); }
-    bool SendRaw(const std::string& frame) { return nettest::SendAll(m_socket, frame); }
-
-    // The next whole frame; none when the server closed first or nothing came in time.
-    std::optional<Frame> Next(int timeoutMs = 5000) {
-        if (!nettest::WaitForBytes(m_socket, PACKET_HEADER_SIZE, timeoutMs)) return std::nullopt;
-        const std::string header = nettest::ReceiveExactly(m_socket, PACKET_HEADER_SIZE);
-        Frame frame;
-        frame.id = static_cast<std::int16_t>(static_cast<unsigned char>(header[0]) |
-                                             (static_cast<unsigned char>(header[1]) << 8));
-        std::uint32_t length = 0;
-        for (int i = 6; i >= 3; --i) length = (length << 8) | static_cast<unsigned char>(header[i]);
-        if (length > 16u * 1024 * 1024) return std::nullopt;
-        frame.body = nettest::ReceiveExactly(m_socket, static_cast<int>(length));
-        if (frame.body.size() != length) return std::nullopt;
-        return frame;
-    }
-    // True when the server closed the connection without sending anything more.
-    bool ClosedByServer() {
-        return nettest::WaitPeerClosed(m_socket) && m_socket.Available() == 0 && !Next(100).has_value();
-    }
-
-private:
-    SocketClient m_socket;
-    bool m_ok = false;
-};
-
-// The client's registry takes an answer: its id is registered, its length allowed, and the body decodes
-// whole with the client's class. The decoded packet goes to `check`, then back to its pool.
-class ClientRegistry {
-public:
-    ClientRegistry() { m_ok = m_registry.Init(); }
-    ~ClientRegistry() { m_registry.Release(); }
-    bool Ok() const { return m_ok; }
-
-    void Take(const Frame& frame, const std::function<void(Packet&)>& check) {
-        const short id = static_cast<short>(frame.id);
-        ASSERT_TRUE(m_registry.CheckPacketID(id)) << "id " << frame.id << " is not registered";
-        ASSERT_TRUE(m_registry.AcceptsBodyLength(id, static_cast<int>(frame.body.size())))
-            << "id " << frame.id << ": " << frame.body.size() << " bytes, at most "
-            << m_registry.GetPacketMaxSize(id);
-        Packet* packet = m_registry.CreatePacket(id);
-        ASSERT_NE(packet, nullptr);
-        nettest::Codec codec;
-        EXPECT_TRUE(codec.Read(*packet, frame.body)) << "id " << frame.id;
-        EXPECT_EQ(packet->GetSize(), static_cast<int>(frame.body.size())) << "id " << frame.id;
-        EXPECT_EQ(codec.Input().Length(), 0) << "id " << frame.id;
-        if (check) check(*packet);
-        m_registry.RemovePacket(packet);
-    }
-
-private:
-    PacketClientFactoryManager m_registry;
-    bool m_ok = false;
-};
 
 template <class P>
 P& As(Packet& packet) {

@@ -1,0 +1,204 @@
+// CampaignTables: each table text parsed by the client's own table reader, then kept as plain rows.
+#include "CampaignTables.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "DataBase.h"
+
+namespace devserver {
+namespace {
+
+// The client's table indices, so that the reader's lines name the same tables.
+constexpr int kMonsterTable = 9;
+constexpr int kFightMonsterTable = 15;
+constexpr int kDropBoxTable = 16;
+constexpr int kCopySceneTable = 17;
+constexpr int kCopySceneGroupTable = 19;
+
+std::vector<int> SplitInts(const std::string& text) {
+    std::vector<int> values;
+    std::size_t from = 0;
+    while (!text.empty() && from <= text.size()) {
+        const std::size_t bar = text.find('|', from);
+        values.push_back(
+            std::atoi(text.substr(from, bar == std::string::npos ? std::string::npos : bar - from).c_str()));
+        if (bar == std::string::npos) break;
+        from = bar + 1;
+    }
+    return values;
+}
+
+// Reads `folder`/`name`.txt and hands every row to `take`; false (with a problem line) when the text
+// cannot be read or holds no table.
+bool ReadTable(const std::string& folder, const std::string& name, int index,
+               const std::function<void(const DBRecord&)>& take, std::vector<std::string>& problems) {
+    const std::string path = folder + "/" + name + ".txt";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        problems.push_back("no table text " + path);
+        return false;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const std::string text = bytes.str();
+    DataBase table(index);
+    if (!table.CreateDBFromMemory(text.data(), text.size())) {
+        problems.push_back("the table text " + path + " could not be read");
+        return false;
+    }
+    for (int line = 0; line < table.GetRecordsNum(); ++line) {
+        if (const DBRecord row = table.GetRecordByLineNum(line)) take(row);
+    }
+    return true;
+}
+
+}  // namespace
+
+void CampaignTables::Load(const std::string& folder, std::vector<std::string>& problems) {
+    m_chapters.clear();
+    m_stages.clear();
+    m_groups.clear();
+    m_monsters.clear();
+    m_drops.clear();
+
+    std::vector<StageRow> stages;
+    ReadTable(
+        folder, "CopyScene", kCopySceneTable,
+        [&](const DBRecord& row) {
+            StageRow stage;
+            stage.id = row.GetInt(0, -1);
+            stage.actionCost = row.GetInt(7, 0);
+            stage.dailyLimit = row.GetInt(8, 0);
+            stage.exp = row.GetInt(10, 0);
+            stage.money = row.GetInt(12, 0);
+            stage.monsterGroup = row.GetInt(13, -1);
+            stages.push_back(stage);
+        },
+        problems);
+    auto stageRow = [&stages](int id) -> StageRow* {
+        for (StageRow& s : stages)
+            if (s.id == id) return &s;
+        return nullptr;
+    };
+    ReadTable(
+        folder, "CopySceneGroup", kCopySceneGroupTable,
+        [&](const DBRecord& row) {
+            ChapterRow chapter;
+            chapter.id = row.GetInt(0, -1);
+            chapter.type = row.GetInt(7, 0);
+            // As the client builds its chapters: ids without a stage row are left out.
+            for (int id : SplitInts(row.GetText(4, ""))) {
+                StageRow* stage = stageRow(id);
+                if (!stage) continue;
+                if (stage->chapter < 0) stage->chapter = chapter.id;
+                chapter.stages.push_back(id);
+            }
+            const std::vector<int> ids = SplitInts(row.GetText(5, ""));
+            const std::vector<int> counts = SplitInts(row.GetText(6, ""));
+            for (std::size_t i = 0; i < ids.size() && i < counts.size(); ++i)
+                chapter.rewards.emplace_back(ids[i], counts[i]);
+            m_chapters.push_back(std::move(chapter));
+        },
+        problems);
+    // A stage no chapter lists cannot be reached.
+    for (const StageRow& stage : stages)
+        if (stage.chapter >= 0) m_stages.push_back(stage);
+
+    ReadTable(
+        folder, "Monster", kMonsterTable,
+        [&](const DBRecord& row) {
+            GroupRow group;
+            group.id = row.GetInt(0, -1);
+            for (int place = 0; place < 6; ++place) group.monsters[place] = row.GetInt(2 + place, -1);
+            group.level = row.GetInt(8, 1);
+            group.dropBox = row.GetInt(10, -1);
+            m_groups.push_back(group);
+        },
+        problems);
+    ReadTable(
+        folder, "FightMonster", kFightMonsterTable,
+        [&](const DBRecord& row) {
+            MonsterRow monster;
+            monster.id = row.GetInt(0, -1);
+            monster.quality = row.GetInt(3, 1);
+            monster.hp = row.GetInt(4, 0);
+            m_monsters.push_back(monster);
+        },
+        problems);
+    ReadTable(
+        folder, "DropBox", kDropBoxTable,
+        [&](const DBRecord& row) {
+            m_drops.push_back({row.GetInt(0, -1), SplitInts(row.GetText(4, ""))});
+        },
+        problems);
+}
+
+const ChapterRow* CampaignTables::FindChapter(int id) const {
+    for (const ChapterRow& chapter : m_chapters)
+        if (chapter.id == id) return &chapter;
+    return nullptr;
+}
+
+const StageRow* CampaignTables::FindStage(int id) const {
+    for (const StageRow& stage : m_stages)
+        if (stage.id == id) return &stage;
+    return nullptr;
+}
+
+const ChapterRow* CampaignTables::NextChapter(const ChapterRow& chapter) const {
+    bool past = false;
+    for (const ChapterRow& c : m_chapters) {
+        if (&c == &chapter) {
+            past = true;
+        } else if (past && c.type == chapter.type && !c.stages.empty()) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+const ChapterRow* CampaignTables::FirstChapter(int type) const {
+    for (const ChapterRow& chapter : m_chapters)
+        if (chapter.type == type && !chapter.stages.empty()) return &chapter;
+    return nullptr;
+}
+
+std::vector<MonsterSpot> CampaignTables::MonsterGroup(int groupId) const {
+    std::vector<MonsterSpot> spots;
+    for (const GroupRow& group : m_groups) {
+        if (group.id != groupId) continue;
+        for (int place = 0; place < 6; ++place) {
+            if (group.monsters[place] < 0) continue;
+            MonsterSpot spot;
+            spot.position = place;
+            spot.monsterId = group.monsters[place];
+            spot.level = group.level;
+            spot.hp = kDefaultMonsterHp;
+            for (const MonsterRow& monster : m_monsters) {
+                if (monster.id != spot.monsterId) continue;
+                spot.quality = monster.quality;
+                if (monster.hp > 0) spot.hp = monster.hp;
+                break;
+            }
+            spots.push_back(spot);
+        }
+        break;
+    }
+    return spots;
+}
+
+std::vector<int> CampaignTables::Drops(int stageId) const {
+    // As the client finds them: the monster group row keyed by the stage id, then its drop box.
+    for (const GroupRow& group : m_groups) {
+        if (group.id != stageId) continue;
+        for (const DropRow& drop : m_drops)
+            if (drop.id == group.dropBox) return drop.items;
+        return {};
+    }
+    return {};
+}
+
+}  // namespace devserver

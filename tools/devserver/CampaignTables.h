@@ -1,0 +1,82 @@
+// CampaignTables: what the development server knows of the campaign, read from the plain table texts
+// the client's tables are packed from: chapters, stages, monster groups, fighting monsters and drops.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace devserver {
+
+struct ChapterRow {
+    int id = -1;
+    int type = 0;
+    std::vector<int> stages;                   // in chapter order, only ids with a stage row
+    std::vector<std::pair<int, int>> rewards;  // the chest: (reward id, count)
+};
+
+struct StageRow {
+    int id = -1;
+    int chapter = -1;  // the chapter whose list holds it
+    int actionCost = 0;
+    int dailyLimit = 0;  // 0: no limit
+    int exp = 0;
+    int money = 0;
+    int monsterGroup = -1;
+};
+
+// One monster of a group, at its place on the field.
+struct MonsterSpot {
+    int position = 0;  // 0..5
+    int monsterId = -1;
+    int quality = 1;
+    int level = 1;
+    long long hp = 0;
+};
+
+class CampaignTables {
+public:
+    // The fighting monsters' hit points when their row gives none.
+    static constexpr long long kDefaultMonsterHp = 300;
+
+    // Reads the tables from `folder` (NAME.txt each). A missing or unreadable table leaves its part of
+    // the campaign empty; each such problem is one line in `problems`.
+    void Load(const std::string& folder, std::vector<std::string>& problems);
+
+    const std::vector<ChapterRow>& Chapters() const { return m_chapters; }
+    const ChapterRow* FindChapter(int id) const;
+    const StageRow* FindStage(int id) const;
+    // The chapter of the same type that follows in table order; null after the last.
+    const ChapterRow* NextChapter(const ChapterRow& chapter) const;
+    // The first chapter of the type in table order that has a stage; null when none has.
+    const ChapterRow* FirstChapter(int type) const;
+    // The group's monsters by place; empty for a group without a row.
+    std::vector<MonsterSpot> MonsterGroup(int groupId) const;
+    // The item ids a fight on the stage drops (its monster group's drop box); empty when a row is missing.
+    std::vector<int> Drops(int stageId) const;
+
+private:
+    struct GroupRow {
+        int id = -1;
+        int monsters[6] = {-1, -1, -1, -1, -1, -1};
+        int level = 1;
+        int dropBox = -1;
+    };
+    struct MonsterRow {
+        int id = -1;
+        int quality = 1;
+        long long hp = 0;
+    };
+    struct DropRow {
+        int id = -1;
+        std::vector<int> items;
+    };
+
+    std::vector<ChapterRow> m_chapters;
+    std::vector<StageRow> m_stages;
+    std::vector<GroupRow> m_groups;
+    std::vector<MonsterRow> m_monsters;
+    std::vector<DropRow> m_drops;
+};
+
+}  // namespace devserver
