@@ -99,11 +99,16 @@ CopySceneManager* Campaign() {
     return pool ? pool->getCopySceneManager() : nullptr;
 }
 
-// The played chapter's first stage, or null while the model has none.
-CopyScene* FirstStage() {
+// The stage the road fights: the played chapter's newest stage (the first one on a new account), else
+// its first stage; null while the model has none.
+CopyScene* PlayedStage() {
     CopySceneManager* campaign = Campaign();
     CopySceneGroup* chapter = campaign ? campaign->getCopySceneGroupById(PlayDriver::kChapter) : nullptr;
-    return chapter && !chapter->getScenes().empty() ? chapter->getScenes().front().get() : nullptr;
+    if (!chapter || chapter->getScenes().empty()) return nullptr;
+    for (const auto& stage : chapter->getScenes()) {
+        if (stage->getStatus() == 1) return stage.get();
+    }
+    return chapter->getScenes().front().get();
 }
 
 // The chapter's button on the shown map.
@@ -311,7 +316,7 @@ void PlayDriver::WalkRoad(double now) {
             }
             BaseView* list = ShownView(kListLayout);
             if (!list) return;
-            CopyScene* stage = FirstStage();
+            CopyScene* stage = PlayedStage();
             if (Stalled(stage != nullptr, now, "chapter 1 has no stages")) return;
             if (FindUnder(list,
                           [](stage::Node& node) { return dynamic_cast<DialogLayer*>(&node) != nullptr; })) {
@@ -330,9 +335,9 @@ void PlayDriver::WalkRoad(double now) {
             if (m_stageId < 0) m_stageId = stage->getId();
             stage::MenuButton* fight = FightButton(list, stage);
             if (Stalled(fight && fight->IsEnabled(), now,
-                        "the level list has no open fight on the first stage"))
+                        "the level list has no open fight on chapter 1's newest stage"))
                 return;
-            m_roadTaps += TapWhenShown(fight, "the first stage's fight", "tap-fight.png", now);
+            m_roadTaps += TapWhenShown(fight, "the newest stage's fight", "tap-fight.png", now);
             return;
         }
         case Road::Battle: {

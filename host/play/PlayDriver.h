@@ -1,6 +1,6 @@
 // PlayDriver: plays the client by itself for the desktop's play mode, doing the player's taps: the
 // entry road (the login screen's enter item, the role creation screen's next, the notice board's
-// close) to the main state, then the campaign road (the chapter map, chapter 1, the fight on its first
+// close) to the main state, then the campaign road (the chapter map, chapter 1, the fight on its newest
 // stage, the battle, the result, the level list, back to the map), then closes the game.
 #pragma once
 
@@ -26,7 +26,7 @@ public:
         Board,    // the notice board shows over the main page: its close
         Map,      // the main page: the navigation bar's fight button opens the chapter map
         Chapter,  // the chapter map: chapter 1's button opens its level list
-        Fight,    // the level list: the first stage's fight button (and the story, when one plays)
+        Fight,    // the level list: the newest stage's fight button (and the story, when one plays)
         Battle,   // the battle plays; the fight result screen's way out
         List,     // the level list again: the stage passed; its close leads back to the map
         Back,     // the chapter map again
