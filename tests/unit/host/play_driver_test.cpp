@@ -16,9 +16,12 @@
 #include "Copy/CGAskCopySceneListPacket.h"
 #include "CopySceneManager.h"
 #include "DataPool.h"
+#include "DialogData.h"
 #include "EntryKit.h"
 #include "EventSystem.h"
+#include "Fight/CGAskFightPacket.h"
 #include "Game.h"
+#include "LevelListKit.h"
 #include "Login/CGCheckSameNamePacket.h"
 #include "Login/CGCreateRolePacket.h"
 #include "MainGame.h"
@@ -46,6 +49,8 @@
 #include "system/KeyValueStore.h"
 
 namespace {
+
+using levellist::StageSpec;
 
 class PlayDriverTest : public testenv::CleanTest {
 protected:
@@ -320,8 +325,8 @@ TEST_F(PlayDriverCampaignTest, TapsChapterOneOnTheMapAndStopsWhereTheListOffersN
     EXPECT_TRUE(Shown(PlayDriver::kListLayout));
     EXPECT_FALSE(Shown(PlayDriver::kMapLayout)) << "the list replaced the map";
     EXPECT_TRUE(console.Contains("play: tapping chapter 1 at ")) << "the map's own button, by touch";
-    EXPECT_TRUE(
-        console.Contains("the level list has no open fight on the first stage; the campaign road stops"));
+    EXPECT_TRUE(console.Contains(
+        "the level list has no open fight on chapter 1's newest stage; the campaign road stops"));
     // The stage-list request, then the close; the bars ask for their badge counts (183) as they build.
     std::vector<int> ids;
     const nettest::ClientFrame* asked = nullptr;
@@ -337,6 +342,100 @@ TEST_F(PlayDriverCampaignTest, TapsChapterOneOnTheMapAndStopsWhereTheListOffersN
     EXPECT_EQ(list.m_groupId, 1);
     EXPECT_TRUE(play.Ended());
     EXPECT_EQ(code, 0) << why;
+}
+
+// The real chapter map and level list over the test game server, the kit's chapters with a chapter 1
+// of three stages whose last one's story (conversation 0: its place among all chapters) tells two lines.
+class PlayDriverFightTest : public levellist::LevelListTest {
+protected:
+    PlayDriverFightTest() { m_chapters[0].stages = 3; }
+    void AddTables() override {
+        m_tables.Define(testenv::kCopyScenePosTable, {"CopyScenePos.tab", 6, {}, {1, 4, 5}, {2, 3}});
+        for (int b = 0; b < 5; ++b)
+            m_tables.Row(testenv::kCopyScenePosTable, {{0, std::to_string(b)},
+                                                       {1, "p"},
+                                                       {2, std::to_string(0.1 + 0.15 * b)},
+                                                       {3, "0.5"},
+                                                       {4, "btn.png"},
+                                                       {5, "btn_sel.png"}});
+        m_tables.Define(kDialogTable, {"Dialog.tab", 10, {}, {2, 6}, {}});
+        m_tables.Row(kDialogTable,
+                     {{0, "1"}, {2, "zhp_a.png"}, {3, "1"}, {6, "The gate"}, {7, "0"}, {9, "2"}});
+        m_tables.Row(kDialogTable, {{0, "2"}, {2, "zhp_b.png"}, {3, "2"}, {6, "We go"}, {7, "0"}, {9, "2"}});
+    }
+    void SetUp() override {
+        LevelListTest::SetUp();
+        if (HasFatalFailure()) return;
+        Pool().getDialogData()->Initial();
+        m_boardShown = placardUI::fristShow;
+        placardUI::fristShow = false;
+        MainGame::GetSingleton()->SetGameMainProState(MainGame::MAIN);
+        m_driver.Step();
+        EventSystem::GetSingleton()->Tick(0);
+    }
+    void TearDown() override {
+        placardUI::fristShow = m_boardShown;
+        levellist::LevelListTest::TearDown();
+    }
+
+    bool m_boardShown = true;
+};
+
+TEST_F(PlayDriverFightTest, FromTheMapToTheNewestStagesFightThroughItsStoryWhenOnePlays) {
+    struct Case {
+        const char* name;
+        std::vector<StageSpec> stages;
+        int fought;  // the newest stage
+        int storyTaps;
+    };
+    const Case cases[] = {
+        {"the first of three stages", {{1, 0}}, 101, 0},
+        {"the last of three stages: its story first", {{2, 3}, {2, 3}, {1, 0}}, 103, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EventSystem::GetSingleton()->PushEventAndProcessNow(GAME_EVENT_LEVELLIST_CLOSE);
+        SetStages(1, c.stages);
+        EventSystem::GetSingleton()->PushEventAndProcessNow(GAME_EVENT_LEVESCENE_SHOW);
+        Settle();
+        EventSystem::GetSingleton()->PushEventAndProcessNow(GAME_EVENT_DYNAMIC_LOAD_CLOSE);
+        sys::ConsoleCapture console;
+        PlayDriver play(
+            600, 1, [](int, const std::string&) {}, [this] { return m_driver.Elapsed() * 1000.0; });
+        play.Start();
+        const int stage = c.fought;
+        bool fought = false;
+        const nettest::Frames frames = FramesOf([&] {
+            for (int i = 0; i < 300 && !fought; ++i) {
+                Settle();
+                fought =
+                    console.Contains("play: tapping the newest stage's fight") &&
+                    (c.storyTaps == 0 || console.Count("play: tapping the story dialogue") == c.storyTaps);
+            }
+            for (int i = 0; i < 30; ++i) Settle();
+        });
+        std::string said;
+        for (const std::string& line : console.Lines())
+            if (line.rfind("play:", 0) == 0) said += line + "\n";
+        ASSERT_TRUE(fought) << said;
+        EXPECT_EQ(console.Count("play: tapping the story dialogue"), c.storyTaps);
+        EXPECT_EQ(play.Step(), PlayDriver::Road::Fight) << "no battle without the server's record";
+        // The chapter's stage list is held: the map opens the list without a request; the fight goes
+        // out once, after the story's last line.
+        const nettest::Frames fights = [&] {
+            nettest::Frames only;
+            for (const auto& frame : frames)
+                if (frame.id == CGAskFightPacket::kPacketID) only.push_back(frame);
+            return only;
+        }();
+        nettest::Sends<CGAskFightPacket>([stage](const CGAskFightPacket& p) {
+            EXPECT_EQ(p.m_fightType, 3);
+            EXPECT_EQ(p.m_opponent.Value(), static_cast<std::uint64_t>(MonsterOf(stage)));
+            EXPECT_EQ(p.m_target, stage);
+        })(fights);
+        EXPECT_EQ(play.RoadTaps(), 1 + 1 + c.storyTaps) << "chapter, fight and the story's lines";
+        PassASecond();
+    }
 }
 
 // The real screens from the logo state on, against the loopback host as server-list and update host
