@@ -148,8 +148,8 @@ bool Has(const std::string& text, const std::string& part) {
 TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
     nettest::DevServerProcess server;
     ASSERT_TRUE(server.Running());
-    // 102: the entry asks for chapter 1's stage list; 183: the main page asks for the badge counts as it
-    // builds; 101: the stage's fight; 47: the close.
+    // 102: the player record names the furthest chapter, whose stage list the client asks for; 183: the
+    // main page asks for the badge counts as it builds; 101: the stage's fight; 47: the close.
     const std::vector<int> after = {43,  102, 45,  1,   60,  445, 20,  20,  20, 80,
                                     233, 121, 210, 183, 250, 483, 464, 101, 47};
     struct Case {

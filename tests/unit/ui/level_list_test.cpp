@@ -3,7 +3,8 @@
 // server's stage list, with the requests read at the test game server.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,10 @@
 #include "ModalDialogView.h"
 #include "PushedEvents.h"
 #include "guidelinesLayer.h"
+#include "stage/AssetCatalog.h"
+#include "stage/FrameCache.h"
 #include "stage/Skeleton.h"
+#include "stage/Sprite.h"
 
 namespace {
 
@@ -386,6 +390,31 @@ TEST_F(LevelListScreenTest, TutorialStepsOnTheNewestStage) {
     Ui().setGuideStep(-1);
     View()->guidFUNC(0);
     EXPECT_NE(View()->ChildByTag(guidelinesLayer::kHostTag), nullptr);
+}
+
+TEST_F(LevelListScreenTest, TheRoundSheetLivesWithTheView) {
+    stage::AssetCatalog& art = stage::Stage::Shared().Assets();
+    art.AddSheet("Round.plist", {{"Round_0.png", stage::Rect{{0, 0}, {8, 8}}},
+                                 {"Round_1.png", stage::Rect{{0, 0}, {8, 8}}},
+                                 {"Round_2.png", stage::Rect{{0, 0}, {8, 8}}}});
+    art.AddImage("Round.pvr.ccz", stage::Size{32, 32});
+    stage::FrameCache& frames = stage::Stage::Shared().SpriteFrames();
+    SetStages(3, {{2, 3}, {1, 0}});
+    Open();
+    ASSERT_NE(frames.Find("Round_0.png"), nullptr);
+
+    // The newest stage's ring turns through the sheet's frames.
+    int turning = 0;
+    for (const auto& child : Row(1)->Children())
+        if (auto* ring = dynamic_cast<stage::Sprite*>(child.Get()); ring && ring->Frame() &&
+                                                                    ring->Frame()->Name() == "Round_0.png" &&
+                                                                    ring->RunningActionCount() == 1)
+            ++turning;
+    EXPECT_EQ(turning, 1);
+
+    EventSystem::GetSingleton()->PushEventAndProcessNow(GAME_EVENT_LEVELLIST_CLOSE);
+    m_driver.Step();
+    EXPECT_EQ(frames.Find("Round_0.png"), nullptr);
 }
 
 }  // namespace
