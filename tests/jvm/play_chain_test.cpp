@@ -241,6 +241,8 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
         // The way back shows the list and tells it the next chapter opened in one go.
         if (c.lastStage) road.push_back("play: GAME_EVENT_LEVELLIST_TIPS: the fight opened the next chapter");
         road.insert(road.end(), {"play: the level list shows again after ", c.stages});
+        // The cleared chapter's questions (the chest's, then the next chapter's): the driver stays.
+        if (c.lastStage) road.push_back("play: tapping the chapter-cleared question's cancel at ");
         road.insert(road.end(),
                     {"play: tapping the level list's close at ", "play: the chapter map shows again after ",
                      "play: the campaign road is walked after ",
