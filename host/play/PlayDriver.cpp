@@ -32,11 +32,36 @@
 
 namespace {
 
-constexpr double kTapRetryMs = 1000;  // a tap that did not reach its button, tried again
-constexpr double kStoryTapMs = 300;   // the story dialogue's lines, tapped through at this pace
+// After a tap the road waits this long before the next one: the screen answers within a few frames,
+// and a tap that did not reach its button is tried again then.
+constexpr double kTapRetryMs = 1000;
+constexpr double kStoryTapMs = 300;  // the story dialogue's lines, tapped through at this pace
 // A screen of the road that shows without the button the road needs for this long: the data or the
-// screen it needs is not there (no campaign answers from the server, say), and the road stops there.
+// screen it needs is not there (no campaign answers from the server, say); the run fails there.
 constexpr double kStallMs = 3000;
+
+const char* StepName(PlayDriver::Road step) {
+    using Road = PlayDriver::Road;
+    switch (step) {
+        case Road::Board:
+            return "the notice board";
+        case Road::Map:
+            return "the main page's way to the chapter map";
+        case Road::Chapter:
+            return "the chapter map";
+        case Road::Fight:
+            return "the level list's fight";
+        case Road::Battle:
+            return "the battle and its result";
+        case Road::List:
+            return "the level list after the fight";
+        case Road::Back:
+            return "the chapter map again";
+        case Road::Done:
+            return "the end";
+    }
+    return "?";
+}
 
 // The first node under `node`, depth first in draw order, that `match` accepts.
 stage::Node* FindUnder(stage::Node* node, const std::function<bool(stage::Node&)>& match) {
@@ -249,7 +274,7 @@ void PlayDriver::Poll() {
     if (now - m_startMs >= m_deadlineMs) {
         End(1, "the road was not walked within " + std::to_string(static_cast<int>(m_deadlineMs / 1000.0)) +
                    " s; the last run state was " + std::to_string(m_lastState) + ", the road's step " +
-                   std::to_string(static_cast<int>(m_road)));
+                   StepName(m_road));
     }
 }
 
@@ -265,8 +290,7 @@ bool PlayDriver::Stalled(bool ready, double now, const char* why) {
     if (ready) return false;
     if (m_shownAtMs < 0) m_shownAtMs = now;
     if (now - m_shownAtMs < kStallMs) return true;
-    const std::string line = std::string(why) + "; the campaign road stops here";
-    Advance(Road::Done, line.c_str());
+    End(1, std::string(why) + "; the campaign road stops here");
     return true;
 }
 

@@ -87,7 +87,7 @@ private:
     void WalkRoad(double now);
     void Advance(Road next, const char* line);
     // True while the step's screen shows without what the step needs; once that lasted too long the
-    // road stops there, with a line why.
+    // run ends non-zero there, with a line why.
     bool Stalled(bool ready, double now, const char* why);
     // One line on the last screen of the road: the running scene and whether the screen is in it.
     void ReportScene(const char* layout, const char* what);

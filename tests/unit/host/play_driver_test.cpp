@@ -3,7 +3,8 @@
 // the screen ask for its proposed name and the role, and none while the waiting indicator swallows
 // touches; the road through the real logo and login screens to one connection when the update check's
 // late "no new version" follows the logo's decision; the campaign road's chapter tap on the real chapter
-// map and its stop where the level list offers no fight; and the deadline when the road is not walked.
+// map, its failure where the level list offers no fight, and the newest stage's fight through the real
+// level list with its story; and the deadline when the road is not walked.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -64,7 +65,7 @@ protected:
     }
 };
 
-TEST_F(PlayDriverTest, DeadlineWithoutTheMainStateEndsNonZeroNamingTheLastState) {
+TEST_F(PlayDriverTest, DeadlineWithoutTheMainStateEndsNonZeroNamingTheLastStateAndStep) {
     double now = 0;
     int code = -1;
     std::string why;
@@ -90,7 +91,8 @@ TEST_F(PlayDriverTest, DeadlineWithoutTheMainStateEndsNonZeroNamingTheLastState)
     EXPECT_TRUE(driver.Ended());
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(code, 1);
-    EXPECT_NE(why.find("the last run state was 0"), std::string::npos) << why;
+    EXPECT_NE(why.find("the last run state was 0, the road's step the notice board"), std::string::npos)
+        << why;
 }
 
 // The real login screen on stage, the driver polling once per stage frame on the frames' own clock.
@@ -302,7 +304,7 @@ protected:
     stage::testing::ScreenDriver m_driver;
 };
 
-TEST_F(PlayDriverCampaignTest, TapsChapterOneOnTheMapAndStopsWhereTheListOffersNoFight) {
+TEST_F(PlayDriverCampaignTest, TapsChapterOneOnTheMapAndFailsWhereTheListOffersNoFight) {
     ASSERT_TRUE(Shown(PlayDriver::kMapLayout));
     int code = -1;
     std::string why;
@@ -321,13 +323,12 @@ TEST_F(PlayDriverCampaignTest, TapsChapterOneOnTheMapAndStopsWhereTheListOffersN
 
     EXPECT_EQ(play.RoadTaps(), 1) << "one tap: chapter 1's button\n"
                                   << testing::PrintToString(console.Lines());
-    EXPECT_EQ(play.Step(), PlayDriver::Road::Done) << testing::PrintToString(console.Lines());
+    EXPECT_EQ(play.Step(), PlayDriver::Road::Fight);
     EXPECT_TRUE(Shown(PlayDriver::kListLayout));
     EXPECT_FALSE(Shown(PlayDriver::kMapLayout)) << "the list replaced the map";
     EXPECT_TRUE(console.Contains("play: tapping chapter 1 at ")) << "the map's own button, by touch";
-    EXPECT_TRUE(console.Contains(
-        "the level list has no open fight on chapter 1's newest stage; the campaign road stops"));
-    // The stage-list request, then the close; the bars ask for their badge counts (183) as they build.
+    // The stage-list request, and no close: the run failed; the bars ask for their badge counts (183)
+    // as they build.
     std::vector<int> ids;
     const nettest::ClientFrame* asked = nullptr;
     for (const auto& frame : frames) {
@@ -335,13 +336,15 @@ TEST_F(PlayDriverCampaignTest, TapsChapterOneOnTheMapAndStopsWhereTheListOffersN
         ids.push_back(frame.id);
         if (frame.id == 102 && !asked) asked = &frame;
     }
-    EXPECT_EQ(ids, (std::vector<int>{102, 47}));
+    EXPECT_EQ(ids, (std::vector<int>{102}));
     CGAskCopySceneListPacket list;
     ASSERT_NE(asked, nullptr);
     ASSERT_TRUE(nettest::TestGameServer::Decode(*asked, list));
     EXPECT_EQ(list.m_groupId, 1);
-    EXPECT_TRUE(play.Ended());
-    EXPECT_EQ(code, 0) << why;
+    ASSERT_TRUE(play.Ended());
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(why,
+              "the level list has no open fight on chapter 1's newest stage; the campaign road stops here");
 }
 
 // The real chapter map and level list over the test game server, the kit's chapters with a chapter 1
