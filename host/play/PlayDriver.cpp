@@ -39,6 +39,7 @@ constexpr double kStoryTapMs = 300;  // the story dialogue's lines, tapped throu
 // A screen of the road that shows without the button the road needs for this long: the data or the
 // screen it needs is not there (no campaign answers from the server, say); the run fails there.
 constexpr double kStallMs = 3000;
+constexpr double kBattleShotMs = 1000;  // into the battle, its picture with shots on
 
 const char* StepName(PlayDriver::Road step) {
     using Road = PlayDriver::Road;
@@ -282,7 +283,8 @@ void PlayDriver::Advance(Road next, const char* line) {
     m_road = next;
     m_nextTapMs = 0;
     m_shownAtMs = -1;
-    if (next == Road::Done) m_doneAtMs = Now();
+    m_stepAtMs = Now();
+    if (next == Road::Done) m_doneAtMs = m_stepAtMs;
     sys::ConsoleLog("play: %s after %.2f s", line, (Now() - m_startMs) / 1000.0);
 }
 
@@ -371,7 +373,15 @@ void PlayDriver::WalkRoad(double now) {
                 return;
             }
             BaseView* result = ShownView(kResultLayout);
-            if (!result) return;
+            if (!result) {
+                // The battle as it plays: a pop-up in front of it would leave it out of the shots.
+                stage::Stage& stage = stage::Stage::Shared();
+                if (!m_battleShot && now - m_stepAtMs >= kBattleShotMs && !stage.ShotFolder().empty()) {
+                    m_battleShot = true;
+                    stage.RenderToFile(stage.ShotFolder() + "battle.png");
+                }
+                return;
+            }
             stage::MenuButton* lost = ButtonCalling("onReturnPressed", result);
             if (lost && lost->IsRunning() && lost->isVisibleTransfer(false)) {
                 End(1, "the fight on stage " + std::to_string(m_stageId) + " was lost");

@@ -109,12 +109,14 @@ private:
     int m_roadTaps = 0;
     int m_chapterTips = 0;
     Road m_road = Road::Board;
-    int m_stageId = -1;        // the stage the road fights
-    double m_nextTapMs = 0;    // a tap that did not reach its button is tried again then
-    double m_mainAtMs = -1;    // when the main state came, -1 before
-    double m_doneAtMs = -1;    // when the road was walked, -1 before
-    double m_shownAtMs = -1;   // when the step's screen showed without what the step needs
-    bool m_closeSent = false;  // the run ends at the next poll, once the request is on its way
+    int m_stageId = -1;         // the stage the road fights
+    double m_nextTapMs = 0;     // a tap that did not reach its button is tried again then
+    double m_mainAtMs = -1;     // when the main state came, -1 before
+    double m_doneAtMs = -1;     // when the road was walked, -1 before
+    double m_shownAtMs = -1;    // when the step's screen showed without what the step needs
+    double m_stepAtMs = -1;     // when the road's step began
+    bool m_battleShot = false;  // the battle's picture was taken
+    bool m_closeSent = false;   // the run ends at the next poll, once the request is on its way
     bool m_ended = false;
     bool m_tipsHeard = false;  // the handler for the chapter tips is registered
     class Hook;
