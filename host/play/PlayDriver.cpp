@@ -1,4 +1,5 @@
-// The desktop play mode's driver: the entry road played without a player, and the native that starts it.
+// The desktop play mode's driver: the entry and campaign roads played without a player, and the native
+// that starts it.
 #include "PlayDriver.h"
 
 #include <jni.h>
@@ -7,11 +8,19 @@
 #include <functional>
 
 #include "BaseView.h"
+#include "CopySceneManager.h"
+#include "DataPool.h"
+#include "DynamicLoadingUI.h"
+#include "EventSystem.h"
 #include "MainGame.h"
+#include "ModalDialogView.h"
 #include "SceneManger.h"
 #include "SendPacket.h"
 #include "UI.h"
 #include "UISystem.h"
+#include "campaign/leveSceneUIView.h"
+#include "element/DialogLayer.h"
+#include "entry/placardUIView.h"
 #include "host/JniBackend.h"
 #include "stage/AssetCatalog.h"
 #include "stage/Menu.h"
@@ -23,31 +32,134 @@
 
 namespace {
 
-constexpr const char* kMainPageLayout = "MainPage";
-constexpr double kTapRetryMs = 1000;  // a tap that did not reach its button, tried again
+// After a tap the road waits this long before the next one: the screen answers within a few frames,
+// and a tap that did not reach its button is tried again then.
+constexpr double kTapRetryMs = 1000;
+constexpr double kStoryTapMs = 300;  // the story dialogue's lines, tapped through at this pace
+// A screen of the road that shows without the button the road needs for this long: the data or the
+// screen it needs is not there (no campaign answers from the server, say); the run fails there.
+constexpr double kStallMs = 3000;
+constexpr double kBattleShotMs = 1000;  // into the battle, its picture with shots on
 
-// The first node in the running scene's tree, depth first in draw order, that `match` accepts.
-stage::Node* FindInScene(stage::Node* node, const std::function<bool(stage::Node&)>& match) {
+const char* StepName(PlayDriver::Road step) {
+    using Road = PlayDriver::Road;
+    switch (step) {
+        case Road::Board:
+            return "the notice board";
+        case Road::Map:
+            return "the main page's way to the chapter map";
+        case Road::Chapter:
+            return "the chapter map";
+        case Road::Fight:
+            return "the level list's fight";
+        case Road::Battle:
+            return "the battle and its result";
+        case Road::List:
+            return "the level list after the fight";
+        case Road::Back:
+            return "the chapter map again";
+        case Road::Done:
+            return "the end";
+    }
+    return "?";
+}
+
+// The first node under `node`, depth first in draw order, that `match` accepts.
+stage::Node* FindUnder(stage::Node* node, const std::function<bool(stage::Node&)>& match) {
     if (!node) return nullptr;
     if (match(*node)) return node;
     for (const stage::Ptr<stage::Node>& child : node->Children()) {
-        if (stage::Node* found = FindInScene(child.Get(), match)) return found;
+        if (stage::Node* found = FindUnder(child.Get(), match)) return found;
     }
     return nullptr;
 }
 
-stage::MenuButton* ButtonNamed(const std::string& name) {
-    return dynamic_cast<stage::MenuButton*>(FindInScene(
-        stage::Stage::Shared().RunningScene(), [&name](stage::Node& node) { return node.Name() == name; }));
+stage::Node* RunningScene() {
+    return stage::Stage::Shared().RunningScene();
 }
 
-// Buttons a layout wires by selector carry no name of their own.
-stage::MenuButton* ButtonCalling(const std::string& selector) {
+stage::MenuButton* ButtonNamed(const std::string& name) {
     return dynamic_cast<stage::MenuButton*>(
-        FindInScene(stage::Stage::Shared().RunningScene(), [&selector](stage::Node& node) {
-            auto* button = dynamic_cast<stage::MenuButton*>(&node);
-            return button && button->SelectorName() == selector;
-        }));
+        FindUnder(RunningScene(), [&name](stage::Node& node) { return node.Name() == name; }));
+}
+
+// Buttons a layout wires by selector carry no name of their own; code-made ones carry their
+// selector's name too.
+stage::MenuButton* ButtonCalling(const std::string& selector, stage::Node* under = RunningScene()) {
+    return dynamic_cast<stage::MenuButton*>(FindUnder(under, [&selector](stage::Node& node) {
+        auto* button = dynamic_cast<stage::MenuButton*>(&node);
+        return button && button->SelectorName() == selector;
+    }));
+}
+
+UI* Screen(const char* layout) {
+    UISystem* ui = UISystem::GetSingletonPtr();
+    return ui ? ui->getWndControl(layout) : nullptr;
+}
+
+// The screen's view when the screen shows and its view is on stage.
+BaseView* ShownView(const char* layout) {
+    UI* screen = Screen(layout);
+    BaseView* view = screen && screen->isShow() ? screen->getView() : nullptr;
+    return view && view->IsRunning() ? view : nullptr;
+}
+
+template <class T>
+T* Controller() {
+    UISystem* ui = UISystem::GetSingletonPtr();
+    if (!ui) return nullptr;
+    for (const std::unique_ptr<UI>& screen : ui->getAllUI()) {
+        if (auto* typed = dynamic_cast<T*>(screen.get())) return typed;
+    }
+    return nullptr;
+}
+
+// The waiting indicator is up while a request has no answer yet; it swallows every touch.
+bool Waiting() {
+    const DynamicLoadingUI* loading = Controller<DynamicLoadingUI>();
+    return loading && loading->isShow();
+}
+
+CopySceneManager* Campaign() {
+    DataPool* pool = DataPool::GetSingletonPtr();
+    return pool ? pool->getCopySceneManager() : nullptr;
+}
+
+// The stage the road fights: the played chapter's newest stage (the first one on a new account), else
+// its first stage; null while the model has none.
+CopyScene* PlayedStage() {
+    CopySceneManager* campaign = Campaign();
+    CopySceneGroup* chapter = campaign ? campaign->getCopySceneGroupById(PlayDriver::kChapter) : nullptr;
+    if (!chapter || chapter->getScenes().empty()) return nullptr;
+    for (const auto& stage : chapter->getScenes()) {
+        if (stage->getStatus() == 1) return stage.get();
+    }
+    return chapter->getScenes().front().get();
+}
+
+// The chapter's button on the shown map.
+stage::MenuButton* ChapterButton(stage::Node* map) {
+    auto* item = dynamic_cast<SceneItem*>(FindUnder(map, [](stage::Node& node) {
+        auto* chapter = dynamic_cast<SceneItem*>(&node);
+        return chapter && chapter->chapter() && chapter->chapter()->getId() == PlayDriver::kChapter;
+    }));
+    return item ? item->button() : nullptr;
+}
+
+// The fight button of the list's row whose stage is `stage`.
+stage::MenuButton* FightButton(stage::Node* list, const CopyScene* stage) {
+    return dynamic_cast<stage::MenuButton*>(FindUnder(list, [stage](stage::Node& node) {
+        auto* button = dynamic_cast<stage::MenuButton*>(&node);
+        return button && button->SelectorName() == PlayDriver::kFightSelector && stage &&
+               button->UserData() == stage;
+    }));
+}
+
+// The chapter-cleared prompt's questions (the chest's, then the next chapter's) over the list.
+ModalDialogView* Prompt(stage::Node* list) {
+    return dynamic_cast<ModalDialogView*>(FindUnder(list, [](stage::Node& node) {
+        return dynamic_cast<ModalDialogView*>(&node) && (node.Tag() == 203 || node.Tag() == 204);
+    }));
 }
 
 }  // namespace
@@ -71,6 +183,11 @@ PlayDriver::PlayDriver(double deadlineSeconds, double playSeconds, EndFunction o
 }
 
 PlayDriver::~PlayDriver() {
+    if (m_tipsHeard) {
+        if (EventSystem* events = EventSystem::GetSingletonPtr())
+            events->UnRegisterEventFunctionHandle(GAME_EVENT_LEVELLIST_TIPS, OnChapterTips,
+                                                  reinterpret_cast<std::uintptr_t>(this));
+    }
     if (m_hook) {
         stage::Stage::Shared().GetScheduler().UnscheduleAll(m_hook);
         m_hook->Release();
@@ -83,10 +200,21 @@ double PlayDriver::Now() const {
 
 void PlayDriver::Start() {
     m_startMs = Now();
-    sys::ConsoleLog("play: driving the entry road (main state within %.0f s, then %.1f s there)",
+    sys::ConsoleLog("play: driving the road (walked within %.0f s, then %.1f s on its last screen)",
                     m_deadlineMs / 1000.0, m_playMs / 1000.0);
     if (!m_hook) m_hook = new Hook();
     stage::Stage::Shared().GetScheduler().ScheduleUpdate(m_hook, 0, [this](float) { Poll(); });
+    EventSystem* events = EventSystem::GetSingletonPtr();
+    if (!m_tipsHeard && events)
+        m_tipsHeard = events->RegisterEventFunctionHandle(GAME_EVENT_LEVELLIST_TIPS, OnChapterTips,
+                                                          reinterpret_cast<std::uintptr_t>(this));
+}
+
+void PlayDriver::OnChapterTips(const tGameEventData*, std::uint64_t self) {
+    auto* driver = reinterpret_cast<PlayDriver*>(static_cast<std::uintptr_t>(self));
+    if (driver->m_ended) return;
+    ++driver->m_chapterTips;
+    sys::ConsoleLog("play: GAME_EVENT_LEVELLIST_TIPS: the fight opened the next chapter");
 }
 
 void PlayDriver::Poll() {
@@ -124,24 +252,175 @@ void PlayDriver::Poll() {
         m_enterTaps += TapWhenShown(ButtonNamed(kEnterItemName), "the enter item", "tap-enter-item.png", now);
     if (state == MainGame::CREATE_ROLE && m_nextTaps == 0)
         m_nextTaps += TapWhenShown(ButtonCalling(kNextSelector), "next", "tap-next.png", now);
-    if (state == MainGame::MAIN && m_boardCloses == 0 && !m_closeSent)
-        m_boardCloses += TapWhenShown(ButtonCalling(kBoardCloseSelector), "the notice board's close",
-                                      "tap-board-close.png", now);
-    if (m_mainAtMs >= 0) {
-        if (m_closeSent) {
-            // The network tick of this frame has written the close request; nothing else is done.
-            End(0, "closed the game after " + std::to_string(static_cast<int>(m_playMs)) +
-                       " ms in the main state");
-        } else if (now - m_mainAtMs >= m_playMs) {
-            ReportMainScene();
+    if (m_closeSent) {
+        // The network tick of this frame has written the close request; nothing else is done.
+        End(0, "closed the game after " + std::to_string(static_cast<int>(m_playMs)) +
+                   " ms on the road's last screen");
+        return;
+    }
+    if (m_mainAtMs >= 0 && m_road != Road::Done) WalkRoad(now);
+    if (m_road == Road::Done) {
+        if (now - m_doneAtMs >= m_playMs) {
+            if (ShownView(kMapLayout))
+                ReportScene(kMapLayout, "the chapter map");
+            else if (ShownView(kListLayout))
+                ReportScene(kListLayout, "the level list");
+            else
+                ReportScene(kMainPageLayout, "the main page");
             SendLogicPacket::ASKCloseGame();
             m_closeSent = true;
         }
         return;
     }
     if (now - m_startMs >= m_deadlineMs) {
-        End(1, "no main state within " + std::to_string(static_cast<int>(m_deadlineMs / 1000.0)) +
-                   " s; the last run state was " + std::to_string(m_lastState));
+        End(1, "the road was not walked within " + std::to_string(static_cast<int>(m_deadlineMs / 1000.0)) +
+                   " s; the last run state was " + std::to_string(m_lastState) + ", the road's step " +
+                   StepName(m_road));
+    }
+}
+
+void PlayDriver::Advance(Road next, const char* line) {
+    m_road = next;
+    m_nextTapMs = 0;
+    m_shownAtMs = -1;
+    m_stepAtMs = Now();
+    if (next == Road::Done) m_doneAtMs = m_stepAtMs;
+    sys::ConsoleLog("play: %s after %.2f s", line, (Now() - m_startMs) / 1000.0);
+}
+
+bool PlayDriver::Stalled(bool ready, double now, const char* why) {
+    if (ready) return false;
+    if (m_shownAtMs < 0) m_shownAtMs = now;
+    if (now - m_shownAtMs < kStallMs) return true;
+    End(1, std::string(why) + "; the campaign road stops here");
+    return true;
+}
+
+void PlayDriver::WalkRoad(double now) {
+    const int state = m_lastState;
+    switch (m_road) {
+        case Road::Board: {
+            // The enter answer asks for the notice board; it shows over the main page once.
+            const placardUI* board = Controller<placardUI>();
+            if (state != MainGame::MAIN) return;
+            if (board && board->isShow()) {
+                m_boardCloses += TapWhenShown(ButtonCalling(kBoardCloseSelector), "the notice board's close",
+                                              "tap-board-close.png", now);
+                return;
+            }
+            if (m_boardCloses > 0 || !placardUI::fristShow) Advance(Road::Map, "the main page shows");
+            return;
+        }
+        case Road::Map: {
+            if (ShownView(kMapLayout)) {
+                Advance(Road::Chapter, "the chapter map shows");
+                return;
+            }
+            BaseView* mainPage = ShownView(kMainPageLayout);
+            if (state == MainGame::MAIN && mainPage)
+                m_roadTaps += TapWhenShown(ButtonCalling(kNavFightSelector, mainPage),
+                                           "the navigation bar's fight", "tap-nav-fight.png", now);
+            return;
+        }
+        case Road::Chapter: {
+            if (ShownView(kListLayout)) {
+                Advance(Road::Fight, "the level list shows");
+                return;
+            }
+            BaseView* map = ShownView(kMapLayout);
+            if (!map) return;
+            stage::MenuButton* chapter = ChapterButton(map);
+            if (Stalled(chapter && chapter->IsEnabled(), now, "the chapter map has no open chapter 1"))
+                return;
+            m_roadTaps += TapWhenShown(chapter, "chapter 1", "tap-chapter.png", now);
+            return;
+        }
+        case Road::Fight: {
+            if (state == MainGame::BATTLE) {
+                Advance(Road::Battle, "the battle plays");
+                return;
+            }
+            BaseView* list = ShownView(kListLayout);
+            if (!list) return;
+            CopyScene* stage = PlayedStage();
+            if (Stalled(stage != nullptr, now, "chapter 1 has no stages")) return;
+            if (FindUnder(list,
+                          [](stage::Node& node) { return dynamic_cast<DialogLayer*>(&node) != nullptr; })) {
+                // The story before the chapter's last stage: each tap shows its next line.
+                if (now < m_nextTapMs || Waiting()) return;
+                const stage::Size window = stage::Stage::Shared().WindowSize();
+                const stage::Point at{window.width / 2.0f, window.height / 2.0f};
+                sys::ConsoleLog("play: tapping the story dialogue at (%.0f, %.0f) after %.2f s", at.x, at.y,
+                                (now - m_startMs) / 1000.0);
+                stage::Stage::Shared().Touches().Dispatch(stage::TouchPhase::Began, 0, at);
+                stage::Stage::Shared().Touches().Dispatch(stage::TouchPhase::Ended, 0, at);
+                m_nextTapMs = now + kStoryTapMs;
+                ++m_roadTaps;
+                return;
+            }
+            if (m_stageId < 0) m_stageId = stage->getId();
+            stage::MenuButton* fight = FightButton(list, stage);
+            if (Stalled(fight && fight->IsEnabled(), now,
+                        "the level list has no open fight on chapter 1's newest stage"))
+                return;
+            m_roadTaps += TapWhenShown(fight, "the newest stage's fight", "tap-fight.png", now);
+            return;
+        }
+        case Road::Battle: {
+            if (state == MainGame::MAIN && ShownView(kListLayout)) {
+                Advance(Road::List, "the level list shows again");
+                ReportStages();
+                return;
+            }
+            BaseView* result = ShownView(kResultLayout);
+            if (!result) {
+                // The battle as it plays: a pop-up in front of it would leave it out of the shots.
+                stage::Stage& stage = stage::Stage::Shared();
+                if (!m_battleShot && now - m_stepAtMs >= kBattleShotMs && !stage.ShotFolder().empty()) {
+                    m_battleShot = true;
+                    stage.RenderToFile(stage.ShotFolder() + "battle.png");
+                }
+                return;
+            }
+            stage::MenuButton* lost = ButtonCalling("onReturnPressed", result);
+            if (lost && lost->IsRunning() && lost->isVisibleTransfer(false)) {
+                End(1, "the fight on stage " + std::to_string(m_stageId) + " was lost");
+                return;
+            }
+            m_roadTaps += TapWhenShown(ButtonCalling(kWinSelector, result), "the fight result's confirm",
+                                       "tap-result.png", now);
+            return;
+        }
+        case Road::List: {
+            if (ShownView(kMapLayout)) {
+                Advance(Road::Back, "the chapter map shows again");
+                return;
+            }
+            BaseView* list = ShownView(kListLayout);
+            if (!list) return;
+            if (ModalDialogView* prompt = Prompt(list)) {
+                // The chapter-cleared questions: the player stays on this chapter's list.
+                auto* stay = dynamic_cast<stage::MenuButton*>(
+                    FindUnder(prompt, [](stage::Node& node) { return node.Name() == "cancel"; }));
+                m_roadTaps +=
+                    TapWhenShown(stay, "the chapter-cleared question's cancel", "tap-prompt.png", now);
+                return;
+            }
+            // The chapter-cleared panel of the list's own: stay on this chapter.
+            stage::MenuButton* stay = ButtonCalling(kStaySelector, list);
+            if (stay && stay->IsRunning() && stay->isVisibleTransfer(false)) {
+                m_roadTaps += TapWhenShown(stay, "the chapter-cleared panel's stay", "tap-stay.png", now);
+                return;
+            }
+            m_roadTaps += TapWhenShown(ButtonCalling(kListCloseSelector, list), "the level list's close",
+                                       "tap-close.png", now);
+            return;
+        }
+        case Road::Back:
+            Advance(Road::Done, "the campaign road is walked");
+            return;
+        case Road::Done:
+            return;
     }
 }
 
@@ -151,6 +430,8 @@ bool PlayDriver::TapWhenShown(stage::MenuButton* item, const char* what, const c
     if (!item || !item->IsRunning() || !item->isVisibleTransfer(false) || !item->IsEnabled()) return false;
     auto* menu = dynamic_cast<stage::Menu*>(item->Parent());
     if (menu && !menu->IsEnabled()) return false;
+    // A finger would only meet the waiting indicator: wait with the player until the answer came.
+    if (Waiting()) return false;
 
     stage::Stage& stage = stage::Stage::Shared();
     const stage::Ptr<stage::MenuButton> keep(item);  // its handler may take it off stage
@@ -165,7 +446,8 @@ bool PlayDriver::TapWhenShown(stage::MenuButton* item, const char* what, const c
     stage.Touches().Dispatch(stage::TouchPhase::Began, 0, at);
     stage.Touches().Dispatch(stage::TouchPhase::Ended, 0, at);
     if (item->Activations() != before) {
-        m_nextTapMs = 0;
+        // The screen answers the tap within a few frames; a second tap only when it did not.
+        m_nextTapMs = now + kTapRetryMs;
         return true;
     }
     sys::ConsoleLog("play: the tap did not reach %s; tapping again in %.0f s", what, kTapRetryMs / 1000.0);
@@ -173,23 +455,47 @@ bool PlayDriver::TapWhenShown(stage::MenuButton* item, const char* what, const c
     return false;
 }
 
-void PlayDriver::ReportMainScene() {
+void PlayDriver::ReportStages() {
+    CopySceneManager* campaign = Campaign();
+    CopySceneGroup* chapter = campaign ? campaign->getCopySceneGroupById(kChapter) : nullptr;
+    const CopyScene* played = chapter ? chapter->getCopySceneById(m_stageId) : nullptr;
+    const CopyScene* next = nullptr;
+    if (chapter) {
+        const auto& stages = chapter->getScenes();
+        for (std::size_t i = 0; i + 1 < stages.size(); ++i) {
+            if (stages[i].get() == played) next = stages[i + 1].get();
+        }
+    }
+    if (!played) {
+        sys::ConsoleLog("play: stage %d is not in chapter %d", m_stageId, kChapter);
+        return;
+    }
+    std::string line = "play: stage " + std::to_string(played->getId()) + " status " +
+                       std::to_string(played->getStatus()) + " with " + std::to_string(played->getStar()) +
+                       " stars";
+    if (next)
+        line += "; stage " + std::to_string(next->getId()) + " status " + std::to_string(next->getStatus());
+    else
+        line += "; the chapter's last stage";
+    sys::ConsoleLog("%s", line.c_str());
+}
+
+void PlayDriver::ReportScene(const char* layout, const char* what) {
     SceneManger* scenes = SceneManger::GetSingletonPtr();
-    UISystem* ui = UISystem::GetSingletonPtr();
     stage::Scene* running = scenes ? scenes->GetCurrentScene() : nullptr;
-    UI* mainPage = ui ? ui->getWndControl(kMainPageLayout) : nullptr;
+    UI* screen = Screen(layout);
     bool inScene = false;
-    for (const stage::Node* node = mainPage && mainPage->getView() ? mainPage->getView() : nullptr; node;
+    for (const stage::Node* node = screen && screen->getView() ? screen->getView() : nullptr; node;
          node = node->Parent()) {
         inScene = inScene || node == running;
     }
-    const stage::Node* view = mainPage ? mainPage->getView() : nullptr;
-    sys::ConsoleLog("play: scene %d running, the main page %s%s%s",
-                    scenes ? static_cast<int>(scenes->GetCurrentStatus()) : -1, view ? view->ClassName() : "",
-                    view ? " " : "",
-                    inScene    ? "shown in it"
-                    : mainPage ? "shown outside it"
-                               : "not shown");
+    const stage::Node* view = screen ? screen->getView() : nullptr;
+    sys::ConsoleLog("play: scene %d running, %s %s%s%s",
+                    scenes ? static_cast<int>(scenes->GetCurrentStatus()) : -1, what,
+                    view ? view->ClassName() : "", view ? " " : "",
+                    inScene  ? "shown in it"
+                    : screen ? "shown outside it"
+                             : "not shown");
 }
 
 void PlayDriver::End(int code, const std::string& why) {

@@ -1,24 +1,40 @@
-// PlayDriver: plays the entry road by itself for the desktop's play mode, doing the player's taps
-// (the login screen's enter item, the role creation screen's next, the notice board's close) from the
-// logo state to the main state, then closes the game.
+// PlayDriver: plays the client by itself for the desktop's play mode, doing the player's taps: the
+// entry road (the login screen's enter item, the role creation screen's next, the notice board's
+// close) to the main state, then the campaign road (the chapter map, chapter 1, the fight on its newest
+// stage, the battle, the result, the level list, back to the map), then closes the game.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 namespace stage {
 class MenuButton;
-}
+class Node;
+}  // namespace stage
+struct tGameEventData;
 
 class PlayDriver {
 public:
-    // How the run ended: exit code 0 with the main state reached, non-zero otherwise, and a line why.
+    // How the run ended: exit code 0 with the road walked, non-zero otherwise, and a line why.
     using EndFunction = std::function<void(int code, const std::string& why)>;
     // Milliseconds of a steady clock; tests give their own.
     using ClockFunction = std::function<double()>;
 
-    // `deadlineSeconds`: the main state must come within this time of Start; `playSeconds`: how long
-    // the main state stays before the game is closed.
+    // The campaign road in the main state, in order.
+    enum class Road {
+        Board,    // the notice board shows over the main page: its close
+        Map,      // the main page: the navigation bar's fight button opens the chapter map
+        Chapter,  // the chapter map: chapter 1's button opens its level list
+        Fight,    // the level list: the newest stage's fight button (and the story, when one plays)
+        Battle,   // the battle plays; the fight result screen's way out
+        List,     // the level list again: the stage passed; its close leads back to the map
+        Back,     // the chapter map again
+        Done,     // the road is walked; the game is closed after the play seconds
+    };
+
+    // `deadlineSeconds`: the whole road must be walked within this time of Start; `playSeconds`: how
+    // long the last screen of the road stays before the game is closed.
     PlayDriver(double deadlineSeconds, double playSeconds, EndFunction onEnd, ClockFunction clock = {});
     ~PlayDriver();
     PlayDriver(const PlayDriver&) = delete;
@@ -32,27 +48,54 @@ public:
 
     bool Ended() const { return m_ended; }
     int LastState() const { return m_lastState; }
+    Road Step() const { return m_road; }
     // Taps on the enter item that reached it since the login state was last entered.
     int EnterTaps() const { return m_enterTaps; }
     // Taps on the role creation screen's next button since the role creation state was last entered.
     int NextTaps() const { return m_nextTaps; }
     // Taps on the notice board's close button in the main state.
     int BoardCloses() const { return m_boardCloses; }
+    // Taps that reached their button on the campaign road (map, chapter, fight, story, result, close).
+    int RoadTaps() const { return m_roadTaps; }
+    // Times GAME_EVENT_LEVELLIST_TIPS came while the driver ran: the fight opened the next chapter.
+    int ChapterTips() const { return m_chapterTips; }
 
     // The name the login view gives its enter item.
     static constexpr const char* kEnterItemName = "enter item";
-    // The selectors the role creation screen's next button and the notice board's close button call.
+    // The selectors the road's buttons call.
     static constexpr const char* kNextSelector = "onNextPressed";
     static constexpr const char* kBoardCloseSelector = "onButtonClose";
+    static constexpr const char* kNavFightSelector = "onNavg3";
+    static constexpr const char* kChapterSelector = "titleCallBack";
+    static constexpr const char* kFightSelector = "rushCallBack";
+    static constexpr const char* kWinSelector = "onButtonSurewin";
+    static constexpr const char* kListCloseSelector = "onbuttonClose";
+    static constexpr const char* kStaySelector = "onButtonStay";
+    // The layout names of the road's screens.
+    static constexpr const char* kMainPageLayout = "MainPage";
+    static constexpr const char* kMapLayout = "leveSceneUI";
+    static constexpr const char* kListLayout = "copyscene";
+    static constexpr const char* kResultLayout = "battleresult";
+    // The chapter the road plays.
+    static constexpr int kChapter = 1;
 
 private:
     // Taps `item` at its place, as a finger would, when it is shown and can be touched; true when the
     // tap reached it. `shot` names the picture taken just before, with shots on.
     bool TapWhenShown(stage::MenuButton* item, const char* what, const char* shot, double now);
-    // One line on what the main state shows: the running scene and whether the main page is in it.
-    void ReportMainScene();
+    // The campaign road's step for this poll.
+    void WalkRoad(double now);
+    void Advance(Road next, const char* line);
+    // True while the step's screen shows without what the step needs; once that lasted too long the
+    // run ends non-zero there, with a line why.
+    bool Stalled(bool ready, double now, const char* why);
+    // One line on the last screen of the road: the running scene and whether the screen is in it.
+    void ReportScene(const char* layout, const char* what);
+    // The level list's line on the played stage and the one after it.
+    void ReportStages();
     void End(int code, const std::string& why);
     double Now() const;
+    static void OnChapterTips(const tGameEventData* event, std::uint64_t self);
 
     double m_deadlineMs;
     double m_playMs;
@@ -63,10 +106,19 @@ private:
     int m_enterTaps = 0;
     int m_nextTaps = 0;
     int m_boardCloses = 0;
-    double m_nextTapMs = 0;    // a tap that did not reach its button is tried again then
-    double m_mainAtMs = -1;    // when the main state came, -1 before
-    bool m_closeSent = false;  // the run ends at the next poll, once the request is on its way
+    int m_roadTaps = 0;
+    int m_chapterTips = 0;
+    Road m_road = Road::Board;
+    int m_stageId = -1;         // the stage the road fights
+    double m_nextTapMs = 0;     // a tap that did not reach its button is tried again then
+    double m_mainAtMs = -1;     // when the main state came, -1 before
+    double m_doneAtMs = -1;     // when the road was walked, -1 before
+    double m_shownAtMs = -1;    // when the step's screen showed without what the step needs
+    double m_stepAtMs = -1;     // when the road's step began
+    bool m_battleShot = false;  // the battle's picture was taken
+    bool m_closeSent = false;   // the run ends at the next poll, once the request is on its way
     bool m_ended = false;
+    bool m_tipsHeard = false;  // the handler for the chapter tips is registered
     class Hook;
     Hook* m_hook = nullptr;  // the frame-update target, one reference held
 };

@@ -318,7 +318,17 @@ void Stage::Shoot() {
     Picture frame = RenderFrame();
     if (frame.Empty()) return;
     const Node* front = m_touches.FrontNode();
-    const std::string name = ShotNameFor(front, m_running.Get());
+    bool frontShown = false;
+    for (const Node* node = front; node && !frontShown; node = node->Parent()) frontShown = node == m_running.Get();
+    std::string name;
+    if (front && !frontShown && m_shotTaken) {
+        // A front screen on the scene that is about to replace the running one is not on screen yet:
+        // the screen shown is still the last one shot.
+        front = m_shotFront;
+        name = m_shotName;
+    } else {
+        name = ShotNameFor(frontShown ? front : nullptr, m_running.Get());
+    }
     if (!m_shotTaken || m_shotScene != m_sceneSerial || m_shotFront != front || m_shotName != name) {
         m_shotTaken = true;
         m_shotScene = m_sceneSerial;

@@ -1,8 +1,10 @@
-// The whole entry road under a real JVM: the desktop host in play mode runs the play copy of the library
-// against the development game server, twice on one server and one installation (a new account on its
-// first run, then its existing role), through the real logo, update (first run), login and role creation
-// screens to the real main page, the driver only tapping: the login screen's enter item, the role
-// creation screen's next, the notice board's close.
+// The whole road under a real JVM: the desktop host in play mode runs the play copy of the library
+// against the development game server, three times on one server and one installation (a new account on
+// its first run, then its existing role twice), through the real logo, update (first run), login and
+// role creation screens to the real main page, then the campaign: the chapter map, chapter 1's level
+// list, the fight on its newest stage, the battle, the fight result, the list with the stage passed and
+// back to the map; the third run's fight, on the chapter's last stage, tells the story first and opens
+// the next chapter. The driver only taps the screens' own buttons.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -48,7 +50,7 @@ HostRun RunHost(nettest::DevServerProcess& server, const std::string& sdcard, co
                                      "127.0.0.1:" + std::to_string(server.HttpPort()),
                                      PLAY_LIBRARY,
                                      "2",
-                                     "30"};
+                                     "90"};
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
@@ -143,22 +145,40 @@ bool Has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-TEST(PlayChainTest, NewAccountThenExistingRoleReachTheMainState) {
+TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
     nettest::DevServerProcess server;
     ASSERT_TRUE(server.Running());
-    // 102: the player record names the furthest chapter, whose stage list the client asks for.
-    // 183: the main page asks for the badge counts as it builds.
-    const std::vector<int> after = {43, 102, 45,  1,   60,  445, 20,  20,  20,
-                                    80, 233, 121, 210, 183, 250, 483, 464, 47};
+    // 102: the player record names the furthest chapter, whose stage list the client asks for; 183: the
+    // main page asks for the badge counts as it builds; 101: the stage's fight; 47: the close.
+    const std::vector<int> after = {43,  102, 45,  1,   60,  445, 20,  20,  20, 80,
+                                    233, 121, 210, 183, 250, 483, 464, 101, 47};
     struct Case {
         const char* name;
         std::vector<int> first;  // the requests before those every entry sends
         bool firstRun;           // a fresh installation: the update screen copies the packaged files
         bool shots;
+        const char* stages;  // the level list's line on the fought stage after the fight
+        bool lastStage;      // the chapter's last stage: its story first, then the next chapter opens
     };
     const Case cases[] = {
-        {"a new account", {40, 48, 42}, true, true},
-        {"the role made by the first run, on the same installation", {40}, false, false},
+        {"a new account",
+         {40, 48, 42},
+         true,
+         true,
+         "play: stage 1001 status 2 with 3 stars; stage 1002 status 1",
+         false},
+        {"the role made by the first run, on the same installation",
+         {40},
+         false,
+         false,
+         "play: stage 1002 status 2 with 3 stars; stage 1003 status 1",
+         false},
+        {"the third run: chapter 1's last stage",
+         {40},
+         false,
+         false,
+         "play: stage 1003 status 2 with 3 stars; the chapter's last stage",
+         true},
     };
     // One installation for both runs: its storage and settings folders stay.
     testenv::TempDir storage;
@@ -170,13 +190,14 @@ TEST(PlayChainTest, NewAccountThenExistingRoleReachTheMainState) {
         server.Collect();
         const std::size_t from = server.Lines().size();
 
-        const HostRun run = RunHost(server, storage.Path(), writable.Path(), c.shots ? shots.Path() : "", 90);
+        const HostRun run =
+            RunHost(server, storage.Path(), writable.Path(), c.shots ? shots.Path() : "", 150);
         // The server has seen the connection end before the host's process ended.
         ASSERT_TRUE(server.WaitForLine("close conn=", from, 5000)) << run.output;
 
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_TRUE(Has(run.output, "play: main state reached in ")) << run.output;
-        EXPECT_TRUE(Has(run.output, "play: scene 1 running, the main page MainPageUIView shown in it"))
+        EXPECT_TRUE(Has(run.output, "play: scene 1 running, the chapter map leveSceneUIView shown in it"))
             << run.output;
         EXPECT_TRUE(Has(run.output, "host: released, done")) << run.output;
         EXPECT_FALSE(Has(run.output, "table file missing")) << run.output;
@@ -205,8 +226,27 @@ TEST(PlayChainTest, NewAccountThenExistingRoleReachTheMainState) {
                                     "host: SDKLogin()\n",
                                 });
         if (c.firstRun) road.insert(road.end(), {"play: run state 3 after ", "play: tapping next at "});
-        road.insert(road.end(), {"play: main state reached in ", "play: tapping the notice board's close at ",
-                                 "play: scene 1 running, the main page MainPageUIView shown in it"});
+        // The campaign: the navigation bar's fight opens the map, chapter 1's button its level list (its
+        // stage list came with the entry), the newest stage's fight button the battle (the chapter's last
+        // stage tells its story first), the victory's confirm returns to the list, which shows the stage
+        // passed, and its close leads back to the map.
+        road.insert(road.end(),
+                    {"play: main state reached in ", "play: tapping the notice board's close at ",
+                     "play: the main page shows after ", "play: tapping the navigation bar's fight at ",
+                     "play: the chapter map shows after ", "play: tapping chapter 1 at ",
+                     "play: the level list shows after ", "play: tapping the newest stage's fight at "});
+        if (c.lastStage) road.push_back("play: tapping the story dialogue at ");
+        road.insert(road.end(), {"play: run state 5 after ", "play: the battle plays after ",
+                                 "play: tapping the fight result's confirm at ", "play: run state 4 after "});
+        // The way back shows the list and tells it the next chapter opened in one go.
+        if (c.lastStage) road.push_back("play: GAME_EVENT_LEVELLIST_TIPS: the fight opened the next chapter");
+        road.insert(road.end(), {"play: the level list shows again after ", c.stages});
+        // The cleared chapter's questions (the chest's, then the next chapter's): the driver stays.
+        if (c.lastStage) road.push_back("play: tapping the chapter-cleared question's cancel at ");
+        road.insert(road.end(),
+                    {"play: tapping the level list's close at ", "play: the chapter map shows again after ",
+                     "play: the campaign road is walked after ",
+                     "play: scene 1 running, the chapter map leveSceneUIView shown in it"});
         std::size_t last = 0;
         for (const std::string& line : road) {
             const std::size_t at = run.output.find(line, last);
@@ -223,14 +263,27 @@ TEST(PlayChainTest, NewAccountThenExistingRoleReachTheMainState) {
         EXPECT_EQ(At(run.output, "play: tapping next"), run.output.rfind("play: tapping next")) << "one tap";
         EXPECT_FALSE(Has(run.output, "play: creating the role"))
             << "the screen makes the role, not the driver";
+        for (const char* tap :
+             {"play: tapping the navigation bar's fight", "play: tapping chapter 1",
+              "play: tapping the newest stage's fight", "play: tapping the fight result's confirm",
+              "play: tapping the level list's close"}) {
+            EXPECT_EQ(At(run.output, tap), run.output.rfind(tap)) << "one tap: " << tap;
+        }
+        EXPECT_FALSE(Has(run.output, "play: the tap did not reach")) << run.output;
+        EXPECT_FALSE(Has(run.output, "the campaign road stops here")) << run.output;
+        EXPECT_EQ(Has(run.output, "play: GAME_EVENT_LEVELLIST_TIPS"), c.lastStage) << run.output;
+        EXPECT_EQ(Has(run.output, "play: tapping the story dialogue"), c.lastStage) << run.output;
         // Each screen was on stage in turn: the shots name the front screen when it changes.
         if (c.shots) {
             for (const char* shot : {"001-logoView.png", "002-UpdataView.png", "003-loginView.png",
                                      "004-SelectRoleView.png", "005-placardUIView.png"})
                 EXPECT_TRUE(std::filesystem::exists(shots.File(shot))) << shot << "\n" << run.output;
-            EXPECT_TRUE(Has(run.output, "-MainPageUIView.png"))
-                << "the main page in front once the board closed";
-            for (const char* shot : {"tap-next.png", "tap-board-close.png"}) {
+            // Then the main page once the board closed, and the campaign's screens in turn.
+            for (const char* shot : {"-MainPageUIView.png", "-leveSceneUIView.png", "-LevelListUIView.png",
+                                     "-FightResultUIView.png"})
+                EXPECT_TRUE(Has(run.output, shot)) << shot;
+            for (const char* shot : {"tap-next.png", "tap-board-close.png", "tap-nav-fight.png",
+                                     "tap-chapter.png", "tap-fight.png", "tap-result.png", "tap-close.png"}) {
                 const stage::Picture tap = stage::Picture::ReadPng(shots.File(shot));
                 EXPECT_FALSE(tap.Empty()) << shot;
                 EXPECT_FALSE(tap.IsBlank()) << shot;

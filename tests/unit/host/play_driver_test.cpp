@@ -1,39 +1,57 @@
 // The play driver: the one tap on the login screen's enter item once it shows, through the stage's
 // touches as a finger's would arrive; the one tap on the real role creation screen's next, which makes
-// the screen ask for its proposed name and the role; the road through the real logo and login screens
-// to one connection when the update check's late "no new version" follows the logo's decision; and
-// the deadline when the main state never comes.
+// the screen ask for its proposed name and the role, and none while the waiting indicator swallows
+// touches; the road through the real logo and login screens to one connection when the update check's
+// late "no new version" follows the logo's decision; the campaign road's chapter tap on the real chapter
+// map, its failure where the level list offers no fight, and the newest stage's fight through the real
+// level list with its story; and the deadline when the road is not walked.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
+#include "Copy/CGAskCopySceneListPacket.h"
+#include "CopySceneManager.h"
 #include "DataPool.h"
+#include "DialogData.h"
 #include "EntryKit.h"
 #include "EventSystem.h"
+#include "Fight/CGAskFightPacket.h"
 #include "Game.h"
+#include "LevelListKit.h"
 #include "Login/CGCheckSameNamePacket.h"
 #include "Login/CGCreateRolePacket.h"
 #include "MainGame.h"
+#include "ModelTables.h"
+#include "ObjectSelf.h"
 #include "PlayDriver.h"
+#include "PlayerData.h"
 #include "RecordingHost.h"
 #include "RequestKit.h"
 #include "SceneManger.h"
 #include "ScreenDriver.h"
+#include "ScreenKit.h"
 #include "SdkHandler.h"
 #include "TestGameServer.h"
+#include "UISystem.h"
+#include "campaign/leveSceneUIView.h"
+#include "entry/placardUIView.h"
 #include "entry/selectRoleView.h"
 #include "stage/AssetCatalog.h"
 #include "stage/Menu.h"
 #include "stage/Stage.h"
 #include "system/Audio.h"
+#include "system/Console.h"
 #include "system/FileUtils.h"
 #include "system/KeyValueStore.h"
 
 namespace {
+
+using levellist::StageSpec;
 
 class PlayDriverTest : public testenv::CleanTest {
 protected:
@@ -47,7 +65,7 @@ protected:
     }
 };
 
-TEST_F(PlayDriverTest, DeadlineWithoutTheMainStateEndsNonZeroNamingTheLastState) {
+TEST_F(PlayDriverTest, DeadlineWithoutTheMainStateEndsNonZeroNamingTheLastStateAndStep) {
     double now = 0;
     int code = -1;
     std::string why;
@@ -73,7 +91,8 @@ TEST_F(PlayDriverTest, DeadlineWithoutTheMainStateEndsNonZeroNamingTheLastState)
     EXPECT_TRUE(driver.Ended());
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(code, 1);
-    EXPECT_NE(why.find("the last run state was 0"), std::string::npos) << why;
+    EXPECT_NE(why.find("the last run state was 0, the road's step the notice board"), std::string::npos)
+        << why;
 }
 
 // The real login screen on stage, the driver polling once per stage frame on the frames' own clock.
@@ -186,6 +205,240 @@ TEST_F(PlayDriverRoleTest, TapsNextOnceAndTheScreenAsksForItsProposedNameAndTheR
                 }).empty());
     EXPECT_EQ(play.NextTaps(), 1);
     EXPECT_FALSE(play.Ended());
+}
+
+TEST_F(PlayDriverRoleTest, NoTapWhileTheWaitingIndicatorIsUpThenOneThatArrives) {
+    PlayDriver play(
+        600, 1, [](int, const std::string&) {}, [this] { return m_driver.Elapsed() * 1000.0; });
+    play.Start();
+    // A request without its answer yet: the indicator swallows every touch.
+    EventSystem::GetSingleton()->PushEventAndProcessNow(GAME_EVENT_DYNAMIC_LOAD_SHOW);
+    const nettest::Frames waiting = FramesOf([&] {
+        MainGame::GetSingleton()->SetGameMainProState(MainGame::CREATE_ROLE);
+        for (int i = 0; i < 10; ++i) Frame();
+    });
+    ASSERT_NE(Next(), nullptr) << m_driver.Dump();
+    EXPECT_TRUE(m_driver.VisibleInTree(Next())) << "the button shows under the indicator";
+    EXPECT_EQ(play.NextTaps(), 0);
+    EXPECT_TRUE(waiting.empty());
+
+    sys::ConsoleCapture console;
+    EventSystem::GetSingleton()->PushEventAndProcessNow(GAME_EVENT_DYNAMIC_LOAD_CLOSE);
+    const nettest::Frames answered = FramesOf([&] {
+        for (int i = 0; i < 10 && play.NextTaps() == 0; ++i) Frame();
+    });
+    EXPECT_EQ(play.NextTaps(), 1);
+    EXPECT_EQ(Next()->Activations(), 1u) << "the first tap arrived";
+    EXPECT_EQ(answered.size(), 2u) << "the name check and the role";
+    EXPECT_FALSE(console.Contains("the tap did not reach"));
+}
+
+// The main state with the real chapter map over the test game server: chapters 1 (open, its stage list
+// not held) and 2 (closed) of the normal type; the level list is the registry's.
+class PlayDriverCampaignTest : public nettest::RequestTest {
+protected:
+    void SetUp() override {
+        using testenv::kCopySceneGroupTable;
+        using testenv::kCopyScenePosTable;
+        using testenv::kCopySceneTable;
+        m_tables.Define(kMutexTable, {"UIMutexTable.tab", 11, {}, {}, {}});
+        m_tables.Define(kCopyScenePosTable, {"CopyScenePos.tab", 6, {}, {1, 4, 5}, {2, 3}});
+        for (int group = 0; group <= 9; ++group) {
+            std::map<int, std::string> row{{0, std::to_string(group)}};
+            for (int cell = 1; cell <= 10; ++cell) row[cell] = "-1";
+            m_tables.Row(kMutexTable, row);
+        }
+        nettest::RequestTest::SetUp();
+        m_tables.Clear(kCopySceneGroupTable).Clear(kCopySceneTable).Clear(kCopyScenePosTable);
+        for (int id = 1; id <= 2; ++id) {
+            const std::string stage = std::to_string(id * 100 + 1);
+            m_tables.Row(
+                kCopySceneGroupTable,
+                {{0, std::to_string(id)}, {1, "Chapter " + std::to_string(id)}, {4, stage}, {7, "0"}});
+            m_tables.Row(kCopySceneTable, {{0, stage}, {1, "Stage " + stage}, {19, "1"}});
+            m_tables.Row(kCopyScenePosTable, {{0, std::to_string(id - 1)},
+                                              {1, "p"},
+                                              {2, std::to_string(0.2 * id)},
+                                              {3, "0.5"},
+                                              {4, "btn.png"},
+                                              {5, "btn_sel.png"}});
+        }
+        m_tables.WriteAll();
+        Game::GetSingleton()->ReInitialWithNewRes();
+        EventSystem::GetSingleton()->Tick(0);
+        stage::Stage::Shared().Assets().SetPermissive(true);
+        testenv::AddLayoutPaths();
+        sys::FileUtils::Shared().AddSearchPath(std::string(GAME_SOURCE_DIR) + "/Resources/layouts/campaign/");
+        DataPool& pool = *DataPool::GetSingleton();
+        CopySceneManager& campaign = *pool.getCopySceneManager();
+        campaign.Initial();
+        Self().GetPlayerData()->SetLevel(30);
+        pool.setsceneType(0);
+        campaign.getCopySceneGroupById(1)->enabled = true;
+        campaign.current[0].group = campaign.getCopySceneGroupById(1);
+        campaign.playerMaxGroup[0] = campaign.getCopySceneGroupById(1);
+        leveSceneUIView::seletPage = 0;
+        m_boardShown = placardUI::fristShow;
+        placardUI::fristShow = false;  // the board of this run was seen
+        MainGame::GetSingleton()->SetGameMainProState(MainGame::MAIN);
+        Frame();
+        EventSystem::GetSingleton()->PushEventAndProcessNow(GAME_EVENT_LEVESCENE_SHOW);
+        Frame();
+        // The main state's requests stay unanswered here; their waiting indicator goes.
+        EventSystem::GetSingleton()->PushEventAndProcessNow(GAME_EVENT_DYNAMIC_LOAD_CLOSE);
+    }
+    void TearDown() override {
+        placardUI::fristShow = m_boardShown;
+        nettest::RequestTest::TearDown();
+    }
+    void Frame() {
+        m_driver.Step();
+        EventSystem::GetSingleton()->Tick(0);
+    }
+    static bool Shown(const char* layout) {
+        const UI* screen = UISystem::GetSingleton()->getWndControl(layout);
+        return screen && screen->isShow();
+    }
+
+    bool m_boardShown = true;
+    stage::testing::ScreenDriver m_driver;
+};
+
+TEST_F(PlayDriverCampaignTest, TapsChapterOneOnTheMapAndFailsWhereTheListOffersNoFight) {
+    ASSERT_TRUE(Shown(PlayDriver::kMapLayout));
+    int code = -1;
+    std::string why;
+    sys::ConsoleCapture console;
+    PlayDriver play(
+        600, 1,
+        [&](int c, const std::string& w) {
+            code = c;
+            why = w;
+        },
+        [this] { return m_driver.Elapsed() * 1000.0; });
+    play.Start();
+    const nettest::Frames frames = FramesOf([&] {
+        for (int i = 0; i < 600 && !play.Ended(); ++i) Frame();
+    });
+
+    EXPECT_EQ(play.RoadTaps(), 1) << "one tap: chapter 1's button\n"
+                                  << testing::PrintToString(console.Lines());
+    EXPECT_EQ(play.Step(), PlayDriver::Road::Fight);
+    EXPECT_TRUE(Shown(PlayDriver::kListLayout));
+    EXPECT_FALSE(Shown(PlayDriver::kMapLayout)) << "the list replaced the map";
+    EXPECT_TRUE(console.Contains("play: tapping chapter 1 at ")) << "the map's own button, by touch";
+    // The stage-list request, and no close: the run failed; the bars ask for their badge counts (183)
+    // as they build.
+    std::vector<int> ids;
+    const nettest::ClientFrame* asked = nullptr;
+    for (const auto& frame : frames) {
+        if (frame.id == 183) continue;
+        ids.push_back(frame.id);
+        if (frame.id == 102 && !asked) asked = &frame;
+    }
+    EXPECT_EQ(ids, (std::vector<int>{102}));
+    CGAskCopySceneListPacket list;
+    ASSERT_NE(asked, nullptr);
+    ASSERT_TRUE(nettest::TestGameServer::Decode(*asked, list));
+    EXPECT_EQ(list.m_groupId, 1);
+    ASSERT_TRUE(play.Ended());
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(why,
+              "the level list has no open fight on chapter 1's newest stage; the campaign road stops here");
+}
+
+// The real chapter map and level list over the test game server, the kit's chapters with a chapter 1
+// of three stages whose last one's story (conversation 0: its place among all chapters) tells two lines.
+class PlayDriverFightTest : public levellist::LevelListTest {
+protected:
+    PlayDriverFightTest() { m_chapters[0].stages = 3; }
+    void AddTables() override {
+        m_tables.Define(testenv::kCopyScenePosTable, {"CopyScenePos.tab", 6, {}, {1, 4, 5}, {2, 3}});
+        for (int b = 0; b < 5; ++b)
+            m_tables.Row(testenv::kCopyScenePosTable, {{0, std::to_string(b)},
+                                                       {1, "p"},
+                                                       {2, std::to_string(0.1 + 0.15 * b)},
+                                                       {3, "0.5"},
+                                                       {4, "btn.png"},
+                                                       {5, "btn_sel.png"}});
+        m_tables.Define(kDialogTable, {"Dialog.tab", 10, {}, {2, 6}, {}});
+        m_tables.Row(kDialogTable,
+                     {{0, "1"}, {2, "zhp_a.png"}, {3, "1"}, {6, "The gate"}, {7, "0"}, {9, "2"}});
+        m_tables.Row(kDialogTable, {{0, "2"}, {2, "zhp_b.png"}, {3, "2"}, {6, "We go"}, {7, "0"}, {9, "2"}});
+    }
+    void SetUp() override {
+        LevelListTest::SetUp();
+        if (HasFatalFailure()) return;
+        Pool().getDialogData()->Initial();
+        m_boardShown = placardUI::fristShow;
+        placardUI::fristShow = false;
+        MainGame::GetSingleton()->SetGameMainProState(MainGame::MAIN);
+        m_driver.Step();
+        EventSystem::GetSingleton()->Tick(0);
+    }
+    void TearDown() override {
+        placardUI::fristShow = m_boardShown;
+        levellist::LevelListTest::TearDown();
+    }
+
+    bool m_boardShown = true;
+};
+
+TEST_F(PlayDriverFightTest, FromTheMapToTheNewestStagesFightThroughItsStoryWhenOnePlays) {
+    struct Case {
+        const char* name;
+        std::vector<StageSpec> stages;
+        int fought;  // the newest stage
+        int storyTaps;
+    };
+    const Case cases[] = {
+        {"the first of three stages", {{1, 0}}, 101, 0},
+        {"the last of three stages: its story first", {{2, 3}, {2, 3}, {1, 0}}, 103, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EventSystem::GetSingleton()->PushEventAndProcessNow(GAME_EVENT_LEVELLIST_CLOSE);
+        SetStages(1, c.stages);
+        EventSystem::GetSingleton()->PushEventAndProcessNow(GAME_EVENT_LEVESCENE_SHOW);
+        Settle();
+        EventSystem::GetSingleton()->PushEventAndProcessNow(GAME_EVENT_DYNAMIC_LOAD_CLOSE);
+        sys::ConsoleCapture console;
+        PlayDriver play(
+            600, 1, [](int, const std::string&) {}, [this] { return m_driver.Elapsed() * 1000.0; });
+        play.Start();
+        const int stage = c.fought;
+        bool fought = false;
+        const nettest::Frames frames = FramesOf([&] {
+            for (int i = 0; i < 300 && !fought; ++i) {
+                Settle();
+                fought =
+                    console.Contains("play: tapping the newest stage's fight") &&
+                    (c.storyTaps == 0 || console.Count("play: tapping the story dialogue") == c.storyTaps);
+            }
+            for (int i = 0; i < 30; ++i) Settle();
+        });
+        std::string said;
+        for (const std::string& line : console.Lines())
+            if (line.rfind("play:", 0) == 0) said += line + "\n";
+        ASSERT_TRUE(fought) << said;
+        EXPECT_EQ(console.Count("play: tapping the story dialogue"), c.storyTaps);
+        EXPECT_EQ(play.Step(), PlayDriver::Road::Fight) << "no battle without the server's record";
+        // The chapter's stage list is held: the map opens the list without a request; the fight goes
+        // out once, after the story's last line.
+        const nettest::Frames fights = [&] {
+            nettest::Frames only;
+            for (const auto& frame : frames)
+                if (frame.id == CGAskFightPacket::kPacketID) only.push_back(frame);
+            return only;
+        }();
+        nettest::Sends<CGAskFightPacket>([stage](const CGAskFightPacket& p) {
+            EXPECT_EQ(p.m_fightType, 3);
+            EXPECT_EQ(p.m_opponent.Value(), static_cast<std::uint64_t>(MonsterOf(stage)));
+            EXPECT_EQ(p.m_target, stage);
+        })(fights);
+        EXPECT_EQ(play.RoadTaps(), 1 + 1 + c.storyTaps) << "chapter, fight and the story's lines";
+        PassASecond();
+    }
 }
 
 // The real screens from the logo state on, against the loopback host as server-list and update host

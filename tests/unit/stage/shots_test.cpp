@@ -100,6 +100,26 @@ TEST_F(ShotsTest, ANewSceneOrFrontScreenIsShotAndTheEndShowsTheLastFrame) {
     EXPECT_EQ(Director().ShotFiles().size(), expected.size());
 }
 
+TEST_F(ShotsTest, AFrontScreenOnTheNextSceneIsShotOnceThatSceneRuns) {
+    ASSERT_TRUE(Director().SetShotFolder(m_folder));
+    ShowScene("Role", stage::Color4{255, 255, 255, 255});
+    // The main page's board is made the front screen while its scene still waits for the swap.
+    const stage::Ptr<stage::Scene> main(stage::Scene::Create());  // held until the swap
+    main->SetName("Main");
+    stage::ColorLayer* board = stage::ColorLayer::Create(stage::Color4{0, 0, 255, 255}, 32, 32);
+    board->SetName("Board");
+    main->AddChild(board);
+    Director().Touches().SetFrontNode(board);
+    Director().Step(0.016f);
+    EXPECT_EQ(Director().ShotFiles(), Files{Shot("001-Role.png")}) << "the role screen is still what shows";
+    Director().ReplaceScene(main.Get());
+    for (int i = 0; i < 3; ++i) Director().Step(0.016f);
+    Director().FinishShots();
+    const Files expected = {Shot("001-Role.png"), Shot("002-Board.png"), Shot("003-Board.png")};
+    EXPECT_EQ(Director().ShotFiles(), expected) << "one board shot, of the scene it is on, then the end";
+    EXPECT_EQ(stage::Picture::ReadPng(Shot("002-Board.png")).At(10, 90).b, 255);
+}
+
 TEST_F(ShotsTest, AFolderThatCannotBeMadeTurnsShotsOffAndAnEmptyRunSaysSo) {
     sys::ConsoleCapture console;
     m_dir.Write("plain-file", "x");
