@@ -344,18 +344,7 @@ void leveSceneUIView::onButtonJumpToLevelListUI(stage::Node*) {
 }
 
 void leveSceneUIView::guidFUNC() {
-    const UI* controller = static_cast<const UI*>(UserData());
-    const int step = controller ? controller->getGuideStep() : -1;
-    if (step == -1) return;
-    if (stage::Node* old = ChildByTag(guidelinesLayer::kHostTag)) RemoveChild(old, true);
-    m_overlay = nullptr;
-    if (std::find(std::begin(kGuideSteps), std::end(kGuideSteps), step) == std::end(kGuideSteps)) return;
-    guidelinesLayer* overlay =
-        guidelinesLayer::createLayer(step, this, &leveSceneUIView::onButtonJumpToLevelListUI, nullptr, true);
-    if (!overlay) return;
-    overlay->SetPosition(Position().x, Position().y);
-    AddChild(overlay, guidelinesLayer::kHostZ, guidelinesLayer::kHostTag);
-    m_overlay = overlay;
+    guidelinesLayer::hostGuide(this, kGuideSteps, &leveSceneUIView::onButtonJumpToLevelListUI, m_overlay);
 }
 
 stage::LayoutReader::Factory leveSceneUIViewLoader::loader() {

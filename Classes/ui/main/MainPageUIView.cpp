@@ -145,11 +145,7 @@ const Selector kSelectors[] = {
 };
 
 // Guide steps whose overlay the page hosts, with the handler its hole calls (null: none).
-struct GuideHook {
-    int step;
-    Handler handler;
-};
-const GuideHook kGuideHooks[] = {
+const guidelinesLayer::Hook<MainPageUIView> kGuideHooks[] = {
     {1, nullptr},
     {6, nullptr},
     {24, nullptr},
@@ -412,24 +408,7 @@ void MainPageUIView::onDataUpdate(bool full) {
 }
 
 void MainPageUIView::guidFUNC() {
-    const UI* controller = static_cast<const UI*>(UserData());
-    if (!controller) return;
-    const int step = controller->getGuideStep();
-    if (step == -1) return;
-    if (stage::Node* old = ChildByTag(guidelinesLayer::kHostTag)) RemoveChild(old, true);
-    m_overlay = nullptr;
-
-    guidelinesLayer* overlay = nullptr;
-    for (const GuideHook& hook : kGuideHooks) {
-        if (hook.step != step) continue;
-        overlay = hook.handler ? guidelinesLayer::createLayer(step, this, hook.handler, nullptr, true)
-                               : guidelinesLayer::createLayer(step, this, true);
-        break;
-    }
-    if (!overlay) return;
-    overlay->SetPosition(Position().x, Position().y);
-    AddChild(overlay, guidelinesLayer::kHostZ, guidelinesLayer::kHostTag);
-    m_overlay = overlay;
+    guidelinesLayer::hostGuide(this, kGuideHooks, m_overlay);
 }
 
 // --- The feature buttons --------------------------------------------------------------------------
