@@ -32,7 +32,6 @@ namespace {
 
 constexpr int kLangUITable = 22;
 constexpr int kMutexTable = 13;
-constexpr int kGuideTable = 29;
 // The map's guide steps, and 18 that follows 17 on the level list.
 constexpr int kMapSteps[] = {17, 34, 54, 68, 84};
 constexpr int kOtherStep = 18;
@@ -52,22 +51,9 @@ protected:
             m_tables.Row(kMutexTable, row);
         }
         m_tables.Row(kLangUITable, {{0, "10018"}, {1, "Opens at level %d"}, {2, "1"}});
-        m_tables.Define(kGuideTable, {"Guide.tab", 15, {}, {4, 6, 14}, {8, 9, 10, 11}});
         const std::pair<int, int> steps[] = {{17, 1}, {kOtherStep, 1}, {34, 2}, {54, 3}, {68, 4}, {84, 5}};
         for (const auto& [step, group] : steps)
-            m_tables.Row(kGuideTable, {{0, std::to_string(step)},
-                                       {1, std::to_string(group)},
-                                       {2, "-1"},
-                                       {4, "-1"},
-                                       {5, "4"},
-                                       {6, step == kOtherStep ? "copyscene" : "leveSceneUI"},
-                                       {7, "2"},
-                                       {8, "0.5"},
-                                       {9, "0.3"},
-                                       {10, "0.1"},
-                                       {11, "0.2"},
-                                       {12, "2"},
-                                       {14, "Open chapter 1"}});
+            m_tables.GuideStep(step, group, step == kOtherStep ? "copyscene" : "leveSceneUI");
         nettest::RequestTest::SetUp();
         m_tables.Clear(kCopySceneGroupTable).Clear(kCopySceneTable).Clear(kCopyScenePosTable);
         // Seven normal chapters 1..7, a hard chapter 11 (entry level 20), third-type 200 and 1000.
