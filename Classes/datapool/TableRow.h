@@ -10,3 +10,10 @@ inline DBRecord TableRowByKey(int index, int key) {
     const DataBase* table = tables ? tables->GetDataBase(index) : nullptr;
     return table ? table->GetRecordByIndexKey(key) : DBRecord();
 }
+
+// Three FLOAT cells from `first` on (0 where missing).
+inline void RowFloats(const DBRecord& row, int first, float& a, float& b, float& c) {
+    a = row.GetFloat(first, 0.0f);
+    b = row.GetFloat(first + 1, 0.0f);
+    c = row.GetFloat(first + 2, 0.0f);
+}
