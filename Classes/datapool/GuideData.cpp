@@ -10,6 +10,7 @@
 #include "GameEventDefine.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
+#include "OwnPlayer.h"
 #include "PlayerData.h"
 #include "SendPacket.h"
 
@@ -88,10 +89,7 @@ void GuideData::ShowStep(const DBRecord& row) const {
 }
 
 void GuideData::SetTipGroup(int group) {
-    const DataPool* pool = DataPool::GetSingletonPtr();
-    const ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
-    const ObjectSelf* self = objects ? objects->getSelf() : nullptr;
-    const PlayerData* player = self ? self->GetPlayerData() : nullptr;
+    const PlayerData* player = OwnPlayer();
     if (!player) return;
     const int level = player->GetLevel();
 

@@ -1,4 +1,5 @@
-// Table lookups with their defaults, number and quality texts, the player questions and the node builders of GameHelper.
+// Table lookups with their defaults, number and quality texts, the player questions and the node builders of
+// GameHelper.
 #include "GameHelper.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
 #include "ObjectSkill.h"
+#include "OwnPlayer.h"
 #include "PlayerData.h"
 #include "SelfBagData.h"
 #include "TextFormat.h"
@@ -47,9 +49,7 @@ DBRecord Row(int table, int key) {
 }
 
 const ObjectSelf* Self() {
-    const DataPool* pool = DataPool::GetSingletonPtr();
-    const ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
-    return objects ? objects->getSelf() : nullptr;
+    return OwnSelf();
 }
 
 const PlayerData* Player() {

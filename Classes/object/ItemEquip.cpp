@@ -12,6 +12,7 @@
 #include "ItemData.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
+#include "OwnPlayer.h"
 #include "UtilTools.h"
 
 static_assert(sizeof(EquipStrenData) == 1804, "the strengthening steps keep their 1,804-byte layout");
@@ -260,9 +261,7 @@ int ItemEquip::getEquipPoint() const {
 
 ObjectHero* ItemEquip::getOwnerHero() const {
     if (!isEquiped()) return nullptr;
-    DataPool* pool = DataPool::GetSingletonPtr();
-    ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
-    ObjectSelf* self = objects ? objects->getSelf() : nullptr;
+    ObjectSelf* self = OwnSelf();
     return self ? self->getHeroWithEquip(GetGUID()) : nullptr;
 }
 

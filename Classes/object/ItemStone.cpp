@@ -6,6 +6,7 @@
 #include "ItemData.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
+#include "OwnPlayer.h"
 #include "UtilTools.h"
 
 namespace {
@@ -50,8 +51,6 @@ std::string ItemStone::getname() const {
 
 ObjectHero* ItemStone::getOwnerHero() const {
     if (!isUsed()) return nullptr;
-    DataPool* pool = DataPool::GetSingletonPtr();
-    ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
-    ObjectSelf* self = objects ? objects->getSelf() : nullptr;
+    ObjectSelf* self = OwnSelf();
     return self ? self->getHeroWithStrone(GetGUID()) : nullptr;
 }

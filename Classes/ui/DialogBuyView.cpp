@@ -14,6 +14,7 @@
 #include "MenuEx.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
+#include "OwnPlayer.h"
 #include "PlayerData.h"
 #include "TextFormat.h"
 #include "UtilTools.h"
@@ -89,10 +90,7 @@ std::int64_t DialogBuyView::unitPrice() const {
 }
 
 std::int64_t DialogBuyView::playerMoney() {
-    const DataPool* pool = DataPool::GetSingletonPtr();
-    const ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
-    const ObjectSelf* self = objects ? objects->getSelf() : nullptr;
-    const PlayerData* record = self ? self->GetPlayerData() : nullptr;
+    const PlayerData* record = OwnPlayer();
     if (!record) return 0;
     return m_Buytype == EM_SHOP_MONEY_GOLD ? static_cast<std::int64_t>(record->GetGold())
                                            : static_cast<std::int64_t>(record->GetGem());

@@ -12,6 +12,7 @@
 #include "LoadPvrCczImage.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
+#include "OwnPlayer.h"
 #include "PlayerData.h"
 #include "SendPacket.h"
 #include "SoundSystem.h"
@@ -38,10 +39,7 @@ CopySceneManager* Campaign() {
 }
 
 int PlayerLevel() {
-    DataPool* pool = Pool();
-    ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
-    ObjectSelf* self = objects ? objects->getSelf() : nullptr;
-    const PlayerData* player = self ? self->GetPlayerData() : nullptr;
+    const PlayerData* player = OwnPlayer();
     return player ? player->GetLevel() : 0;
 }
 

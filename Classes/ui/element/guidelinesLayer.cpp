@@ -13,6 +13,7 @@
 #include "MenuEx.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
+#include "OwnPlayer.h"
 #include "PlayerData.h"
 #include "UI.h"
 #include "UISystem.h"
@@ -41,10 +42,7 @@ DBRecord StepRow(int step) {
 }
 
 int OwnRole() {
-    const DataPool* pool = DataPool::GetSingletonPtr();
-    const ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
-    const ObjectSelf* self = objects ? objects->getSelf() : nullptr;
-    const PlayerData* player = self ? self->GetPlayerData() : nullptr;
+    const PlayerData* player = OwnPlayer();
     return player ? player->GetHeroTableId() : -1;
 }
 

@@ -22,6 +22,7 @@
 #include "MessageTipData.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
+#include "OwnPlayer.h"
 #include "PlayerData.h"
 #include "SendPacket.h"
 #include "SoundSystem.h"
@@ -70,13 +71,6 @@ constexpr int kTitleIndex = MainPageUIView::kArmatureCount - 1;
 
 DataPool* Pool() {
     return DataPool::GetSingletonPtr();
-}
-
-PlayerData* OwnPlayer() {
-    DataPool* pool = Pool();
-    ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
-    ObjectSelf* self = objects ? objects->getSelf() : nullptr;
-    return self ? self->GetPlayerData() : nullptr;
 }
 
 void Push(int id) {
