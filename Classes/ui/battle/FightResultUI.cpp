@@ -684,14 +684,10 @@ void FightResultUI::OnGameEvent(const tGameEventData* event) {
 }
 
 void FightResultUI::OnCreate() {
-    if (m_view) return;
-    FightResultUIView* view = BaseView::CreateFromLayout<FightResultUIView>(kLayoutFile, kViewClass);
-    if (view) view->SetUserData(this);
-    m_view = view;
+    BuildView([] { return BaseView::CreateFromLayout<FightResultUIView>(kLayoutFile, kViewClass); });
 }
 
 void FightResultUI::UpData() {
-    const UISystem* registry = UISystem::GetSingletonPtr();
-    if (!m_isShow || !m_view || !registry || !registry->isCanUpdate(this)) return;
+    if (!CanRefresh()) return;
     static_cast<FightResultUIView*>(m_view)->onDataUpdate(true);
 }

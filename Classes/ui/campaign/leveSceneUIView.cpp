@@ -384,14 +384,10 @@ void leveSceneUI::OnGameEvent(const tGameEventData* event) {
 }
 
 void leveSceneUI::OnCreate() {
-    if (m_view) return;
-    leveSceneUIView* view = BaseView::CreateFromLayout<leveSceneUIView>(kLayoutFile, kViewClass);
-    if (view) view->SetUserData(this);
-    m_view = view;
+    BuildView([] { return BaseView::CreateFromLayout<leveSceneUIView>(kLayoutFile, kViewClass); });
 }
 
 void leveSceneUI::UpData() {
-    const UISystem* registry = UISystem::GetSingletonPtr();
-    if (!m_isShow || !m_view || !registry || !registry->isCanUpdate(this)) return;
+    if (!CanRefresh()) return;
     static_cast<leveSceneUIView*>(m_view)->onDataUpdate(true);
 }

@@ -603,14 +603,10 @@ void MainPageUI::OnGameEvent(const tGameEventData* event) {
 }
 
 void MainPageUI::OnCreate() {
-    if (m_view) return;
-    MainPageUIView* view = BaseView::CreateFromLayout<MainPageUIView>(kLayoutFile, kViewClass);
-    if (view) view->SetUserData(this);
-    m_view = view;
+    BuildView([] { return BaseView::CreateFromLayout<MainPageUIView>(kLayoutFile, kViewClass); });
 }
 
 void MainPageUI::UpData() {
-    const UISystem* registry = UISystem::GetSingletonPtr();
-    if (!m_isShow || !m_view || !registry || !registry->isCanUpdate(this)) return;
+    if (!CanRefresh()) return;
     static_cast<MainPageUIView*>(m_view)->onDataUpdate(true);
 }

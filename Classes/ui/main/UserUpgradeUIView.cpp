@@ -153,14 +153,10 @@ void UserUpgradeUI::OnGameEvent(const tGameEventData* event) {
 }
 
 void UserUpgradeUI::OnCreate() {
-    if (m_view) return;
-    UserUpgradeUIView* view = BaseView::CreateFromLayout<UserUpgradeUIView>(kLayoutFile, kViewClass);
-    if (view) view->SetUserData(this);
-    m_view = view;
+    BuildView([] { return BaseView::CreateFromLayout<UserUpgradeUIView>(kLayoutFile, kViewClass); });
 }
 
 void UserUpgradeUI::UpData() {
-    const UISystem* registry = UISystem::GetSingletonPtr();
-    if (!m_isShow || !m_view || !registry || !registry->isCanUpdate(this)) return;
+    if (!CanRefresh()) return;
     static_cast<UserUpgradeUIView*>(m_view)->onDataUpdate(true);
 }

@@ -196,7 +196,6 @@ void VIPPrivilegeUI::OnCreate() {
 }
 
 void VIPPrivilegeUI::UpData() {
-    UISystem* registry = UISystem::GetSingletonPtr();
-    if (!m_isShow || !registry || !registry->isCanUpdate(this)) return;
+    if (!CanRefresh()) return;
     if (auto* view = dynamic_cast<VIPPrivilegeUIView*>(m_view)) view->onDataUpdate(true);
 }
