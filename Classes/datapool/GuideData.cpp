@@ -13,6 +13,7 @@
 #include "OwnPlayer.h"
 #include "PlayerData.h"
 #include "SendPacket.h"
+#include "TableRow.h"
 
 namespace {
 
@@ -24,8 +25,7 @@ constexpr int kCellLayout = 6;  // layout name of the screen that shows the step
 constexpr int kHeroUpgradeStep = 51;
 
 const DataBase* GuideTable() {
-    const DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
-    return tables ? tables->GetDataBase(kGuideTable) : nullptr;
+    return TableByIndex(kGuideTable);
 }
 
 // The first step of each level band's section; below level 5 any step before the first section.

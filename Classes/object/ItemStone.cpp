@@ -7,6 +7,7 @@
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
 #include "OwnPlayer.h"
+#include "TableRow.h"
 #include "UtilTools.h"
 
 namespace {
@@ -28,9 +29,7 @@ void ItemStone::SetItemData(const ItemData* data) {
 
 void ItemStone::SetTableId(int id) {
     StoreTableId(id);
-    DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
-    const DataBase* table = tables ? tables->GetDataBase(kRuneTable) : nullptr;
-    m_row = table ? table->GetRecordByIndexKey(id) : DBRecord();
+    m_row = TableRowByKey(kRuneTable, id);
 }
 
 std::string ItemStone::GetName() const {

@@ -27,6 +27,7 @@
 #include "PlayerData.h"
 #include "Skill.h"
 #include "SoundSystem.h"
+#include "TableRow.h"
 #include "TextFormat.h"
 #include "UISystem.h"
 #include "UtilTools.h"
@@ -207,8 +208,7 @@ int VipLevel(const PlayerData& player) {
 }
 
 const DataBase* AccelerateTable() {
-    const DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
-    return tables ? tables->GetDataBase(BattleFieldUIView::kAccelerateTable) : nullptr;
+    return TableByIndex(BattleFieldUIView::kAccelerateTable);
 }
 
 DBRecord SpeedRow(int level) {
