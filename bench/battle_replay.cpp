@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "BattleData.h"
+#include "BenchKit.h"
 #include "FightRecordKit.h"
 #include "system/Console.h"
 
 namespace {
 
-constexpr double kFrameNs = 1e9 / 45.0;
+using benchkit::kFrameNs;
 constexpr int kWireBytes = 2319057;  // a full record on the wire
 constexpr int kRepetitions = 10;
 
@@ -108,7 +109,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Aggregate) continue;
-            const double ns = run.GetAdjustedRealTime() * NsPerUnit(run.time_unit);
+            const double ns = benchkit::RunNs(run);
             const std::string& args = run.run_name.args;
             Figure& figure = m_figures[run.run_name.function_name + (args.empty() ? "" : "/" + args)];
             if (run.aggregate_name == "mean") figure.meanNs = ns;
@@ -148,18 +149,6 @@ private:
         return found == m_figures.end() ? Figure{} : found->second;
     }
     static double Ratio(const Figure& a, const Figure& b) { return b.meanNs > 0 ? a.meanNs / b.meanNs : 0.0; }
-    static double NsPerUnit(benchmark::TimeUnit unit) {
-        switch (unit) {
-            case benchmark::kSecond:
-                return 1e9;
-            case benchmark::kMillisecond:
-                return 1e6;
-            case benchmark::kMicrosecond:
-                return 1e3;
-            default:
-                return 1.0;
-        }
-    }
 
     std::map<std::string, Figure> m_figures;
 };

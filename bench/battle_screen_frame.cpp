@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "BattleData.h"
+#include "BenchKit.h"
 #include "DataPool.h"
 #include "EventSystem.h"
 #include "FightInfo.h"
@@ -21,7 +22,7 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 45.0f;
-constexpr double kFrameNs = 1e9 / 45.0;
+using benchkit::kFrameNs;
 constexpr int kRepetitions = 10;
 
 std::unique_ptr<cFightInfo> SkillRounds() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchKit.h"
 #include "DataBase.h"
 #include "DataBaseSystem.h"
 #include "DataPool.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr double kFrameNs = 1e9 / 45.0;
+using benchkit::kFrameNs;
 
 // Plain table text of `rows` rows with `cells` INT columns; the given cells are texts, and a cell in
 // `wide` starts an LLONG column.
@@ -101,23 +102,9 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.aggregate_name == "cv") continue;  // a ratio, not a time
-            const double ns = run.GetAdjustedRealTime() * NsPerUnit(run.time_unit);
+            const double ns = benchkit::RunNs(run);
             std::printf("%s: %.3f ms per run = %.1f%% of the 22.2 ms frame\n", run.benchmark_name().c_str(),
                         ns / 1e6, 100.0 * ns / kFrameNs);
-        }
-    }
-
-private:
-    static double NsPerUnit(benchmark::TimeUnit unit) {
-        switch (unit) {
-            case benchmark::kSecond:
-                return 1e9;
-            case benchmark::kMillisecond:
-                return 1e6;
-            case benchmark::kMicrosecond:
-                return 1e3;
-            default:
-                return 1.0;
         }
     }
 };

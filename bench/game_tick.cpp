@@ -4,12 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchKit.h"
 #include "Game.h"
 #include "system/Console.h"
 
 namespace {
 
-constexpr double kFrameNs = 1e9 / 45.0;
+using benchkit::kFrameNs;
 
 void BM_GameTickIdle(benchmark::State& state) {
     sys::SetConsoleEcho(false);
@@ -28,19 +29,9 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            const double ns = run.GetAdjustedRealTime() * NsPerUnit(run.time_unit);
+            const double ns = benchkit::RunNs(run);
             std::printf("%s: %.1f ns per tick = %.5f%% of the 22.2 ms frame\n", run.benchmark_name().c_str(), ns,
                         100.0 * ns / kFrameNs);
-        }
-    }
-
-private:
-    static double NsPerUnit(benchmark::TimeUnit unit) {
-        switch (unit) {
-            case benchmark::kSecond: return 1e9;
-            case benchmark::kMillisecond: return 1e6;
-            case benchmark::kMicrosecond: return 1e3;
-            default: return 1.0;
         }
     }
 };

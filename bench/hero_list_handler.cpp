@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchKit.h"
 #include "DataPool.h"
 #include "Hero/GCNewHeroListPacket.h"
 #include "ObjectManager.h"
@@ -18,21 +19,10 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr double kFrameNs = 1e9 / 45.0;
+using benchkit::kFrameNs;
 constexpr int kItemsPerContainer = 500;
 constexpr std::uint64_t kSelf = 0x1000;
 constexpr int kItemClasses[3] = {12010001, 10010001, 13010001};  // goods, equipment, runes
-
-std::string Frame(Packet& packet) {
-    SocketClient socket;
-    SocketStream stream;
-    stream.Init(&socket, 64, 64, 1 << 16, 1 << 30);
-    stream.WritePacket(&packet);
-    OutputStream& out = *stream.GetOutputStream();
-    std::string frame(static_cast<size_t>(out.Length()), '\0');
-    out.Peek(frame.data(), out.Length());
-    return frame;
-}
 
 std::unique_ptr<GCNewHeroListPacket> FullList() {
     auto packet = std::make_unique<GCNewHeroListPacket>();
@@ -66,7 +56,7 @@ void BM_HeroListDecodeToModel(benchmark::State& state) {
             objects.CreateItem(kItemClasses[c], X_GUID(0x10000 * (c + 1) + static_cast<unsigned>(i)));
     }
     auto source = FullList();
-    const std::string frame = Frame(*source);
+    const std::string frame = benchkit::PacketFrame(*source);
     auto packet = std::make_unique<GCNewHeroListPacket>();
 
     SocketClient socket;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Arena/GCArenaChallengePrizePacket.h"
+#include "BenchKit.h"
 #include "Fight/GCFightInfoPacket.h"
 #include "FightRecordKit.h"
 #include "Hero/GCNewHeroListPacket.h"
@@ -20,17 +21,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::string Frame(Packet& packet) {
-    SocketClient socket;
-    SocketStream stream;
-    stream.Init(&socket, 64, 64, 1 << 16, 1 << 30);
-    stream.WritePacket(&packet);
-    OutputStream& out = *stream.GetOutputStream();
-    std::string frame(static_cast<size_t>(out.Length()), '\0');
-    out.Peek(frame.data(), out.Length());
-    return frame;
-}
 
 // Seconds that `iterations` copies of `bytes` bytes take.
 double MemcpySeconds(size_t bytes, long long iterations) {
@@ -104,7 +94,7 @@ void BM_DecodeHeroList(benchmark::State& state) {
         hero.m_attr.m_fightValue = 5000000 + i;
         hero.m_position = static_cast<std::int16_t>(i);
     }
-    const std::string frame = Frame(*packet);
+    const std::string frame = benchkit::PacketFrame(*packet);
     DecodeFrame(state, frame, *packet, state.range(0) != 0);
 }
 BENCHMARK(BM_DecodeHeroList)
@@ -118,7 +108,7 @@ void BM_DecodeBlobPacket(benchmark::State& state) {
     auto packet = std::make_unique<GCArenaChallengePrizePacket>();
     packet->m_length = FIGHT_BLOB_BUFFER_SIZE;
     for (int i = 0; i < FIGHT_BLOB_BUFFER_SIZE; ++i) packet->m_buffer[i] = static_cast<char>(i * 31);
-    const std::string frame = Frame(*packet);
+    const std::string frame = benchkit::PacketFrame(*packet);
     DecodeFrame(state, frame, *packet, state.range(0) != 0);
 }
 BENCHMARK(BM_DecodeBlobPacket)
@@ -131,7 +121,7 @@ BENCHMARK(BM_DecodeBlobPacket)
 void BM_DecodeFullFightRecord(benchmark::State& state) {
     auto packet = std::make_unique<GCFightInfoPacket>();
     packet->m_fightInfo = *fightkit::FullRecord();
-    const std::string frame = Frame(*packet);
+    const std::string frame = benchkit::PacketFrame(*packet);
     DecodeFrame(state, frame, *packet, state.range(0) != 0);
 }
 BENCHMARK(BM_DecodeFullFightRecord)
@@ -175,7 +165,7 @@ void BM_EncodeUseItemRequest(benchmark::State& state) {
         packet->m_items[i].m_useCount = 1 + i % 10;
     }
     packet->m_hero = X_GUID(0x77);
-    const size_t frameBytes = Frame(*packet).size();
+    const size_t frameBytes = benchkit::PacketFrame(*packet).size();
     SocketClient socket;
     SocketStream stream;
     stream.Init(&socket, 64, 64, 2 * static_cast<int>(frameBytes), 4 * static_cast<int>(frameBytes));

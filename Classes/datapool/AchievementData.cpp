@@ -6,6 +6,7 @@
 #include "DataBase.h"
 #include "DataBaseSystem.h"
 #include "Service/AchieveData.h"
+#include "TableRow.h"
 #include "UtilTools.h"
 
 namespace {
@@ -15,13 +16,8 @@ constexpr int kAchieveGroupTable = 34;
 constexpr int kGroupIdCell = 0;
 constexpr int kGroupTagsCell = 4;
 
-const DataBase* Table(int index) {
-    const DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
-    return tables ? tables->GetDataBase(index) : nullptr;
-}
-
 DBRecord GroupRow(int groupId) {
-    const DataBase* groups = Table(kAchieveGroupTable);
+    const DataBase* groups = TableByIndex(kAchieveGroupTable);
     return groups ? groups->GetRecordByIndexKey(groupId) : DBRecord();
 }
 
@@ -36,7 +32,7 @@ std::vector<int> Ints(const DBRecord& row, int cell) {
 bool Achieve::setData(const AchieveData* data) {
     if (!data) return false;
     id = data->m_id;
-    const DataBase* table = Table(kAchieveTable);
+    const DataBase* table = TableByIndex(kAchieveTable);
     row = table ? table->GetRecordByIndexKey(id) : DBRecord();
     return static_cast<bool>(row);
 }
@@ -108,7 +104,7 @@ void AchievementData::Initial() {
 }
 
 void AchievementData::AddDataGroup() {
-    const DataBase* groups = Table(kAchieveGroupTable);
+    const DataBase* groups = TableByIndex(kAchieveGroupTable);
     if (!groups) return;
     const int lines = groups->GetRecordsNum();
     for (int line = 0; line < lines; ++line) {

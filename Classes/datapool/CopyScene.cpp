@@ -8,17 +8,12 @@
 #include "DataBaseSystem.h"
 #include "DataPool.h"
 #include "ObjectManager.h"
+#include "TableRow.h"
 
 namespace {
 
 constexpr int kMonsterTable = 9;
 constexpr int kDropBoxTable = 16;
-
-DBRecord RowOf(int table, int key) {
-    DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
-    const DataBase* base = tables ? tables->GetDataBase(table) : nullptr;
-    return base ? base->GetRecordByIndexKey(key) : DBRecord();
-}
 
 std::vector<int> SplitInts(const std::string& text) {
     std::vector<int> values;
@@ -110,9 +105,9 @@ bool CopyScene::GetAwardItem(int index, std::string& name, std::string& desc, st
 }
 
 std::vector<int> CopyScene::GetDropItems() const {
-    const DBRecord monster = RowOf(kMonsterTable, m_row.GetInt(0, m_id));
+    const DBRecord monster = TableRowByKey(kMonsterTable, m_row.GetInt(0, m_id));
     if (!monster) return {};
-    const DBRecord box = RowOf(kDropBoxTable, monster.GetInt(10, -1));
+    const DBRecord box = TableRowByKey(kDropBoxTable, monster.GetInt(10, -1));
     if (!box) return {};
     return SplitInts(box.GetText(4, ""));
 }

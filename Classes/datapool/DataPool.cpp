@@ -49,6 +49,7 @@
 #include "StairPrizeData.h"
 #include "StairRandItemData.h"
 #include "StairRetEnterData.h"
+#include "TableRow.h"
 #include "WalkMapData.h"
 #include "WorldBossData.h"
 
@@ -78,15 +79,10 @@ T* Make(std::unique_ptr<T>& store) {
     return store.get();
 }
 
-const DataBase* Table(int index) {
-    DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
-    return tables ? tables->GetDataBase(index) : nullptr;
-}
-
 // One preview per readable line of the table; ids the table cannot give are skipped.
 template <class MakePreview>
 void ForEachTableId(int index, MakePreview make) {
-    const DataBase* table = Table(index);
+    const DataBase* table = TableByIndex(index);
     if (!table) return;
     const int lines = table->GetRecordsNum();
     for (int line = 0; line < lines; ++line) {

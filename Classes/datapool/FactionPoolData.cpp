@@ -25,6 +25,7 @@
 #include "ModelValues.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
+#include "OwnPlayer.h"
 #include "PlayerData.h"
 
 namespace {
@@ -123,10 +124,8 @@ void FactionPoolData::OnTransferFactionHead(const GCTransferFactionHeadPacket* p
 void FactionPoolData::OnTransferFactionHead() {
     factionState = kStateHead;
     if (!myFaction) return;
-    DataPool* pool = DataPool::GetSingletonPtr();
-    ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
-    ObjectSelf* self = objects ? objects->getSelf() : nullptr;
-    PlayerData* player = self ? self->GetPlayerData() : nullptr;
+    const ObjectSelf* self = OwnSelf();
+    const PlayerData* player = self ? self->GetPlayerData() : nullptr;
     myFaction->m_headName.Set(player ? player->getName().c_str() : "");
     myFaction->m_head = self ? self->GetGUID() : X_GUID();
     myFaction->m_post = kStateHead;

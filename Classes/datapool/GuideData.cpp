@@ -10,8 +10,10 @@
 #include "GameEventDefine.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
+#include "OwnPlayer.h"
 #include "PlayerData.h"
 #include "SendPacket.h"
+#include "TableRow.h"
 
 namespace {
 
@@ -23,8 +25,7 @@ constexpr int kCellLayout = 6;  // layout name of the screen that shows the step
 constexpr int kHeroUpgradeStep = 51;
 
 const DataBase* GuideTable() {
-    const DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
-    return tables ? tables->GetDataBase(kGuideTable) : nullptr;
+    return TableByIndex(kGuideTable);
 }
 
 // The first step of each level band's section; below level 5 any step before the first section.
@@ -88,10 +89,7 @@ void GuideData::ShowStep(const DBRecord& row) const {
 }
 
 void GuideData::SetTipGroup(int group) {
-    const DataPool* pool = DataPool::GetSingletonPtr();
-    const ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
-    const ObjectSelf* self = objects ? objects->getSelf() : nullptr;
-    const PlayerData* player = self ? self->GetPlayerData() : nullptr;
+    const PlayerData* player = OwnPlayer();
     if (!player) return;
     const int level = player->GetLevel();
 

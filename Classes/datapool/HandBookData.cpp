@@ -7,6 +7,7 @@
 #include "DataBaseSystem.h"
 #include "ModelValues.h"
 #include "Service/GCHandbookPacket.h"
+#include "TableRow.h"
 
 namespace {
 
@@ -23,11 +24,6 @@ constexpr int kHiddenItemKind = 6;  // common items of this kind are not shown i
 constexpr int kPortraitValue = 9999;
 constexpr int kFirstCommonItem = 12000000;
 constexpr int kLastCommonItem = 12999999;
-
-const DataBase* Table(int index) {
-    const DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
-    return tables ? tables->GetDataBase(index) : nullptr;
-}
 
 bool IsPortrait(int id) {
     return id == 1 || id == 2;
@@ -58,16 +54,16 @@ SortKey KeyIn(const DataBase* table, int id, int valueCell, bool portraits) {
 SortKey KeyOf(GOODS_ILLUS_HANDBOOK kind, int id) {
     switch (kind) {
         case GOODS_ILLUS_HANDBOOK_HERO: {
-            const DataBase* heroes = Table(kHeroTable);
+            const DataBase* heroes = TableByIndex(kHeroTable);
             return heroes ? KeyIn(heroes, id, kHeroValueCell, true) : SortKey{};
         }
         case GOODS_ILLUS_HANDBOOK_EQUIP: {
-            const DataBase* equipment = Table(kEquipTable);
+            const DataBase* equipment = TableByIndex(kEquipTable);
             return equipment ? KeyIn(equipment, id, kEquipValueCell, false) : SortKey{};
         }
         case GOODS_ILLUS_HANDBOOK_GOODS: {
-            const DataBase* items = Table(kCommonItemTable);
-            const DataBase* runes = Table(kRuneTable);
+            const DataBase* items = TableByIndex(kCommonItemTable);
+            const DataBase* runes = TableByIndex(kRuneTable);
             if (!items || !runes) return SortKey{};
             if (id >= kFirstCommonItem && id <= kLastCommonItem)
                 return KeyIn(items, id, kCommonItemValueCell, false);
@@ -141,7 +137,7 @@ std::vector<Handbook> HandBookData::getHandBook(GOODS_ILLUS_HANDBOOK kind, bool 
                                   [](const Handbook& entry) { return IsPortrait(entry.id); }),
                    list.end());
     } else if (kind == GOODS_ILLUS_HANDBOOK_GOODS) {
-        const DataBase* items = Table(kCommonItemTable);
+        const DataBase* items = TableByIndex(kCommonItemTable);
         if (items) {
             list.erase(std::remove_if(list.begin(), list.end(),
                                       [items](const Handbook& entry) {

@@ -7,6 +7,7 @@
 #include "DataBase.h"
 #include "DataBaseSystem.h"
 #include "Service/GCSendUINoticeDataPacket.h"
+#include "TableRow.h"
 
 namespace {
 
@@ -29,9 +30,7 @@ void MessageTipData::load(const GCSendUINoticeDataPacket* packet) {
 }
 
 void MessageTipData::load(int achieveId) {
-    DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
-    const DataBase* table = tables ? tables->GetDataBase(kAchieveTable) : nullptr;
-    const DBRecord row = table ? table->GetRecordByIndexKey(achieveId) : DBRecord();
+    const DBRecord row = TableRowByKey(kAchieveTable, achieveId);
     if (!row) return;
     switch (row.GetInt(kCountKindCell, -1)) {
         case kKindAchievement:

@@ -8,6 +8,7 @@
 #include "DataBaseSystem.h"
 #include "GameLog.h"
 #include "SystemTimer.h"
+#include "TableRow.h"
 #include "TextFormat.h"
 
 namespace {
@@ -25,15 +26,9 @@ constexpr int kChapterNameCell = 1;
 constexpr int kTemplateCell = 6;
 constexpr int kSecondTextCell = 7;
 
-DBRecord Row(int table, int key) {
-    DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
-    const DataBase* base = tables ? tables->GetDataBase(table) : nullptr;
-    return base ? base->GetRecordByIndexKey(key) : DBRecord();
-}
-
 // The text of a cell of a row found by key; false without the row.
 bool NameOf(int table, int key, int cell, std::vector<std::string>& args) {
-    const DBRecord row = Row(table, key);
+    const DBRecord row = TableRowByKey(table, key);
     if (!row) return false;
     args.emplace_back(row.GetText(cell, ""));
     return true;
@@ -131,9 +126,9 @@ void Notice::setDate(const GCGameAnnouncementPacket* packet) {
             for (int i = 0; i < listed; ++i) NameOf(kEquipTable, packet->m_equipIds[i], kEquipNameCell, args);
             break;
         case 8: {
-            const DBRecord stage = Row(kCopySceneTable, packet->m_itemId);
+            const DBRecord stage = TableRowByKey(kCopySceneTable, packet->m_itemId);
             const DBRecord chapter =
-                stage ? Row(kCopySceneGroupTable, stage.GetInt(kStageChapterCell, -1)) : DBRecord();
+                stage ? TableRowByKey(kCopySceneGroupTable, stage.GetInt(kStageChapterCell, -1)) : DBRecord();
             found = stage && chapter;
             if (found) {
                 args.emplace_back(chapter.GetText(kChapterNameCell, ""));
@@ -153,7 +148,7 @@ void Notice::setDate(const GCGameAnnouncementPacket* packet) {
         GAME_LOG(1, "announcement %d of kind %d names a missing row: no message", m_announcementId, m_kind);
         return;
     }
-    const DBRecord row = Row(kAnnouncementTable, m_announcementId);
+    const DBRecord row = TableRowByKey(kAnnouncementTable, m_announcementId);
     if (!row) {
         GAME_LOG(1, "announcement %d has no row: no message", m_announcementId);
         return;

@@ -18,6 +18,7 @@
 #include "RechargeData.h"
 #include "SendPacket.h"
 #include "SettingData.h"
+#include "TableRow.h"
 #include "VIPData.h"
 #include "XStdio.h"
 
@@ -37,11 +38,6 @@ ObjectHero* FindOrCreateHero(X_GUID guid) {
 
 bool IsHeroGuid(X_GUID guid) {
     return guid.IsValid();
-}
-
-const DataBase* Table(int index) {
-    DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
-    return tables ? tables->GetDataBase(index) : nullptr;
 }
 
 void CountDownIfBelow(int& ms, int elapsedMs) {
@@ -271,7 +267,7 @@ int PlayerData::GetAdventureMaxTimes() const {
 }
 
 int PlayerData::GetMaxExpWithLevel(int level) const {
-    const DataBase* table = Table(kHumanLevelTable);
+    const DataBase* table = TableByIndex(kHumanLevelTable);
     if (!table) return 1;
     const int value = table->GetRecordByIndexKey(level == -1 ? m_level : level).GetInt(1, 1);
     return value < 1 ? 1 : value;
@@ -291,7 +287,7 @@ DBRecord PlayerData::getHeadIconTable() {
         if (!saved.empty() && end && *end == '\0' && id >= 0 && id <= INT32_MAX)
             m_headIconId = static_cast<int>(id);
     }
-    const DataBase* table = Table(kHeroTable);
+    const DataBase* table = TableByIndex(kHeroTable);
     if (!table) return DBRecord();
     const DBRecord row = table->GetRecordByIndexKey(m_headIconId);
     return row ? row : table->GetRecordByIndexKey(m_heroTableId);

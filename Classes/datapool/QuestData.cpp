@@ -7,15 +7,14 @@
 #include "DataBaseSystem.h"
 #include "GameLog.h"
 #include "Mail/MissionData.h"
+#include "TableRow.h"
 
 namespace {
 
 constexpr int kMissionTable = 31;  // "Mission.tab"
 
 DBRecord MissionRow(int id) {
-    DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
-    const DataBase* table = tables ? tables->GetDataBase(kMissionTable) : nullptr;
-    return table ? table->GetRecordByIndexKey(id) : DBRecord();
+    return TableRowByKey(kMissionTable, id);
 }
 
 // Lower comes first: states 2, 1 and 4, then every other state.

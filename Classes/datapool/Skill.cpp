@@ -33,10 +33,7 @@ float Number(int id, int cell) {
 }
 
 void Floats(int id, int first, float& a, float& b, float& c) {
-    const DBRecord row = Row(id);
-    a = row.GetFloat(first, 0.0f);
-    b = row.GetFloat(first + 1, 0.0f);
-    c = row.GetFloat(first + 2, 0.0f);
+    RowFloats(Row(id), first, a, b, c);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "DataBase.h"
 #include "DataBaseSystem.h"
+#include "TableRow.h"
 
 namespace {
 
@@ -10,9 +11,7 @@ constexpr int kVipTable = 40;
 constexpr int kDefaultAdvTime = 32;
 
 DBRecord VipRow(int level) {
-    const DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
-    const DataBase* table = tables ? tables->GetDataBase(kVipTable) : nullptr;
-    return table ? table->GetRecordByIndexKey(level) : DBRecord();
+    return TableRowByKey(kVipTable, level);
 }
 
 void SetUnlessNegative(std::int32_t& field, int value) {

@@ -1,4 +1,5 @@
-// Table lookups with their defaults, number and quality texts, the player questions and the node builders of GameHelper.
+// Table lookups with their defaults, number and quality texts, the player questions and the node builders of
+// GameHelper.
 #include "GameHelper.h"
 
 #include <algorithm>
@@ -16,8 +17,10 @@
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
 #include "ObjectSkill.h"
+#include "OwnPlayer.h"
 #include "PlayerData.h"
 #include "SelfBagData.h"
+#include "TableRow.h"
 #include "TextFormat.h"
 #include "UtilTools.h"
 #include "stage/Sprite.h"
@@ -40,16 +43,8 @@ constexpr int kHeroStarUpTable = 53;
 constexpr int kTenThousandText = 1100;
 constexpr int kHundredMillionText = 1101;
 
-DBRecord Row(int table, int key) {
-    const DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
-    const DataBase* db = tables ? tables->GetDataBase(table) : nullptr;
-    return db ? db->GetRecordByIndexKey(key) : DBRecord();
-}
-
 const ObjectSelf* Self() {
-    const DataPool* pool = DataPool::GetSingletonPtr();
-    const ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
-    return objects ? objects->getSelf() : nullptr;
+    return OwnSelf();
 }
 
 const PlayerData* Player() {
@@ -73,24 +68,24 @@ stage::Sprite* FilePicture(const char* file) {
 }  // namespace
 
 int GameHelper::getConfigValue(enum_config key) {
-    return Row(kConfigTable, key).GetInt(2, -1);
+    return TableRowByKey(kConfigTable, key).GetInt(2, -1);
 }
 
 int GameHelper::getVectorInt(int id, int k) {
     if (k < 0 || k > 8) return 0;
-    return Row(kHeroStarUpTable, id).GetInt(k, 0);
+    return TableRowByKey(kHeroStarUpTable, id).GetInt(k, 0);
 }
 
 DBRecord GameHelper::getHeroAttrTable(int id) {
-    return Row(kHeroAttrTable, id);
+    return TableRowByKey(kHeroAttrTable, id);
 }
 
 DBRecord GameHelper::getHeroColorCostTable(int id) {
-    return Row(kHeroColorCostTable, id);
+    return TableRowByKey(kHeroColorCostTable, id);
 }
 
 int GameHelper::GetFightMonsterIsBossById(int id) {
-    const DBRecord row = Row(kFightMonsterTable, id);
+    const DBRecord row = TableRowByKey(kFightMonsterTable, id);
     if (!row) return -1;
     return row.GetInt(30, 0);  // a table without the column has no bosses
 }
@@ -137,13 +132,13 @@ void GameHelper::getItemFrameColor(int quality, std::string& out) {
 
 int GameHelper::GetHeroExpByLevel(int level, const ObjectHero* hero) {
     if (!hero) return 0;
-    return Row(kHeroExpTable, level).GetInt(hero->GetQuality(), 0);
+    return TableRowByKey(kHeroExpTable, level).GetInt(hero->GetQuality(), 0);
 }
 
 int GameHelper::getCurrentBattleMaxNum() {
     const PlayerData* player = Player();
     if (!player) return 0;
-    return Row(kHumanLevelTable, player->GetLevel()).GetInt(4, 0);
+    return TableRowByKey(kHumanLevelTable, player->GetLevel()).GetInt(4, 0);
 }
 
 int GameHelper::getSkillLevelRate(const ObjectSkill* skill, const std::vector<ItemCommon*>& items) {
@@ -157,7 +152,7 @@ int GameHelper::getSkillLevelRate(const ObjectSkill* skill, const std::vector<It
     }
     // A divisor of 0 or less in the table would divide by zero or turn the chance negative: such a row
     // counts as missing.
-    int divisor = Row(kSkillTable, skill->GetTableId() + 1).GetInt(31, 100);
+    int divisor = TableRowByKey(kSkillTable, skill->GetTableId() + 1).GetInt(31, 100);
     if (divisor <= 0) divisor = 100;
     return static_cast<int>(static_cast<float>(rate) * (100.0f / static_cast<float>(divisor)));
 }
@@ -179,7 +174,7 @@ Item* GameHelper::findItemCommonWithTableID(int tableId) {
 
 int GameHelper::ItemCapiom(int tableId) {
     const SelfBagData* bag = Bag();
-    const DBRecord row = Row(kCommonItemTable, tableId);
+    const DBRecord row = TableRowByKey(kCommonItemTable, tableId);
     if (!Self() || !bag || !row) return 0;
     if (bag->getItemNumByTableId(tableId) <= kMostOfOneGoods) return 0;
     const std::string tip =

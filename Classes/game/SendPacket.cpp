@@ -11,6 +11,7 @@
 #include "NetworkSystem.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
+#include "OwnPlayer.h"
 #include "Service/CGFreshGuidePacket.h"
 #include "UtilTools.h"
 
@@ -25,10 +26,7 @@ void SendLogicPacket::Tip(int langId) {
 }
 
 PlayerData* SendLogicPacket::SelfRecord() {
-    DataPool* pool = DataPool::GetSingletonPtr();
-    ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
-    ObjectSelf* self = objects ? objects->getSelf() : nullptr;
-    return self ? self->GetPlayerData() : nullptr;
+    return OwnPlayer();
 }
 
 std::uint8_t SendLogicPacket::BagKind(const Item& item) {

@@ -9,6 +9,7 @@
 #include "LoginData.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
+#include "OwnPlayer.h"
 #include "Player/CGAskChargeName.h"
 #include "Player/CGAskHumanDetailAttrPacket.h"
 #include "Player/CGAskSetPhotoPacket.h"
@@ -67,9 +68,7 @@ void SendLogicPacket::ASKCloseGame() {
 }
 
 void SendLogicPacket::askHumanDetail() {
-    DataPool* pool = DataPool::GetSingletonPtr();
-    ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
-    ObjectSelf* self = objects ? objects->getSelf() : nullptr;
+    const ObjectSelf* self = OwnSelf();
     if (!self) return;
     CGAskHumanDetailAttrPacket packet;
     packet.m_player = self->GetGUID();

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "DataBaseSystem.h"
+#include "TableRow.h"
 #include "TextFormat.h"
 #include "main.h"
 #include "stage/Node.h"
@@ -31,11 +32,6 @@ constexpr int kLangTable = 21;
 constexpr int kLangUITable = 22;
 constexpr int kFilterTable = 24;
 constexpr int kDateTimeText = 16032;
-
-const DataBase* Table(int index) {
-    const DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
-    return tables ? tables->GetDataBase(index) : nullptr;
-}
 
 // Stars out the occurrence of `length` bytes at `at`: each character becomes one "*" (the
 // continuation bytes of a UTF-8 character are dropped). Returns the number of stars written.
@@ -68,7 +64,7 @@ std::string Slice(const std::string& text, std::size_t from, std::size_t count =
 }  // namespace
 
 const char* UtilTools::GET_TEXT_FROM_LANG(int id, int kind) {
-    const DataBase* table = Table(kind == 1 ? kLangUITable : kLangTable);
+    const DataBase* table = TableByIndex(kind == 1 ? kLangUITable : kLangTable);
     if (!table) return "";
     const DBRecord row = table->GetRecordByIndexKey(id);
     if (!row || !CellIsSet(row, kPresentCell)) return "";
@@ -188,7 +184,7 @@ std::string UtilTools::ConvertToString(long long value) {
 
 int UtilTools::Fiter(const char* text) {
     if (!text || !*text) return 0;
-    const DataBase* table = Table(kFilterTable);
+    const DataBase* table = TableByIndex(kFilterTable);
     if (!table) return 1;
     for (int line = 0; line < table->GetRecordsNum(); ++line) {
         const char* word = table->GetRecordByLineNum(line).GetText(1, "");
@@ -200,7 +196,7 @@ int UtilTools::Fiter(const char* text) {
 
 std::string UtilTools::FilterText(const std::string& text) {
     std::string out = text;
-    const DataBase* table = Table(kFilterTable);
+    const DataBase* table = TableByIndex(kFilterTable);
     if (!table) return out;
     for (int line = 0; line < table->GetRecordsNum(); ++line) {
         const std::string word = table->GetRecordByLineNum(line).GetText(1, "");
@@ -266,7 +262,7 @@ bool UtilTools::isvalidNumAccount(const char* text) {
 
 std::string filterContent(const std::string& text) {
     std::string out = text;
-    const DataBase* table = Table(kFilterTable);
+    const DataBase* table = TableByIndex(kFilterTable);
     if (!table) return out;
     for (int line = 0; line < table->GetRecordsNum(); ++line) {
         const DBRecord row = table->GetRecordByLineNum(line);

@@ -4,17 +4,12 @@
 #include "DataBaseSystem.h"
 #include "ItemData.h"
 #include "SystemTimer.h"
+#include "TableRow.h"
 
 namespace {
 
 constexpr int kCommonItemTable = 4;
 constexpr int kEquipTable = 5;
-
-DBRecord RowOf(int table, int id) {
-    DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
-    const DataBase* base = tables ? tables->GetDataBase(table) : nullptr;
-    return base ? base->GetRecordByIndexKey(id) : DBRecord();
-}
 
 }  // namespace
 
@@ -77,7 +72,7 @@ int Item::GetPrice() const {
 
 bool Item::getEquipInfoById(int id, std::string& first, std::string& second, std::string& third, int& level) {
     (void)second;
-    const DBRecord row = RowOf(kEquipTable, id);
+    const DBRecord row = TableRowByKey(kEquipTable, id);
     if (!row) return false;
     first = row.GetText(1, "");
     third = row.GetText(3, "");
@@ -89,7 +84,7 @@ bool Item::getCommonItemInfoById(int id, std::string& first, std::string& second
     first.clear();
     second.clear();
     third.clear();
-    const DBRecord row = RowOf(kCommonItemTable, id);
+    const DBRecord row = TableRowByKey(kCommonItemTable, id);
     if (!row) return false;
     first = row.GetText(1, "");
     second = row.GetText(2, "");

@@ -3,6 +3,7 @@
 
 #include "DataBaseSystem.h"
 #include "ItemData.h"
+#include "TableRow.h"
 
 namespace {
 
@@ -18,9 +19,7 @@ void ItemCommon::SetItemData(const ItemData* data) {
 
 void ItemCommon::SetTableId(int id) {
     StoreTableId(id);
-    DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
-    const DataBase* table = tables ? tables->GetDataBase(kCommonItemTable) : nullptr;
-    m_row = table ? table->GetRecordByIndexKey(id) : DBRecord();
+    m_row = TableRowByKey(kCommonItemTable, id);
     if (m_row) StorePrice(m_row.GetInt(15, 0));
 }
 

@@ -12,6 +12,8 @@
 #include "ItemData.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
+#include "OwnPlayer.h"
+#include "TableRow.h"
 #include "UtilTools.h"
 
 static_assert(sizeof(EquipStrenData) == 1804, "the strengthening steps keep their 1,804-byte layout");
@@ -22,12 +24,6 @@ constexpr int kEquipTable = 5;
 constexpr int kEquipRefineTable = 7;
 constexpr int kTopCompletionText = 10917;
 constexpr int kNoPrice = 99999;
-
-DBRecord RowOf(int table, int id) {
-    DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
-    const DataBase* base = tables ? tables->GetDataBase(table) : nullptr;
-    return base ? base->GetRecordByIndexKey(id) : DBRecord();
-}
 
 // Truncates toward zero; a value beyond the range (a corrupt table) saturates.
 template <class T>
@@ -77,7 +73,7 @@ void ItemEquip::SetItemData(const ItemData* data) {
 
 void ItemEquip::SetTableId(int id) {
     StoreTableId(id);
-    m_row = RowOf(kEquipTable, id);
+    m_row = TableRowByKey(kEquipTable, id);
     if (!m_row) return;
     m_tableAttack = std::max<std::int64_t>(m_row.GetInt64(6, 0), 0);
     m_tableDefense = std::max(m_row.GetInt(8, 0), 0);
@@ -113,7 +109,7 @@ int ItemEquip::GetSalePrice() const {
 void ItemEquip::SetQuality(int grade) {
     if (grade < 0) return;
     m_strengPinNum = grade;
-    m_refineRow = RowOf(kEquipRefineTable, grade);
+    m_refineRow = TableRowByKey(kEquipRefineTable, grade);
 }
 
 void ItemEquip::SetStar(int star) {
@@ -260,9 +256,7 @@ int ItemEquip::getEquipPoint() const {
 
 ObjectHero* ItemEquip::getOwnerHero() const {
     if (!isEquiped()) return nullptr;
-    DataPool* pool = DataPool::GetSingletonPtr();
-    ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
-    ObjectSelf* self = objects ? objects->getSelf() : nullptr;
+    ObjectSelf* self = OwnSelf();
     return self ? self->getHeroWithEquip(GetGUID()) : nullptr;
 }
 

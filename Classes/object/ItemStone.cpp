@@ -6,6 +6,8 @@
 #include "ItemData.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
+#include "OwnPlayer.h"
+#include "TableRow.h"
 #include "UtilTools.h"
 
 namespace {
@@ -27,9 +29,7 @@ void ItemStone::SetItemData(const ItemData* data) {
 
 void ItemStone::SetTableId(int id) {
     StoreTableId(id);
-    DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
-    const DataBase* table = tables ? tables->GetDataBase(kRuneTable) : nullptr;
-    m_row = table ? table->GetRecordByIndexKey(id) : DBRecord();
+    m_row = TableRowByKey(kRuneTable, id);
 }
 
 std::string ItemStone::GetName() const {
@@ -50,8 +50,6 @@ std::string ItemStone::getname() const {
 
 ObjectHero* ItemStone::getOwnerHero() const {
     if (!isUsed()) return nullptr;
-    DataPool* pool = DataPool::GetSingletonPtr();
-    ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
-    ObjectSelf* self = objects ? objects->getSelf() : nullptr;
+    ObjectSelf* self = OwnSelf();
     return self ? self->getHeroWithStrone(GetGUID()) : nullptr;
 }

@@ -17,6 +17,7 @@
 #include "ObjectSelf.h"
 #include "ObjectSkill.h"
 #include "PlayerData.h"
+#include "TableRow.h"
 
 namespace {
 
@@ -24,11 +25,6 @@ constexpr int kHeroTable = 1;
 constexpr int kHeroExpTable = 11;
 constexpr int kHeroStarUpCostTable = 54;
 constexpr int kRuneItemType = 13;
-
-const DataBase* Table(int index) {
-    DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
-    return tables ? tables->GetDataBase(index) : nullptr;
-}
 
 ObjectManager* Objects() {
     DataPool* pool = DataPool::GetSingletonPtr();
@@ -105,14 +101,14 @@ void ObjectHero::Release() {
 
 DBRecord ObjectHero::Row() const {
     if (m_row) return m_row;
-    const DataBase* table = Table(kHeroTable);
+    const DataBase* table = TableByIndex(kHeroTable);
     return table ? table->GetRecordByIndexKey(m_tableId) : DBRecord();
 }
 
 bool ObjectHero::SetTableID(int id) {
     if (id < 0) return false;
     m_tableId = id;
-    const DataBase* table = Table(kHeroTable);
+    const DataBase* table = TableByIndex(kHeroTable);
     const DBRecord row = table ? table->GetRecordByIndexKey(id) : DBRecord();
     if (!row) return false;
     m_row = row;
@@ -569,14 +565,14 @@ int ObjectHero::getHeroMaxLevel() const {
 }
 
 int ObjectHero::GetMaxExpWithLevel(int level) const {
-    const DataBase* table = Table(kHeroExpTable);
+    const DataBase* table = TableByIndex(kHeroExpTable);
     if (!table) return 1;
     const DBRecord row = table->GetRecordByIndexKey(level == -1 ? m_level : level);
     return row.GetInt(std::max(m_quality, 1), 1);
 }
 
 int ObjectHero::GetEvolveNeedGold(int target) const {
-    const DataBase* table = Table(kHeroStarUpCostTable);
+    const DataBase* table = TableByIndex(kHeroStarUpCostTable);
     if (!table) return 0;
     const int g = m_growRate;
     const int end = std::max(g, target);

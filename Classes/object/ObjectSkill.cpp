@@ -2,6 +2,7 @@
 #include "ObjectSkill.h"
 
 #include "DataBaseSystem.h"
+#include "TableRow.h"
 
 namespace {
 
@@ -16,9 +17,7 @@ GameObjectFactory* ObjectSkill::__getFactory() {
 
 bool ObjectSkill::SetTableId(int id) {
     m_tableId = id;
-    DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
-    const DataBase* table = tables ? tables->GetDataBase(kSkillTable) : nullptr;
-    m_row = table ? table->GetRecordByIndexKey(id) : DBRecord();
+    m_row = TableRowByKey(kSkillTable, id);
     if (!m_row) return false;
     m_level = m_row.GetInt(3, m_level);
     return true;

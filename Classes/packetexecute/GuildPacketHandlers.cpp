@@ -5,6 +5,7 @@
 #include "FactionPoolData.h"
 #include "HandlerSupport.h"
 #include "PacketHandlers.h"
+#include "TableRow.h"
 #include "TextFormat.h"
 
 using namespace handlers;
@@ -35,21 +36,16 @@ int TipOnly(const void* packet, int tip, std::initializer_list<int> events) {
     return 1;
 }
 
-const DataBase* Table(int index) {
-    const DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
-    return tables ? tables->GetDataBase(index) : nullptr;
-}
-
 // The reward tip of a taken augury: the task's item name and amount in UI text 24086.
 std::string AugurRewardTip(int taskId) {
-    const DataBase* tasks = Table(kFactionTaskTable);
+    const DataBase* tasks = TableByIndex(kFactionTaskTable);
     if (!tasks) return {};
     for (int line = 0; line < tasks->GetRecordsNum(); ++line) {
         const DBRecord row = tasks->GetRecordByLineNum(line);
         const int id = row.GetInt(1, 0);
         if (id == 0 || id != taskId) continue;
         std::string name;
-        if (const DataBase* items = Table(kCommonItemTable)) {
+        if (const DataBase* items = TableByIndex(kCommonItemTable)) {
             const DBRecord item = items->GetRecordByIndexKey(row.GetInt(7, 0));
             name = item.GetText(1, "");
         }

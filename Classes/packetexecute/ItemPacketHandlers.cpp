@@ -24,6 +24,17 @@ EM_ITEM_CONTAINER_TYPE Container(int value) {
     return static_cast<EM_ITEM_CONTAINER_TYPE>(value);
 }
 
+// A move and a swap both name two places: the bag swaps what lies there.
+template <class Move>
+int SwapPlaces(const Move* packet) {
+    if (!packet) return 0;
+    SelfBagData* bag = handlers::Pool().getSelfBagData();
+    if (!bag) return 0;
+    bag->SwapItem(static_cast<unsigned>(packet->m_from.m_place), Container(packet->m_from.m_container),
+                  static_cast<unsigned>(packet->m_to.m_place), Container(packet->m_to.m_container));
+    return 1;
+}
+
 // Empties the bag slot that still points at the item (its recorded place).
 void EmptyOldSlot(SelfBagData& bag, Item& item) {
     const int pos = item.GetItemVectorPos();
@@ -82,21 +93,11 @@ int GCNewItemListPacketHandler::Execute(GCNewItemListPacket* packet, Player*) {
 }
 
 int GCItemPosChangePacketHandler::Execute(GCItemPosChangePacket* packet, Player*) {
-    if (!packet) return 0;
-    SelfBagData* bag = handlers::Pool().getSelfBagData();
-    if (!bag) return 0;
-    bag->SwapItem(static_cast<unsigned>(packet->m_from.m_place), Container(packet->m_from.m_container),
-                  static_cast<unsigned>(packet->m_to.m_place), Container(packet->m_to.m_container));
-    return 1;
+    return SwapPlaces(packet);
 }
 
 int GCSwapItemPacketHandler::Execute(GCSwapItemPacket* packet, Player*) {
-    if (!packet) return 0;
-    SelfBagData* bag = handlers::Pool().getSelfBagData();
-    if (!bag) return 0;
-    bag->SwapItem(static_cast<unsigned>(packet->m_from.m_place), Container(packet->m_from.m_container),
-                  static_cast<unsigned>(packet->m_to.m_place), Container(packet->m_to.m_container));
-    return 1;
+    return SwapPlaces(packet);
 }
 
 int GCItemInfoPacketHandler::Execute(GCItemInfoPacket* packet, Player*) {

@@ -14,7 +14,9 @@
 #include "MenuEx.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
+#include "OwnPlayer.h"
 #include "PlayerData.h"
+#include "TableRow.h"
 #include "TextFormat.h"
 #include "UtilTools.h"
 #include "XStdio.h"
@@ -29,11 +31,6 @@ constexpr stage::Size kButtonFallback{160.0f, 60.0f};
 
 const char* UiText(int id) {
     return UtilTools::GET_TEXT_FROM_LANG(id, 1);
-}
-
-const DataBase* Table(int index) {
-    const DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
-    return tables ? tables->GetDataBase(index) : nullptr;
 }
 
 // The text cut to at most `limit` bytes at a character boundary.
@@ -73,13 +70,13 @@ DialogBuyView::DialogBuyView() {
 
 std::int64_t DialogBuyView::unitPrice() const {
     if (m_item) return m_item->GetPrice();
-    const DataBase* items = Table(kCommonItemTable);
+    const DataBase* items = TableByIndex(kCommonItemTable);
     const DBRecord row = items ? items->GetRecordByIndexKey(m_tableId) : DBRecord();
     if (!row) return -1;
     // The shop's price wins over the item's own; the loaded row is read, never written, since its
     // cell 17 is also the item's sale price for the rest of the run.
     const int itemId = row.GetInt(0, -1);
-    if (const DataBase* shop = Table(kShopnewTable)) {
+    if (const DataBase* shop = TableByIndex(kShopnewTable)) {
         for (int i = 0; i < shop->GetRecordsNum(); ++i) {
             const DBRecord offer = shop->GetRecordByLineNum(i);
             if (offer.GetInt(1, 0) == 1 && offer.GetInt(2, -1) == itemId) return offer.GetInt(5, 0);
@@ -89,10 +86,7 @@ std::int64_t DialogBuyView::unitPrice() const {
 }
 
 std::int64_t DialogBuyView::playerMoney() {
-    const DataPool* pool = DataPool::GetSingletonPtr();
-    const ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
-    const ObjectSelf* self = objects ? objects->getSelf() : nullptr;
-    const PlayerData* record = self ? self->GetPlayerData() : nullptr;
+    const PlayerData* record = OwnPlayer();
     if (!record) return 0;
     return m_Buytype == EM_SHOP_MONEY_GOLD ? static_cast<std::int64_t>(record->GetGold())
                                            : static_cast<std::int64_t>(record->GetGem());
@@ -100,7 +94,7 @@ std::int64_t DialogBuyView::playerMoney() {
 
 std::string DialogBuyView::itemName() const {
     if (m_item) return m_item->GetName();
-    const DataBase* items = Table(kCommonItemTable);
+    const DataBase* items = TableByIndex(kCommonItemTable);
     const DBRecord row = items ? items->GetRecordByIndexKey(m_tableId) : DBRecord();
     return row.GetText(1, "");
 }

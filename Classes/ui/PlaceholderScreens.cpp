@@ -288,8 +288,7 @@ void PlaceholderUI::OnCreate() {
 }
 
 void PlaceholderUI::UpData() {
-    const UISystem* registry = UISystem::GetSingletonPtr();
-    if (!m_isShow || !m_view || !registry || !registry->isCanUpdate(this)) return;
+    if (!CanRefresh()) return;
     ++m_refreshes;
     static_cast<PlaceholderView*>(m_view)->onDataUpdate(true);
 }

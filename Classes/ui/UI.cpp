@@ -112,6 +112,16 @@ bool UI::TakeGuideStep(const tGameEventData* event) {
     return true;
 }
 
+void UI::AdoptView(BaseView* view) {
+    if (view) view->SetUserData(this);
+    m_view = view;
+}
+
+bool UI::CanRefresh() const {
+    const UISystem* registry = UISystem::GetSingletonPtr();
+    return m_isShow && m_view && registry && registry->isCanUpdate(this);
+}
+
 void UI::ShowOrRefresh() {
     const UISystem* registry = UISystem::GetSingletonPtr();
     if (m_isShow && registry && registry->getCurrentHanlerUi() == this) {

@@ -57,6 +57,15 @@ protected:
     bool TakeGuideStep(const tGameEventData* event);
     // The tutorial's way in: a refresh when this screen is shown and handles input, else a show.
     void ShowOrRefresh();
+    // OnCreate's usual form: with no view yet, `make` builds one, which learns this controller as
+    // its user data; a view already built is kept.
+    template <class Make>
+    void BuildView(Make make) {
+        if (!m_view) AdoptView(make());
+    }
+    void AdoptView(BaseView* view);
+    // Whether UpData may refresh the view now: shown, built and allowed by the registry.
+    bool CanRefresh() const;
 
     std::string m_layoutName;  // how the tutorial and isMain name the screen; empty for many
     std::string m_text1;

@@ -38,6 +38,11 @@ public:
     // Every field back to its default.
     virtual void CleanUp() = 0;
 
+    // A count the peer sent, kept within 0..capacity, so no entry past a list's array is read.
+    static constexpr int ReceivedCount(int count, int capacity) {
+        return count < 0 ? 0 : (count > capacity ? capacity : count);
+    }
+
 protected:
     int m_size = 0;
 

@@ -26,6 +26,7 @@ ModelTables::ModelTables() {
     m_layouts[kHeroStarUpTable] = {"HeroStarUp.tab", 11, {}, {}, {}};
     m_layouts[kHeroStarUpCostTable] = {"HeroStarUpCost.tab", 2, {}, {}, {}};
     m_layouts[kRuneTable] = {"Rune.tab", 6, {}, {1, 2, 3}, {}};
+    m_layouts[kGuideTable] = {"Guide.tab", 15, {}, {4, 6, 14}, {8, 9, 10, 11}};
 }
 
 const TableLayout& ModelTables::Layout(int index) const {
@@ -49,6 +50,22 @@ ModelTables& ModelTables::Row(int index, const std::map<int, std::string>& cells
     }
     m_rows[index].push_back(cells);
     return *this;
+}
+
+ModelTables& ModelTables::GuideStep(int step, int group, const std::string& screen) {
+    return Row(kGuideTable, {{0, std::to_string(step)},
+                             {1, std::to_string(group)},
+                             {2, "-1"},
+                             {4, "-1"},
+                             {5, "4"},
+                             {6, screen},
+                             {7, "2"},
+                             {8, "0.5"},
+                             {9, "0.5"},
+                             {10, "0.1"},
+                             {11, "0.2"},
+                             {12, "2"},
+                             {14, "Tap"}});
 }
 
 ModelTables& ModelTables::Clear(int index) {

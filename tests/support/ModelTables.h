@@ -28,6 +28,7 @@ enum ModelTable : int {
     kCopyScenePosTable = 18,
     kCopySceneGroupTable = 19,
     kLangTable = 21,
+    kGuideTable = 29,
     kHeroColorCostTable = 37,
     kVipTable = 40,
     kHeroStarUpTable = 53,
@@ -65,6 +66,9 @@ public:
 
     // Appends a row to the table of that index.
     ModelTables& Row(int index, const std::map<int, std::string>& cells);
+    // A tutorial step of Guide.tab shown on the screen of that layout name: unreported, no portrait,
+    // a round hole at the window's centre with the arrow below it, no skip button, hint "Tap".
+    ModelTables& GuideStep(int step, int group, const std::string& screen);
     // Drops the rows given so far for that index.
     ModelTables& Clear(int index);
 

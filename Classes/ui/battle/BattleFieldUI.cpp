@@ -23,9 +23,11 @@
 #include "LoadPvrCczImage.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
+#include "OwnPlayer.h"
 #include "PlayerData.h"
 #include "Skill.h"
 #include "SoundSystem.h"
+#include "TableRow.h"
 #include "TextFormat.h"
 #include "UISystem.h"
 #include "UtilTools.h"
@@ -200,21 +202,13 @@ float BattleFieldUIView::sm_skipTimer = 0.0f;
 
 namespace {
 
-const PlayerData* SelfPlayer() {
-    const DataPool* pool = DataPool::GetSingletonPtr();
-    const ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
-    const ObjectSelf* self = objects ? objects->getSelf() : nullptr;
-    return self ? self->GetPlayerData() : nullptr;
-}
-
 int VipLevel(const PlayerData& player) {
     const VIPData* vip = player.getVIPData();
     return vip ? vip->getVipLvl() : 0;
 }
 
 const DataBase* AccelerateTable() {
-    const DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
-    return tables ? tables->GetDataBase(BattleFieldUIView::kAccelerateTable) : nullptr;
+    return TableByIndex(BattleFieldUIView::kAccelerateTable);
 }
 
 DBRecord SpeedRow(int level) {
@@ -245,7 +239,7 @@ float BattleFieldUIView::SpeedScale(int level) {
 }
 
 void BattleFieldUIView::calcAccelerateLevel() {
-    const PlayerData* player = SelfPlayer();
+    const PlayerData* player = OwnPlayer();
     const DataBase* table = AccelerateTable();
     if (!player || !table) return;
     for (int i = 0; i < table->GetRecordsNum(); ++i) {
@@ -276,7 +270,7 @@ void BattleFieldUIView::AddBattle_AccelerateMenu() {
 }
 
 void BattleFieldUIView::menuBattle_AccelerateCallback(stage::Node*) {
-    const PlayerData* player = SelfPlayer();
+    const PlayerData* player = OwnPlayer();
     BattleFieldUI* controller = FieldController();
     if (!player || !controller) return;
     if (VipLevel(*player) <= 1) {
@@ -325,7 +319,7 @@ void BattleFieldUIView::menuBattle_breakCallback(stage::Node*) {
     DataPool* pool = DataPool::GetSingletonPtr();
     if (!pool) return;
     if (pool->battleSource == 0) {
-        const PlayerData* player = SelfPlayer();
+        const PlayerData* player = OwnPlayer();
         if (!player) return;
         const CopySceneManager* campaign = pool->getCopySceneManager();
         const CopyScene* stageShown =
@@ -381,7 +375,7 @@ void BattleFieldUIView::initUI() {
     AddChild(m_roundLabel.Get(), 20);
 
     m_skipLevel = GameHelper::getConfigValue(CONFIG_BATTLE_SKIP_LEVEL);
-    const PlayerData* player = SelfPlayer();
+    const PlayerData* player = OwnPlayer();
     m_levelAllowsSkip = m_skipLevel > 0 && player && player->GetLevel() >= m_skipLevel;
     // The skip button shows from the start of every fight; the delayed build below then finds it
     // added and never makes a second one.

@@ -538,20 +538,11 @@ void FightResultUIView::bossPanel() {
         "bossClose", [this](float) { onButtonSure(nullptr); }, kBossCloseSeconds);
 }
 
+static_assert(FightResultUIView::kGuideTag == guidelinesLayer::kHostTag,
+              "the overlay's tag is shared by every screen");
+
 void FightResultUIView::guidFUNC() {
-    const UI* controller = static_cast<const UI*>(UserData());
-    const int step = controller ? controller->getGuideStep() : -1;
-    if (step == -1) return;
-    RemoveChildByTag(kGuideTag, true);
-    m_guide = nullptr;
-    if (std::find(std::begin(kGuideSteps), std::end(kGuideSteps), step) == std::end(kGuideSteps)) return;
-    guidelinesLayer* overlay =
-        guidelinesLayer::createLayer(step, this, &FightResultUIView::onGuideBattleClose, nullptr, true);
-    if (!overlay) return;
-    overlay->SetPosition(Position().x, Position().y);
-    overlay->SetTag(kGuideTag);
-    AddChild(overlay, guidelinesLayer::kHostZ);
-    m_guide = overlay;
+    guidelinesLayer::hostGuide(this, kGuideSteps, &FightResultUIView::onGuideBattleClose, m_guide);
 }
 
 bool FightResultUIView::leave(bool win) {
@@ -693,14 +684,10 @@ void FightResultUI::OnGameEvent(const tGameEventData* event) {
 }
 
 void FightResultUI::OnCreate() {
-    if (m_view) return;
-    FightResultUIView* view = BaseView::CreateFromLayout<FightResultUIView>(kLayoutFile, kViewClass);
-    if (view) view->SetUserData(this);
-    m_view = view;
+    BuildView([] { return BaseView::CreateFromLayout<FightResultUIView>(kLayoutFile, kViewClass); });
 }
 
 void FightResultUI::UpData() {
-    const UISystem* registry = UISystem::GetSingletonPtr();
-    if (!m_isShow || !m_view || !registry || !registry->isCanUpdate(this)) return;
+    if (!CanRefresh()) return;
     static_cast<FightResultUIView*>(m_view)->onDataUpdate(true);
 }

@@ -12,6 +12,7 @@
 #include "LoadPvrCczImage.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
+#include "OwnPlayer.h"
 #include "PlayerData.h"
 #include "SendPacket.h"
 #include "SoundSystem.h"
@@ -38,10 +39,7 @@ CopySceneManager* Campaign() {
 }
 
 int PlayerLevel() {
-    DataPool* pool = Pool();
-    ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
-    ObjectSelf* self = objects ? objects->getSelf() : nullptr;
-    const PlayerData* player = self ? self->GetPlayerData() : nullptr;
+    const PlayerData* player = OwnPlayer();
     return player ? player->GetLevel() : 0;
 }
 
@@ -344,18 +342,7 @@ void leveSceneUIView::onButtonJumpToLevelListUI(stage::Node*) {
 }
 
 void leveSceneUIView::guidFUNC() {
-    const UI* controller = static_cast<const UI*>(UserData());
-    const int step = controller ? controller->getGuideStep() : -1;
-    if (step == -1) return;
-    if (stage::Node* old = ChildByTag(guidelinesLayer::kHostTag)) RemoveChild(old, true);
-    m_overlay = nullptr;
-    if (std::find(std::begin(kGuideSteps), std::end(kGuideSteps), step) == std::end(kGuideSteps)) return;
-    guidelinesLayer* overlay =
-        guidelinesLayer::createLayer(step, this, &leveSceneUIView::onButtonJumpToLevelListUI, nullptr, true);
-    if (!overlay) return;
-    overlay->SetPosition(Position().x, Position().y);
-    AddChild(overlay, guidelinesLayer::kHostZ, guidelinesLayer::kHostTag);
-    m_overlay = overlay;
+    guidelinesLayer::hostGuide(this, kGuideSteps, &leveSceneUIView::onButtonJumpToLevelListUI, m_overlay);
 }
 
 stage::LayoutReader::Factory leveSceneUIViewLoader::loader() {
@@ -397,14 +384,10 @@ void leveSceneUI::OnGameEvent(const tGameEventData* event) {
 }
 
 void leveSceneUI::OnCreate() {
-    if (m_view) return;
-    leveSceneUIView* view = BaseView::CreateFromLayout<leveSceneUIView>(kLayoutFile, kViewClass);
-    if (view) view->SetUserData(this);
-    m_view = view;
+    BuildView([] { return BaseView::CreateFromLayout<leveSceneUIView>(kLayoutFile, kViewClass); });
 }
 
 void leveSceneUI::UpData() {
-    const UISystem* registry = UISystem::GetSingletonPtr();
-    if (!m_isShow || !m_view || !registry || !registry->isCanUpdate(this)) return;
+    if (!CanRefresh()) return;
     static_cast<leveSceneUIView*>(m_view)->onDataUpdate(true);
 }

@@ -9,6 +9,7 @@
 #include "GameLog.h"
 #include "Item.h"
 #include "LoadPvrCczImage.h"
+#include "TableRow.h"
 #include "TextFormat.h"
 #include "UtilTools.h"
 #include "stage/Actions.h"
@@ -23,9 +24,7 @@ namespace {
 constexpr const char* kFont = "Microsoft YaHei";
 
 std::string Description(int tableId) {
-    const DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
-    const DataBase* table = tables ? tables->GetDataBase(AdventureLayer::kDescriptionTable) : nullptr;
-    const DBRecord row = table ? table->GetRecordByIndexKey(tableId) : DBRecord();
+    const DBRecord row = TableRowByKey(AdventureLayer::kDescriptionTable, tableId);
     if (row) return row.GetText(1, "");
     return UtilTools::GET_TEXT_FROM_LANG(AdventureLayer::kNoDescriptionText, 1);
 }

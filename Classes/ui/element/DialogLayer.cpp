@@ -8,6 +8,7 @@
 #include "LoadPvrCczImage.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
+#include "OwnPlayer.h"
 #include "PlayerData.h"
 #include "UtilTools.h"
 #include "stage/Menu.h"
@@ -26,10 +27,7 @@ constexpr int kBoxZ = 3;
 constexpr int kNameZ = 4;
 
 std::string OwnName() {
-    const DataPool* pool = DataPool::GetSingletonPtr();
-    const ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
-    const ObjectSelf* self = objects ? objects->getSelf() : nullptr;
-    const PlayerData* player = self ? self->GetPlayerData() : nullptr;
+    const PlayerData* player = OwnPlayer();
     return player ? player->getName() : std::string();
 }
 

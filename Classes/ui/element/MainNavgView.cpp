@@ -13,6 +13,7 @@
 #include "LoadPvrCczImage.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
+#include "OwnPlayer.h"
 #include "PlayerData.h"
 #include "SendPacket.h"
 #include "SoundSystem.h"
@@ -32,13 +33,6 @@ constexpr const char* kSourceFile = "mainNavgView.cpp";
 constexpr const char* kBubbleSheet = "chat_bubble";
 constexpr const char* kBubbleFrame = "chat_bubble_3.png";
 constexpr float kBadgeOffset = 0.4f;  // of the anchor button's size
-
-PlayerData* OwnPlayer() {
-    DataPool* pool = DataPool::GetSingletonPtr();
-    ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
-    ObjectSelf* self = objects ? objects->getSelf() : nullptr;
-    return self ? self->GetPlayerData() : nullptr;
-}
 
 // The convoy screen when it is the current input handler.
 UI* ConvoyHandler() {

@@ -15,6 +15,7 @@
 #include "ModalDialogView.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
+#include "OwnPlayer.h"
 #include "PlayerData.h"
 #include "SelfBagData.h"
 #include "SendPacket.h"
@@ -41,13 +42,6 @@ constexpr int kBuyText = 10006, kTitleText = 13311, kRechargeText = 13315, kRech
               kRechargeCancelText = 21001;
 constexpr stage::Color3 kLevelColor{0, 236, 255};
 constexpr float kNameSize = 20.0f;
-
-PlayerData* OwnPlayer() {
-    DataPool* pool = DataPool::GetSingletonPtr();
-    ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
-    ObjectSelf* self = objects ? objects->getSelf() : nullptr;
-    return self ? self->GetPlayerData() : nullptr;
-}
 
 void Push(GAME_EVENT_ID id) {
     if (EventSystem* events = EventSystem::GetSingletonPtr()) events->PushEvent(id);

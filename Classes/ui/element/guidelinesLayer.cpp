@@ -13,6 +13,7 @@
 #include "MenuEx.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
+#include "OwnPlayer.h"
 #include "PlayerData.h"
 #include "UI.h"
 #include "UISystem.h"
@@ -41,10 +42,7 @@ DBRecord StepRow(int step) {
 }
 
 int OwnRole() {
-    const DataPool* pool = DataPool::GetSingletonPtr();
-    const ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
-    const ObjectSelf* self = objects ? objects->getSelf() : nullptr;
-    const PlayerData* player = self ? self->GetPlayerData() : nullptr;
+    const PlayerData* player = OwnPlayer();
     return player ? player->GetHeroTableId() : -1;
 }
 
@@ -74,9 +72,21 @@ guidelinesLayer* guidelinesLayer::hostOn(BaseView* view, int step, CellHandler h
     if (!view) return nullptr;
     view->RemoveChildByTag(kHostTag, true);
     if (step == -1) return nullptr;
-    handler.SetTarget(view);
-    guidelinesLayer* layer = createLayer(step, std::move(handler), sender, true);
-    if (layer) view->AddChild(layer, kHostZ, kHostTag);
+    return addTo(view, step, std::move(handler), sender, false);
+}
+
+int guidelinesLayer::heldStep(const BaseView* view) {
+    const UI* controller = view ? static_cast<const UI*>(view->UserData()) : nullptr;
+    return controller ? controller->getGuideStep() : -1;
+}
+
+guidelinesLayer* guidelinesLayer::addTo(BaseView* view, int step, CellHandler hole, stage::Node* sender,
+                                        bool atView) {
+    hole.SetTarget(view);
+    guidelinesLayer* layer = createLayer(step, std::move(hole), sender, true);
+    if (!layer) return nullptr;
+    if (atView) layer->SetPosition(view->Position().x, view->Position().y);
+    view->AddChild(layer, kHostZ, kHostTag);
     return layer;
 }
 

@@ -3,6 +3,7 @@
 // hole (or, for a step without one, anything) is tapped.
 #pragma once
 
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 
@@ -68,8 +69,47 @@ public:
     // The handler's target is the hosting view.
     static guidelinesLayer* createLayer(int step, CellHandler handler, stage::Node* sender,
                                         bool animateArrow);
-    // The hosting rule every screen follows: the old overlay (tag kHostTag) goes; for a step other
-    // than -1 a new one with the view as target is added at kHostZ. The new overlay, or null.
+    // One step a screen hosts, and what a tap on the hole runs on the screen (null: the hole only
+    // ends the step).
+    template <class View>
+    struct Hook {
+        int step;
+        void (View::*handler)(stage::Node*);
+    };
+
+    // A screen's tutorial hook, on the step its controller (the view's user data) holds. With no
+    // controller or step -1 nothing changes. Otherwise the old overlay (tag kHostTag) goes and
+    // `layer`, the view's own pointer to its overlay, forgets it; for a step of `hooks` a new overlay
+    // aimed at the view, with that hook's hole action and `sender`, is placed at the view's position,
+    // added at kHostZ with kHostTag and kept in `layer`. The new overlay, or null.
+    template <class View, class Slot, std::size_t N>
+    static guidelinesLayer* hostGuide(View* view, const Hook<View> (&hooks)[N], Slot& layer,
+                                      stage::Node* sender = nullptr) {
+        static_assert(std::is_base_of_v<BaseView, View>, "the overlay's host is a screen view");
+        const int step = heldStep(view);
+        if (step == -1) return nullptr;
+        view->RemoveChildByTag(kHostTag, true);
+        layer = nullptr;
+        for (const Hook<View>& hook : hooks) {
+            if (hook.step != step) continue;
+            CellHandler hole;
+            hole.Set(view, hook.handler);
+            guidelinesLayer* made = addTo(view, step, std::move(hole), sender, true);
+            layer = made;
+            return made;
+        }
+        return nullptr;
+    }
+    // The same for steps whose holes all run `handler`.
+    template <class View, class Slot, std::size_t N>
+    static guidelinesLayer* hostGuide(View* view, const int (&steps)[N], void (View::*handler)(stage::Node*),
+                                      Slot& layer, stage::Node* sender = nullptr) {
+        Hook<View> hooks[N];
+        for (std::size_t i = 0; i < N; ++i) hooks[i] = {steps[i], handler};
+        return hostGuide(view, hooks, layer, sender);
+    }
+    // With the step given: the old overlay goes even for step -1, and the new one keeps its own
+    // position. The new overlay, or null.
     template <class View>
     static guidelinesLayer* hostOn(View* view, int step, void (View::*handler)(stage::Node*),
                                    stage::Node* sender) {
@@ -79,6 +119,8 @@ public:
         return hostOn(view, step, std::move(hole), sender);
     }
     static guidelinesLayer* hostOn(BaseView* view, int step, CellHandler handler, stage::Node* sender);
+    // The step the view's controller (its user data) holds; -1 without one.
+    static int heldStep(const BaseView* view);
 
     guidelinesLayer();
 
@@ -103,6 +145,11 @@ protected:
     ~guidelinesLayer() override = default;
 
 private:
+    // Creates the step's overlay with the view as the hole's target and adds it at kHostZ with
+    // kHostTag, first placed at the view's position when `atView`. The new overlay, or null.
+    static guidelinesLayer* addTo(BaseView* view, int step, CellHandler hole, stage::Node* sender,
+                                  bool atView);
+
     void addMasked(float a, float b, stage::Point hole, int shape);
     void addRing(stage::Point hole);
     void addSkipButton();

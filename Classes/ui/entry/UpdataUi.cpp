@@ -347,8 +347,5 @@ void UpdataUi::OnGameEvent(const tGameEventData* event) {
 }
 
 void UpdataUi::OnCreate() {
-    if (m_view) return;
-    UpdataView* view = UpdataView::create();
-    if (view) view->SetUserData(this);
-    m_view = view;
+    BuildView([] { return UpdataView::create(); });
 }

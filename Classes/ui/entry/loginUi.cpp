@@ -492,10 +492,7 @@ void loginUi::OnGameEvent(const tGameEventData* event) {
 }
 
 void loginUi::OnCreate() {
-    if (m_view) return;
-    loginView* view = loginView::create();
-    if (view) view->SetUserData(this);
-    m_view = view;
+    BuildView([] { return loginView::create(); });
 }
 
 void loginUi::onEnterClick() {

@@ -248,8 +248,5 @@ void logoUi::OnGameEvent(const tGameEventData* event) {
 }
 
 void logoUi::OnCreate() {
-    if (m_view) return;
-    logoView* view = logoView::create();
-    if (view) view->SetUserData(this);
-    m_view = view;
+    BuildView([] { return logoView::create(); });
 }

@@ -218,14 +218,10 @@ void placardUI::OnGameEvent(const tGameEventData* event) {
 }
 
 void placardUI::OnCreate() {
-    if (m_view) return;
-    placardUIView* view = BaseView::CreateFromLayout<placardUIView>(kLayoutFile, kViewClass);
-    if (view) view->SetUserData(this);
-    m_view = view;
+    BuildView([] { return BaseView::CreateFromLayout<placardUIView>(kLayoutFile, kViewClass); });
 }
 
 void placardUI::UpData() {
-    const UISystem* registry = UISystem::GetSingletonPtr();
-    if (!m_isShow || !m_view || !registry || !registry->isCanUpdate(this)) return;
+    if (!CanRefresh()) return;
     static_cast<placardUIView*>(m_view)->onDataUpdate(true);
 }

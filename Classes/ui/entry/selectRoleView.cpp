@@ -380,14 +380,10 @@ void selectRoleUi::OnGameEvent(const tGameEventData* event) {
 }
 
 void selectRoleUi::OnCreate() {
-    if (m_view) return;
-    SelectRoleView* view = BaseView::CreateFromLayout<SelectRoleView>(kLayoutFile, kViewClass);
-    if (view) view->SetUserData(this);
-    m_view = view;
+    BuildView([] { return BaseView::CreateFromLayout<SelectRoleView>(kLayoutFile, kViewClass); });
 }
 
 void selectRoleUi::UpData() {
-    const UISystem* registry = UISystem::GetSingletonPtr();
-    if (!m_isShow || !m_view || !registry || !registry->isCanUpdate(this)) return;
+    if (!CanRefresh()) return;
     static_cast<SelectRoleView*>(m_view)->onDataUpdate(true);
 }

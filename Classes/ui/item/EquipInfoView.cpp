@@ -12,6 +12,7 @@
 #include "LoadPvrCczImage.h"
 #include "MenuEx.h"
 #include "ObjectHero.h"
+#include "TableRow.h"
 #include "TextFormat.h"
 #include "UtilTools.h"
 #include "stage/NineSlice.h"
@@ -31,11 +32,6 @@ constexpr stage::Color3 kBlue{30, 144, 255};
 constexpr stage::Color3 kGold{255, 215, 0};
 constexpr stage::Color3 kGreen{50, 220, 50};
 constexpr stage::Color3 kBonusLit{247, 206, 0};
-
-const DataBase* Table(int index) {
-    const DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
-    return tables ? tables->GetDataBase(index) : nullptr;
-}
 
 const char* UiText(int id) {
     return UtilTools::GET_TEXT_FROM_LANG(id, EquipInfoView::kLangUi);
@@ -92,7 +88,7 @@ EquipInfoView* EquipInfoView::createWithItemEquip(ItemEquip* equip) {
 }
 
 DBRecord EquipInfoView::getDataFromEquipSuitTable(int suitId) {
-    const DataBase* suits = Table(kSuitTable);
+    const DataBase* suits = TableByIndex(kSuitTable);
     if (!suits) return DBRecord();
     for (int line = 0; line < suits->GetRecordsNum(); ++line) {
         const DBRecord row = suits->GetRecordByLineNum(line);
@@ -121,7 +117,7 @@ void EquipInfoView::getStrengthenQuality(const ItemEquip* equip, std::string& ou
         out += UiText(11011) + TextFormat::Format("%-5d", static_cast<int>(defence));
     if (const std::int64_t mp = equip->getTMpP(); mp > 0)
         out += UiText(11012) + TextFormat::Format("%-5d", static_cast<int>(mp));
-    const DataBase* attributes = Table(kAttributeTable);
+    const DataBase* attributes = TableByIndex(kAttributeTable);
     if (!attributes) return;
     out += "\n";
     const DBRecord row = equip->GetTableData();
@@ -275,7 +271,7 @@ bool EquipInfoView::init(ItemEquip* equip) {
 void EquipInfoView::addSuit(const DBRecord& suit, int suitId, float top, int nameQuality) {
     stage::Node* panel = m_panel.Get();
     const stage::Size box = panel->ContentSize();
-    const DataBase* equips = Table(kEquipTable);
+    const DataBase* equips = TableByIndex(kEquipTable);
     LoadPvrCczImage* pictures = LoadPvrCczImage::GetSingleton();
     std::vector<int> pieces;
     UtilTools::ConvertStringToIntVector(suit.GetText(2, ""), pieces, "|");

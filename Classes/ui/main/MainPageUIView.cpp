@@ -22,6 +22,7 @@
 #include "MessageTipData.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
+#include "OwnPlayer.h"
 #include "PlayerData.h"
 #include "SendPacket.h"
 #include "SoundSystem.h"
@@ -70,13 +71,6 @@ constexpr int kTitleIndex = MainPageUIView::kArmatureCount - 1;
 
 DataPool* Pool() {
     return DataPool::GetSingletonPtr();
-}
-
-PlayerData* OwnPlayer() {
-    DataPool* pool = Pool();
-    ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
-    ObjectSelf* self = objects ? objects->getSelf() : nullptr;
-    return self ? self->GetPlayerData() : nullptr;
 }
 
 void Push(int id) {
@@ -145,11 +139,7 @@ const Selector kSelectors[] = {
 };
 
 // Guide steps whose overlay the page hosts, with the handler its hole calls (null: none).
-struct GuideHook {
-    int step;
-    Handler handler;
-};
-const GuideHook kGuideHooks[] = {
+const guidelinesLayer::Hook<MainPageUIView> kGuideHooks[] = {
     {1, nullptr},
     {6, nullptr},
     {24, nullptr},
@@ -412,24 +402,7 @@ void MainPageUIView::onDataUpdate(bool full) {
 }
 
 void MainPageUIView::guidFUNC() {
-    const UI* controller = static_cast<const UI*>(UserData());
-    if (!controller) return;
-    const int step = controller->getGuideStep();
-    if (step == -1) return;
-    if (stage::Node* old = ChildByTag(guidelinesLayer::kHostTag)) RemoveChild(old, true);
-    m_overlay = nullptr;
-
-    guidelinesLayer* overlay = nullptr;
-    for (const GuideHook& hook : kGuideHooks) {
-        if (hook.step != step) continue;
-        overlay = hook.handler ? guidelinesLayer::createLayer(step, this, hook.handler, nullptr, true)
-                               : guidelinesLayer::createLayer(step, this, true);
-        break;
-    }
-    if (!overlay) return;
-    overlay->SetPosition(Position().x, Position().y);
-    AddChild(overlay, guidelinesLayer::kHostZ, guidelinesLayer::kHostTag);
-    m_overlay = overlay;
+    guidelinesLayer::hostGuide(this, kGuideHooks, m_overlay);
 }
 
 // --- The feature buttons --------------------------------------------------------------------------
@@ -630,14 +603,10 @@ void MainPageUI::OnGameEvent(const tGameEventData* event) {
 }
 
 void MainPageUI::OnCreate() {
-    if (m_view) return;
-    MainPageUIView* view = BaseView::CreateFromLayout<MainPageUIView>(kLayoutFile, kViewClass);
-    if (view) view->SetUserData(this);
-    m_view = view;
+    BuildView([] { return BaseView::CreateFromLayout<MainPageUIView>(kLayoutFile, kViewClass); });
 }
 
 void MainPageUI::UpData() {
-    const UISystem* registry = UISystem::GetSingletonPtr();
-    if (!m_isShow || !m_view || !registry || !registry->isCanUpdate(this)) return;
+    if (!CanRefresh()) return;
     static_cast<MainPageUIView*>(m_view)->onDataUpdate(true);
 }

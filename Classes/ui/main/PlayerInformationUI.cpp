@@ -451,7 +451,6 @@ void PlayerInformationUI::OnCreate() {
 }
 
 void PlayerInformationUI::UpData() {
-    UISystem* registry = UISystem::GetSingletonPtr();
-    if (!m_isShow || !registry || !registry->isCanUpdate(this)) return;
+    if (!CanRefresh()) return;
     if (auto* view = dynamic_cast<PlayerInformationUIView*>(m_view)) view->onDataUpdate(true);
 }

@@ -203,7 +203,6 @@ void PlayerPhotoSetUI::OnCreate() {
 }
 
 void PlayerPhotoSetUI::UpData() {
-    UISystem* registry = UISystem::GetSingletonPtr();
-    if (!m_isShow || !registry || !registry->isCanUpdate(this)) return;
+    if (!CanRefresh()) return;
     if (auto* view = dynamic_cast<PlayerPhotoSetUIView*>(m_view)) view->onDataUpdate(true);
 }

@@ -18,13 +18,6 @@
 
 namespace playerscreen {
 
-PlayerData* OwnPlayer() {
-    DataPool* pool = DataPool::GetSingletonPtr();
-    ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
-    ObjectSelf* self = objects ? objects->getSelf() : nullptr;
-    return self ? self->GetPlayerData() : nullptr;
-}
-
 void Push(GAME_EVENT_ID id) {
     if (EventSystem* events = EventSystem::GetSingletonPtr()) events->PushEvent(id);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GameEventDefine.h"
+#include "OwnPlayer.h"
 
 class PlayerData;
 namespace stage {
@@ -24,7 +25,7 @@ constexpr int kHeadQualityCell = 5;
 constexpr int kHeadArtCell = 50;
 
 // The signed-in player's record, or null.
-PlayerData* OwnPlayer();
+using ::OwnPlayer;
 void Push(GAME_EVENT_ID id);
 void Click(int effect = 0);
 // A UI text (kind 1) or a general text (kind 0).

@@ -285,13 +285,11 @@ void SettingUI::OnCreate() {
 }
 
 void SettingUI::UpData() {
-    UISystem* registry = UISystem::GetSingletonPtr();
-    if (!m_isShow || !registry || !registry->isCanUpdate(this)) return;
+    if (!CanRefresh()) return;
     if (auto* view = dynamic_cast<SettingUIView*>(m_view)) view->onDataUpdate(true);
 }
 
 void SettingUI::onTip() {
-    UISystem* registry = UISystem::GetSingletonPtr();
-    if (!m_isShow || !registry || !registry->isCanUpdate(this)) return;
+    if (!CanRefresh()) return;
     if (auto* view = dynamic_cast<SettingUIView*>(m_view)) view->onTip();
 }

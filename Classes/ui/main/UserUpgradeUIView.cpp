@@ -72,12 +72,6 @@ void UserUpgradeUIView::LayoutLoaded() {
     onDataUpdate(true);
 }
 
-bool UserUpgradeUIView::HostsGuideStep(int step) {
-    for (int hosted : kGuideSteps)
-        if (hosted == step) return true;
-    return false;
-}
-
 void UserUpgradeUIView::onDataUpdate(bool) {
     namespace act = stage::act;
     if (m_ExpTxt) m_ExpTxt->SetText(UiText(kExpText));
@@ -104,18 +98,7 @@ void UserUpgradeUIView::onDataUpdate(bool) {
         m_win1->RunAction(act::Sequence({act::Delay(0.1f), burst()}));
     }
 
-    const UI* controller = static_cast<const UI*>(UserData());
-    const int step = controller ? controller->getGuideStep() : -1;
-    if (step == -1) return;
-    if (stage::Node* old = ChildByTag(guidelinesLayer::kHostTag)) RemoveChild(old, true);
-    m_overlay = nullptr;
-    if (!HostsGuideStep(step)) return;
-    guidelinesLayer* overlay =
-        guidelinesLayer::createLayer(step, this, &UserUpgradeUIView::onButtonSurewin, nullptr, true);
-    if (!overlay) return;
-    overlay->SetPosition(Position().x, Position().y);
-    AddChild(overlay, guidelinesLayer::kHostZ, guidelinesLayer::kHostTag);
-    m_overlay = overlay;
+    guidelinesLayer::hostGuide(this, kGuideSteps, &UserUpgradeUIView::onButtonSurewin, m_overlay);
 }
 
 void UserUpgradeUIView::onButtonSurewin(stage::Node*) {
@@ -170,14 +153,10 @@ void UserUpgradeUI::OnGameEvent(const tGameEventData* event) {
 }
 
 void UserUpgradeUI::OnCreate() {
-    if (m_view) return;
-    UserUpgradeUIView* view = BaseView::CreateFromLayout<UserUpgradeUIView>(kLayoutFile, kViewClass);
-    if (view) view->SetUserData(this);
-    m_view = view;
+    BuildView([] { return BaseView::CreateFromLayout<UserUpgradeUIView>(kLayoutFile, kViewClass); });
 }
 
 void UserUpgradeUI::UpData() {
-    const UISystem* registry = UISystem::GetSingletonPtr();
-    if (!m_isShow || !m_view || !registry || !registry->isCanUpdate(this)) return;
+    if (!CanRefresh()) return;
     static_cast<UserUpgradeUIView*>(m_view)->onDataUpdate(true);
 }

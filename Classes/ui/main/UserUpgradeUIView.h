@@ -35,8 +35,6 @@ public:
     void onDataUpdate(bool refresh);
     void onButtonSurewin(stage::Node* sender);
 
-    // Whether a step hosts the overlay on this pop-up.
-    static bool HostsGuideStep(int step);
     guidelinesLayer* overlay() const { return m_overlay; }
 
     // Layout members.

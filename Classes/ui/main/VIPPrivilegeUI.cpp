@@ -11,6 +11,7 @@
 #include "MainStatusView.h"
 #include "PlayerData.h"
 #include "PlayerScreenKit.h"
+#include "TableRow.h"
 #include "TextFormat.h"
 #include "UISystem.h"
 #include "UtilTools.h"
@@ -30,8 +31,7 @@ constexpr int kTextBytes = 1023;  // what a 1024-byte buffer holds before its te
 constexpr stage::Color3 kPageColour{50, 255, 150};
 
 const DataBase* VipTable() {
-    const DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
-    return tables ? tables->GetDataBase(kVipTable) : nullptr;
+    return TableByIndex(kVipTable);
 }
 
 // The two lists of a line; false when the line is missing or its lists differ in length.
@@ -196,7 +196,6 @@ void VIPPrivilegeUI::OnCreate() {
 }
 
 void VIPPrivilegeUI::UpData() {
-    UISystem* registry = UISystem::GetSingletonPtr();
-    if (!m_isShow || !registry || !registry->isCanUpdate(this)) return;
+    if (!CanRefresh()) return;
     if (auto* view = dynamic_cast<VIPPrivilegeUIView*>(m_view)) view->onDataUpdate(true);
 }

@@ -37,7 +37,6 @@ namespace {
 
 constexpr int kLangUITable = 22;
 constexpr int kMutexTable = 13;
-constexpr int kGuideTable = 29;
 
 class FightResultScreenTest : public nettest::RequestTest {
 protected:
@@ -55,21 +54,7 @@ protected:
                                                                                {11617, "Got it"},
                                                                                {11618, "Nothing"}})
             m_tables.Row(kLangUITable, {{0, std::to_string(id)}, {1, text}, {2, "1"}});
-        m_tables.Define(kGuideTable, {"Guide.tab", 15, {}, {4, 6, 14}, {8, 9, 10, 11}});
-        for (const char* step : {"19", "20"})
-            m_tables.Row(kGuideTable, {{0, step},
-                                       {1, "1"},
-                                       {2, "-1"},
-                                       {4, "-1"},
-                                       {5, "4"},
-                                       {6, "battleresult"},
-                                       {7, "2"},
-                                       {8, "0.5"},
-                                       {9, "0.5"},
-                                       {10, "0.1"},
-                                       {11, "0.2"},
-                                       {12, "2"},
-                                       {14, "Tap"}});
+        for (int step : {19, 20}) m_tables.GuideStep(step, 1, "battleresult");
         nettest::RequestTest::SetUp();
         stage::Stage::Shared().Assets().SetPermissive(true);
         sys::FileUtils::Shared().AddSearchPath(std::string(GAME_SOURCE_DIR) + "/Resources/layouts/battle/",

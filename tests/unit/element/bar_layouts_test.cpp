@@ -6,42 +6,19 @@
 #include <vector>
 
 #include "BarHostView.h"
-#include "LoadPvrCczImage.h"
-#include "TestEnv.h"
-#include "stage/LayoutReader.h"
+#include "LayoutBindingTest.h"
 #include "stage/Stage.h"
 #include "system/Console.h"
-#include "system/FileUtils.h"
 
 namespace {
 
-class BarLayoutTest : public testenv::CleanTest {
+// The bars' shipped layouts, and the test host that embeds them.
+class BarLayoutTest : public testenv::LayoutBindingTest {
 protected:
     void SetUp() override {
-        testenv::CleanTest::SetUp();
-        stage::Stage::Shared().SetFrameSize(640, 960);
-        stage::Stage::Shared().Assets().SetPermissive(true);
-        // The bars' shipped layouts, and the test host that embeds them.
-        sys::FileUtils::Shared().SetSearchPaths({std::string(GAME_SOURCE_DIR) + "/Resources/layouts/main/",
-                                                 std::string(GAME_FIXTURE_DIR) + "/layouts/"});
-        LoadPvrCczImage::GetSingleton();
-        m_reader.Register("MainStatusView", MainStatusViewLoader::loader());
-        m_reader.Register("MainNavgView", MainNavgViewLoader::loader());
+        LayoutBindingTest::SetUp();
         m_reader.Register("BarHostView", [] { return static_cast<stage::Node*>(BarHostView::create()); });
     }
-    void TearDown() override {
-        LoadPvrCczImage::ReleaseSingleton();
-        testenv::CleanTest::TearDown();
-    }
-    template <class T>
-    T* Read(const std::string& file) {
-        stage::Node* root = m_reader.Read(file);
-        EXPECT_TRUE(m_reader.Problems().empty())
-            << file << ": " << ::testing::PrintToString(m_reader.Problems());
-        return dynamic_cast<T*>(root);
-    }
-
-    stage::LayoutReader m_reader;
 };
 
 // Every member of the status bar, bound, and every callback with its handler.
@@ -90,31 +67,18 @@ void ExpectNavgBound(const MainNavgView& bar) {
     EXPECT_EQ(stage::Stage::Shared().Notifications().ObserverCount(MainNavgView::CHAT_RECEIVE_MESSAGE), 1u);
 }
 
-// Buttons of the tree and whether each got a handler.
-std::vector<std::string> Unhandled(const stage::Node& root) {
-    std::vector<std::string> missing;
-    std::vector<const stage::Node*> open = {&root};
-    while (!open.empty()) {
-        const stage::Node* node = open.back();
-        open.pop_back();
-        if (const auto* button = dynamic_cast<const stage::MenuButton*>(node)) {
-            if (!button->HasHandler()) missing.push_back(button->SelectorName());
-        }
-        for (const auto& child : node->Children()) open.push_back(child.Get());
-    }
-    return missing;
-}
+using testenv::UnhandledButtons;
 
 TEST_F(BarLayoutTest, EachBarReadsAloneWithEveryMemberAndCallbackBound) {
     MainStatusView* status = Read<MainStatusView>("MainStatusView.ccbi");
     ASSERT_NE(status, nullptr);
     ExpectStatusBound(*status);
-    EXPECT_TRUE(Unhandled(*status).empty()) << ::testing::PrintToString(Unhandled(*status));
+    EXPECT_TRUE(UnhandledButtons(*status).empty()) << ::testing::PrintToString(UnhandledButtons(*status));
 
     MainNavgView* navg = Read<MainNavgView>("MainNavgView.ccbi");
     ASSERT_NE(navg, nullptr);
     ExpectNavgBound(*navg);
-    EXPECT_TRUE(Unhandled(*navg).empty()) << ::testing::PrintToString(Unhandled(*navg));
+    EXPECT_TRUE(UnhandledButtons(*navg).empty()) << ::testing::PrintToString(UnhandledButtons(*navg));
 }
 
 TEST_F(BarLayoutTest, AHostingScreenBindsBothBarsUnderItsMembers) {
@@ -126,7 +90,7 @@ TEST_F(BarLayoutTest, AHostingScreenBindsBothBarsUnderItsMembers) {
     EXPECT_EQ(host->mMainStatus->Parent(), host);
     ExpectStatusBound(*host->mMainStatus);
     ExpectNavgBound(*host->mMainNavg);
-    EXPECT_TRUE(Unhandled(*host).empty()) << ::testing::PrintToString(Unhandled(*host));
+    EXPECT_TRUE(UnhandledButtons(*host).empty()) << ::testing::PrintToString(UnhandledButtons(*host));
 }
 
 TEST_F(BarLayoutTest, ANodeOfTheWrongKindStaysUnboundAndIsReported) {

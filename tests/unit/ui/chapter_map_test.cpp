@@ -1,16 +1,20 @@
 // The campaign chapter map: paging and its arrows, the marker, the hidden and grey chapters, the
-// type toggle's level gate and the chapter tap, with the stage-list request read at the test server.
+// type toggle's level gate, the chapter tap and the tutorial steps it hosts, with the stage-list
+// request read at the test server.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Copy/CGAskCopySceneListPacket.h"
 #include "CopySceneManager.h"
 #include "DataPool.h"
 #include "EventSystem.h"
 #include "Game.h"
+#include "GuideData.h"
 #include "ObjectSelf.h"
 #include "PlayerData.h"
 #include "PushedEvents.h"
@@ -20,6 +24,7 @@
 #include "ScreenKit.h"
 #include "UISystem.h"
 #include "campaign/leveSceneUIView.h"
+#include "guidelinesLayer.h"
 #include "stage/Stage.h"
 #include "system/FileUtils.h"
 
@@ -27,6 +32,9 @@ namespace {
 
 constexpr int kLangUITable = 22;
 constexpr int kMutexTable = 13;
+// The map's guide steps, and 18 that follows 17 on the level list.
+constexpr int kMapSteps[] = {17, 34, 54, 68, 84};
+constexpr int kOtherStep = 18;
 
 class ChapterMapTest : public nettest::RequestTest {
 protected:
@@ -43,6 +51,9 @@ protected:
             m_tables.Row(kMutexTable, row);
         }
         m_tables.Row(kLangUITable, {{0, "10018"}, {1, "Opens at level %d"}, {2, "1"}});
+        const std::pair<int, int> steps[] = {{17, 1}, {kOtherStep, 1}, {34, 2}, {54, 3}, {68, 4}, {84, 5}};
+        for (const auto& [step, group] : steps)
+            m_tables.GuideStep(step, group, step == kOtherStep ? "copyscene" : "leveSceneUI");
         nettest::RequestTest::SetUp();
         m_tables.Clear(kCopySceneGroupTable).Clear(kCopySceneTable).Clear(kCopyScenePosTable);
         // Seven normal chapters 1..7, a hard chapter 11 (entry level 20), third-type 200 and 1000.
@@ -120,6 +131,15 @@ protected:
         for (const auto& ui : UISystem::GetSingleton()->getAllUI())
             if (ui->getLayoutName() == "copyscene") return ui->isShow() != 0;
         return false;
+    }
+
+    guidelinesLayer* Overlay() {
+        return dynamic_cast<guidelinesLayer*>(View()->ChildByTag(guidelinesLayer::kHostTag));
+    }
+    int Overlays() {
+        int n = 0;
+        for (const auto& child : View()->Children()) n += child->Tag() == guidelinesLayer::kHostTag;
+        return n;
     }
 
     int m_positionRows = 7;
@@ -234,6 +254,81 @@ TEST_F(ChapterMapTest, ALockedChapterIgnoresTheTap) {
     Settle();
     EXPECT_FALSE(ListShown());
     EXPECT_EQ(Ui().isShow(), 1);
+}
+
+TEST_F(ChapterMapTest, ItsTutorialStepsHostOneOverlayAtTheViewsPosition) {
+    Open();
+    View()->SetPosition(12, 34);
+    struct Case {
+        int step;
+        int shownStep;  // of the overlay up afterwards; 0 for none
+    };
+    std::vector<Case> cases;
+    for (int step : kMapSteps) cases.push_back({step, step});
+    cases.push_back({84, 84});         // the same step again: a fresh overlay replaces the old one
+    cases.push_back({kOtherStep, 0});  // not the map's: the old overlay goes, none comes
+    cases.push_back({17, 17});
+    cases.push_back({-1, 17});  // no step touches nothing
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        const stage::Ptr<guidelinesLayer> before(Overlay());
+        Ui().setGuideStep(c.step);
+        View()->onDataUpdate(true);
+        guidelinesLayer* overlay = Overlay();
+        EXPECT_EQ(Overlays(), c.shownStep ? 1 : 0);
+        EXPECT_EQ(View()->overlay(), overlay);
+        if (before && c.step != -1) {
+            EXPECT_EQ(before->Parent(), nullptr) << "the old overlay left";
+        }
+        if (!c.shownStep) continue;
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_EQ(overlay->getStepId(), c.shownStep);
+        EXPECT_EQ(overlay->LocalZ(), guidelinesLayer::kHostZ);
+        EXPECT_FLOAT_EQ(overlay->Position().x, 12);
+        EXPECT_FLOAT_EQ(overlay->Position().y, 34);
+        EXPECT_EQ(overlay == before.Get(), c.step == -1);
+    }
+}
+
+TEST_F(ChapterMapTest, TheTutorialHoleAsksForChapterOne) {
+    Self().GetPlayerData()->SetLevel(1);
+    Open();
+    GuideData& guide = *Pool().getGuideData();
+    guide.Initial();
+    guide.SetTipGroup(0);  // starts step 17 and names the map
+    Settle();
+    ASSERT_NE(Overlay(), nullptr);
+    EXPECT_EQ(Overlay()->getStepId(), 17);
+    EXPECT_EQ(Ui().getGuideStep(), 17);
+
+    const nettest::Frames frames = FramesOf([&] { EXPECT_TRUE(m_driver.TapNode("guideHole")); });
+    const auto sent = nettest::OnlyPacket<CGAskCopySceneListPacket>(frames);
+    ASSERT_NE(sent, nullptr) << frames.size() << " frame(s)";
+    EXPECT_EQ(sent->m_groupId, 1);
+    EXPECT_TRUE(Campaign().selectOnList);
+    EXPECT_EQ(Overlay(), nullptr) << "the step ended";
+    EXPECT_EQ(Ui().getGuideStep(), -1);
+    EXPECT_EQ(guide.getLastStep(), 17);
+    EXPECT_EQ(guide.getCurStep(), kOtherStep);
+}
+
+TEST_F(ChapterMapTest, JumpingToTheLevelListOpensAHeldChapterOneAtOnce) {
+    struct Case {
+        bool held;
+        std::size_t frames;
+        bool listShown;
+    };
+    for (const Case& c : {Case{false, 1, false}, Case{true, 0, true}}) {
+        SCOPED_TRACE(c.held);
+        EventSystem::GetSingleton()->PushEventAndProcessNow(GAME_EVENT_LEVELLIST_CLOSE);
+        Campaign().current[0].group = &Chapter(3);
+        Chapter(1).loaded = c.held;
+        Open();
+        EXPECT_EQ(FramesOf([&] { View()->onButtonJumpToLevelListUI(nullptr); }).size(), c.frames);
+        Settle();
+        EXPECT_EQ(ListShown(), c.listShown);
+        EXPECT_EQ(Campaign().current[0].group == &Chapter(1), c.held) << "a held chapter becomes current";
+    }
 }
 
 }  // namespace

@@ -48,7 +48,6 @@ namespace {
 
 constexpr int kLangUITable = 22;
 constexpr int kMutexTable = 13;
-constexpr int kGuideTable = 29;
 constexpr int kNewSystemTable = 44;
 constexpr int kPowerMallTable = 82;
 constexpr int kAchieveTable = 28;
@@ -80,21 +79,8 @@ protected:
         for (const auto& [id, vip] : std::vector<std::pair<int, int>>{
                  {100000, 0}, {100001, 1}, {100002, 2}, {100003, 3}, {100099, 0}, {100100, 0}})
             m_tables.Row(kAchieveTable, {{0, std::to_string(id)}, {17, std::to_string(vip)}});
-        m_tables.Define(kGuideTable, {"Guide.tab", 15, {}, {4, 6, 14}, {8, 9, 10, 11}});
         for (const auto& [step, group] : std::vector<std::pair<int, int>>{{1, 1}, {3, 2}, {107, 3}})
-            m_tables.Row(kGuideTable, {{0, std::to_string(step)},
-                                       {1, std::to_string(group)},
-                                       {2, "-1"},
-                                       {4, "-1"},
-                                       {5, "4"},
-                                       {6, "MainPage"},
-                                       {7, "2"},
-                                       {8, "0.5"},
-                                       {9, "0.5"},
-                                       {10, "0.1"},
-                                       {11, "0.2"},
-                                       {12, "2"},
-                                       {14, "Tap"}});
+            m_tables.GuideStep(step, group, "MainPage");
         nettest::RequestTest::SetUp();
 
         stage::Stage::Shared().Assets().SetPermissive(true);

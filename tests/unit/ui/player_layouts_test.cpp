@@ -6,59 +6,25 @@
 #include <string>
 #include <vector>
 
-#include "LoadPvrCczImage.h"
-#include "MainNavgView.h"
-#include "MainStatusView.h"
-#include "TestEnv.h"
+#include "LayoutBindingTest.h"
 #include "main/PlayerInformationUI.h"
 #include "main/PlayerPhotoSetUI.h"
 #include "main/SettingUI.h"
 #include "main/VIPPrivilegeUI.h"
-#include "stage/LayoutReader.h"
-#include "stage/Menu.h"
-#include "stage/Stage.h"
 #include "system/Console.h"
-#include "system/FileUtils.h"
 
 namespace {
 
-class PlayerLayoutsTest : public testenv::CleanTest {
+class PlayerLayoutsTest : public testenv::LayoutBindingTest {
 protected:
     void SetUp() override {
-        testenv::CleanTest::SetUp();
-        stage::Stage::Shared().SetFrameSize(640, 960);
-        stage::Stage::Shared().Assets().SetPermissive(true);
-        sys::FileUtils::Shared().SetSearchPaths({std::string(GAME_SOURCE_DIR) + "/Resources/layouts/main/",
-                                                 std::string(GAME_FIXTURE_DIR) + "/layouts/"});
-        LoadPvrCczImage::GetSingleton();
-        m_reader.Register("MainStatusView", MainStatusViewLoader::loader());
-        m_reader.Register("MainNavgView", MainNavgViewLoader::loader());
+        LayoutBindingTest::SetUp();
         m_reader.Register("userInfoUIView", PlayerInformationUIViewLoader::loader());
         m_reader.Register("PlayerPhotoSetUIView", PlayerPhotoSetUIViewLoader::loader());
         m_reader.Register("SettingUIView", SettingUIViewLoader::loader());
         m_reader.Register("VIPPrivilegeUIView", VIPPrivilegeUIViewLoader::loader());
     }
-    void TearDown() override {
-        LoadPvrCczImage::ReleaseSingleton();
-        testenv::CleanTest::TearDown();
-    }
-    stage::LayoutReader m_reader;
 };
-
-// Selector names of the tree's buttons that got no handler.
-std::vector<std::string> Unhandled(const stage::Node& root) {
-    std::vector<std::string> missing;
-    std::vector<const stage::Node*> open = {&root};
-    while (!open.empty()) {
-        const stage::Node* node = open.back();
-        open.pop_back();
-        if (const auto* button = dynamic_cast<const stage::MenuButton*>(node))
-            if (!button->HasHandler() && !button->SelectorName().empty())
-                missing.push_back(button->SelectorName());
-        for (const auto& child : node->Children()) open.push_back(child.Get());
-    }
-    return missing;
-}
 
 TEST_F(PlayerLayoutsTest, EachLayoutBindsItsWholeView) {
     struct Case {
@@ -157,7 +123,7 @@ TEST_F(PlayerLayoutsTest, EachLayoutBindsItsWholeView) {
         ASSERT_NE(root, nullptr) << ::testing::PrintToString(console.Lines());
         EXPECT_TRUE(m_reader.Problems().empty()) << ::testing::PrintToString(m_reader.Problems());
         EXPECT_EQ(c.unbound(root.Get()), std::vector<std::string>{});
-        EXPECT_EQ(Unhandled(*root), std::vector<std::string>{});
+        EXPECT_EQ(testenv::UnhandledSelectors(*root), std::vector<std::string>{});
     }
 }
 

@@ -33,7 +33,7 @@ public:
     // The items carried and usable: the received count within 0..512 (none without the item part).
     int ItemCount() const {
         if (!(m_mask & kMaskItems)) return 0;
-        return m_itemCount < 0 ? 0 : (m_itemCount > kItemCapacity ? kItemCapacity : m_itemCount);
+        return ReceivedCount(m_itemCount, kItemCapacity);
     }
 
     template <class IO>

@@ -16,11 +16,7 @@ public:
     int Execute(Player* player) override;
 
     // The activities carried and usable: the received count within 0..6.
-    int ActivityCount() const {
-        return m_activityCount < 0
-                   ? 0
-                   : (m_activityCount > kActivityCapacity ? kActivityCapacity : m_activityCount);
-    }
+    int ActivityCount() const { return ReceivedCount(m_activityCount, kActivityCapacity); }
 
     template <class IO>
     void Transfer(IO& io) {

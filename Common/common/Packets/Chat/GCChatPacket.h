@@ -13,7 +13,7 @@ public:
     int Execute(Player* player) override;
 
     // The messages carried and usable: the received count within 0..50.
-    int Count() const { return m_count < 0 ? 0 : (m_count > kMessageCapacity ? kMessageCapacity : m_count); }
+    int Count() const { return ReceivedCount(m_count, kMessageCapacity); }
 
     template <class IO>
     void Transfer(IO& io) {

@@ -16,7 +16,7 @@ public:
     int Execute(Player* player) override;
 
     // The entries carried and usable: the received count within 0..128.
-    int Count() const { return m_count < 0 ? 0 : (m_count > kCapacity ? kCapacity : m_count); }
+    int Count() const { return ReceivedCount(m_count, kCapacity); }
 
     // The count comes first, the entries only after the kind and the flag.
     template <class IO>

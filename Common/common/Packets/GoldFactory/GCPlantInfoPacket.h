@@ -27,7 +27,7 @@ public:
 
     bool Has(std::uint16_t part) const { return (m_mask & part) != 0; }
     // The guards carried and usable: the received count within 0..50.
-    int RaidCount() const { return m_raidCount < 0 ? 0 : (m_raidCount > kRaidCapacity ? kRaidCapacity : m_raidCount); }
+    int RaidCount() const { return ReceivedCount(m_raidCount, kRaidCapacity); }
 
     // 11 bytes and the parts of the mask. The land count travels under its own bit, the lands it
     // counts under the next one.

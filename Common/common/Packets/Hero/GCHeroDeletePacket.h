@@ -24,10 +24,7 @@ public:
     int Execute(Player* player) override;
 
     // The heroes listed: the received count within 0..256.
-    int HeroCount() const {
-        const int n = m_count;
-        return n < 0 ? 0 : (n > kHeroCapacity ? kHeroCapacity : n);
-    }
+    int HeroCount() const { return ReceivedCount(m_count, kHeroCapacity); }
 
     template <class IO>
     void Transfer(IO& io) {

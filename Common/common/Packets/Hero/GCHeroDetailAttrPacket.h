@@ -15,10 +15,7 @@ public:
     int Execute(Player* player) override;
 
     // The skills carried and usable: the received count within 0..2.
-    int SkillCount() const {
-        const int n = m_skillCount;
-        return n < 0 ? 0 : (n > kSkillCapacity ? kSkillCapacity : n);
-    }
+    int SkillCount() const { return ReceivedCount(m_skillCount, kSkillCapacity); }
 
     // The mask's high word travels first; the optional fields follow in bit order, so the colour
     // (bit 22) comes after the rune stones.

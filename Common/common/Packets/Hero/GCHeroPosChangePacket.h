@@ -25,10 +25,7 @@ public:
     int Execute(Player* player) override;
 
     // The moves listed: the received count within 0..3.
-    int EntryCount() const {
-        const int n = m_count;
-        return n < 0 ? 0 : (n > kHeroCapacity ? kHeroCapacity : n);
-    }
+    int EntryCount() const { return ReceivedCount(m_count, kHeroCapacity); }
 
     template <class IO>
     void Transfer(IO& io) {

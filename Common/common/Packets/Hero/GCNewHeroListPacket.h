@@ -27,10 +27,7 @@ public:
     int Execute(Player* player) override;
 
     // The heroes carried and usable: the received count within 0..256.
-    int HeroCount() const {
-        const int n = m_heroCount;
-        return n < 0 ? 0 : (n > kHeroCapacity ? kHeroCapacity : n);
-    }
+    int HeroCount() const { return ReceivedCount(m_heroCount, kHeroCapacity); }
 
     // The hero count travels ahead of the clear value and the purpose, apart from its heroes.
     template <class IO>

@@ -3,11 +3,13 @@
 
 #include <cstdint>
 
+#include "Packet.h"
+
 struct RecruitReturnData {
     static constexpr int kCapacity = 10;
 
     // The pairs carried and usable: the received count within 0..10.
-    int Count() const { return m_count < 0 ? 0 : (m_count > kCapacity ? kCapacity : m_count); }
+    int Count() const { return Packet::ReceivedCount(m_count, kCapacity); }
 
     // On the wire the pairs are interleaved (table id, count); in memory they are two arrays.
     template <class IO>

@@ -17,10 +17,7 @@ public:
     int Execute(Player* player) override;
 
     // The entries listed: the received count within 0..256.
-    int EntryCount() const {
-        const int n = m_count;
-        return n < 0 ? 0 : (n > kEntryCapacity ? kEntryCapacity : n);
-    }
+    int EntryCount() const { return ReceivedCount(m_count, kEntryCapacity); }
 
     // The list always travels; the first pair follows as table id and count, the last as count and
     // table id.

@@ -23,10 +23,7 @@ public:
     int Execute(Player* player) override;
 
     // The items listed: the received count within 0..512.
-    int ItemCount() const {
-        const int n = m_count;
-        return n < 0 ? 0 : (n > kItemCapacity ? kItemCapacity : n);
-    }
+    int ItemCount() const { return ReceivedCount(m_count, kItemCapacity); }
 
     template <class IO>
     void Transfer(IO& io) {

@@ -13,10 +13,7 @@ public:
     int Execute(Player* player) override;
 
     // The awards listed: the received count within 0..512.
-    int AwardCount() const {
-        const int n = m_count;
-        return n < 0 ? 0 : (n > kAwardCapacity ? kAwardCapacity : n);
-    }
+    int AwardCount() const { return ReceivedCount(m_count, kAwardCapacity); }
 
     template <class IO>
     void Transfer(IO& io) {

@@ -13,7 +13,7 @@ public:
     int Execute(Player* player) override;
 
     // The missions carried and usable: the received count within 0..256.
-    int Count() const { return m_count < 0 ? 0 : (m_count > kCapacity ? kCapacity : m_count); }
+    int Count() const { return ReceivedCount(m_count, kCapacity); }
 
     template <class IO>
     void Transfer(IO& io) {

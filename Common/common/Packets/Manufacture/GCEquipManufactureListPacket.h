@@ -12,10 +12,7 @@ public:
     int Execute(Player* player) override;
 
     // The ids listed: the received count within 0..512.
-    int EntryCount() const {
-        const int n = m_count;
-        return n < 0 ? 0 : (n > kEntryCapacity ? kEntryCapacity : n);
-    }
+    int EntryCount() const { return ReceivedCount(m_count, kEntryCapacity); }
 
     template <class IO>
     void Transfer(IO& io) {

@@ -11,7 +11,7 @@ public:
     static constexpr int kCapacity = 512;
 
     // The achievements carried and usable: the received count within 0..512.
-    int Count() const { return m_count < 0 ? 0 : (m_count > kCapacity ? kCapacity : m_count); }
+    int Count() const { return ReceivedCount(m_count, kCapacity); }
 
     int Execute(Player* player) override;
 

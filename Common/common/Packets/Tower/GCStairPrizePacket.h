@@ -14,9 +14,7 @@ public:
     int Execute(Player* player) override;
 
     // The items carried and usable: the received count within 0..6.
-    int ItemCount() const {
-        return m_itemCount < 0 ? 0 : (m_itemCount > kItemCapacity ? kItemCapacity : m_itemCount);
-    }
+    int ItemCount() const { return ReceivedCount(m_itemCount, kItemCapacity); }
 
     template <class IO>
     void Transfer(IO& io) {
