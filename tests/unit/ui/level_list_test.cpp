@@ -348,6 +348,50 @@ TEST_F(LevelListScreenTest, TheStageListAnswerFillsAnOpenList) {
     EXPECT_FALSE(FightButton(2)->IsEnabled());
 }
 
+TEST_F(LevelListScreenTest, AStageListAnswerWithOddValuesIsReadSafely) {
+    Campaign().current[0].group = &Chapter(2);
+    Campaign().playerMaxGroup[0] = &Chapter(2);
+    Open();
+    auto answer = std::make_unique<GCRetCopySceneListPacket>();
+    answer->m_groupId = 2;
+    answer->m_levelCount = 4;
+    struct Level {
+        int id, status, stars, challenges;
+    };
+    const Level levels[] = {
+        {201, 7, 9, 200},  // a status byte outside 0..2, stars above 3, challenges above the limit
+        {202, 1, 0, 0},
+        {99999, 2, 3, 0},  // no such stage in the chapter
+        {203, 255, 255, 255},
+    };
+    for (int i = 0; i < 4; ++i) {
+        answer->m_levels[i].m_levelId = levels[i].id;
+        answer->m_levels[i].m_state.m_status = static_cast<std::uint8_t>(levels[i].status);
+        answer->m_levels[i].m_state.m_stars = static_cast<std::uint8_t>(levels[i].stars);
+        answer->m_levels[i].m_state.m_challenges = static_cast<std::uint8_t>(levels[i].challenges);
+    }
+    ASSERT_TRUE(Deliver(nettest::TestGameServer::FrameOf(*answer)));
+    Tick();
+    Settle();
+    ASSERT_NE(View(), nullptr);
+    ASSERT_EQ(View()->table()->CellCount(), 3u);
+    struct Case {
+        std::size_t row;
+        int status, stars;
+        bool fightEnabled, newest;
+    };
+    for (const Case c :
+         {Case{0, 0, 3, false, false}, Case{1, 1, 0, true, true}, Case{2, 0, 3, false, false}}) {
+        SCOPED_TRACE(c.row);
+        const CopyScene& stage = Stage(201 + static_cast<int>(c.row));
+        EXPECT_EQ(stage.getStatus(), c.status) << "an unknown status is a stage not open";
+        EXPECT_EQ(stage.getStar(), c.stars);
+        EXPECT_EQ(FightButton(c.row)->IsEnabled(), c.fightEnabled);
+        EXPECT_EQ(Row(c.row)->ChildByTag(LevelListUIView::kFightArmatureTag) != nullptr, c.newest);
+    }
+    EXPECT_EQ(Chapter(2).getMaxEnable(), &Stage(202));
+}
+
 TEST_F(LevelListScreenTest, TutorialStepsOnTheNewestStage) {
     struct Case {
         int step;
