@@ -39,15 +39,15 @@ int ChapterProgress(const CopySceneGroup& group, const CopyScene* scene, int sta
     return sum > 0 ? 1 : 0;
 }
 
-// A stage's reported state held to what the screens know: a status byte outside 0..2 is a stage not
-// open, more than three stars are three. Each change is logged.
+// A stage's reported state as the screens read it: a status byte outside 0..2 is a stage not open
+// (its fight button would otherwise be live). Stars above three are kept, since the chapter's chest
+// state sums them, but logged like the status.
 CopySceneLevelState SaneState(int groupId, int levelId, const CopySceneLevelState& state) {
     CopySceneLevelState sane = state;
     if (sane.m_status > kPassed) sane.m_status = 0;
-    if (sane.m_stars > 3) sane.m_stars = 3;
-    if (sane.m_status != state.m_status || sane.m_stars != state.m_stars)
-        sys::ConsoleLog("copy scene %d/%d: odd state (status %d, stars %d) read as (%d, %d)", groupId,
-                        levelId, state.m_status, state.m_stars, sane.m_status, sane.m_stars);
+    if (sane.m_status != state.m_status || state.m_stars > 3)
+        sys::ConsoleLog("copy scene %d/%d: odd state (status %d, stars %d), status read as %d", groupId,
+                        levelId, state.m_status, state.m_stars, sane.m_status);
     return sane;
 }
 
