@@ -39,6 +39,18 @@ int ChapterProgress(const CopySceneGroup& group, const CopyScene* scene, int sta
     return sum > 0 ? 1 : 0;
 }
 
+// A stage's reported state as the screens read it: a status byte outside 0..2 is a stage not open
+// (its fight button would otherwise be live). Stars above three are kept, since the chapter's chest
+// state sums them, but logged like the status.
+CopySceneLevelState SaneState(int groupId, int levelId, const CopySceneLevelState& state) {
+    CopySceneLevelState sane = state;
+    if (sane.m_status > kPassed) sane.m_status = 0;
+    if (sane.m_status != state.m_status || state.m_stars > 3)
+        sys::ConsoleLog("copy scene %d/%d: odd state (status %d, stars %d), status read as %d", groupId,
+                        levelId, state.m_status, state.m_stars, sane.m_status);
+    return sane;
+}
+
 // Kind 4: one line naming the first amount of at least 1 (gold, the further amount, gems, the last
 // amount, badges); no such amount, no tip.
 void RewardLineTip(const GCUpdateCopyScenePacket& p) {
@@ -120,8 +132,13 @@ int GCRetCopySceneListPacketHandler::Execute(GCRetCopySceneListPacket* packet, P
     group->loaded = true;
     for (int i = 0; i < packet->LevelCount(); ++i) {
         const CopySceneLevel& level = packet->m_levels[i];
-        copies->SetCopyScene(group, level.m_levelId, level.m_state.m_status, level.m_state.m_stars,
-                             level.m_state.m_challenges);
+        if (!group->getCopySceneById(level.m_levelId)) {
+            sys::ConsoleLog("GCRetCopySceneListPacket: chapter %d has no stage %d", packet->m_groupId,
+                            level.m_levelId);
+            continue;
+        }
+        const CopySceneLevelState state = SaneState(packet->m_groupId, level.m_levelId, level.m_state);
+        copies->SetCopyScene(group, level.m_levelId, state.m_status, state.m_stars, state.m_challenges);
     }
     std::copy(std::begin(packet->m_chapterStars), std::end(packet->m_chapterStars), copies->chapterStars);
     std::copy(std::begin(packet->m_awardTaken), std::end(packet->m_awardTaken), copies->chapterAwardTaken);
@@ -151,7 +168,7 @@ int GCUpdateCopyScenePacketHandler::Execute(GCUpdateCopyScenePacket* packet, Pla
     CopySceneManager* copies = Pool().getCopySceneManager();
     CopySceneGroup* group = copies ? copies->getCopySceneGroupById(packet->m_groupId) : nullptr;
     if (!group) return 0;
-    const CopySceneLevelState& state = packet->m_state;
+    const CopySceneLevelState state = SaneState(packet->m_groupId, packet->m_levelId, packet->m_state);
     group->loaded = true;
     copies->SetCopyScene(group, packet->m_levelId, state.m_status, state.m_stars, state.m_challenges);
 

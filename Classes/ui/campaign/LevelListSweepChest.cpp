@@ -1,5 +1,8 @@
 // The level list's chapter chest, the chapter-cleared prompt after a fight and the sweep result panel.
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -141,6 +144,18 @@ Item* Template(int id, bool equipmentFirst, int& quality) {
     return item;
 }
 
+// The whole text as a decimal int; false for anything else (empty, trailing letters, out of range).
+bool WholeNumber(const std::string& text, int& value) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long parsed = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || end == text.c_str() || *end != '\0' || parsed < INT_MIN || parsed > INT_MAX)
+        return false;
+    value = static_cast<int>(parsed);
+    return true;
+}
+
 void Show(stage::Node* node, bool visible) {
     if (node) node->SetVisible(visible);
 }
@@ -150,7 +165,8 @@ void Show(stage::Node* node, bool visible) {
 // --- The chest ------------------------------------------------------------------------------------
 
 bool LevelListUIView::isCanGetAward() const {
-    if (!m_chapter) return false;
+    // A chapter without stages has nothing cleared, whatever its row promises.
+    if (!m_chapter || m_chapter->getScenes().empty()) return false;
     for (const auto& stage : m_chapter->getScenes())
         if (stage && stage->getStar() < 3) return false;
     return true;
@@ -174,14 +190,19 @@ void LevelListUIView::successfulScene() {
         GAME_LOG(0, "level list: no chest row for chapter %d", m_chapter->getId());
         return;
     }
-    std::vector<int> ids, counts;
-    UtilTools::ConvertStringToIntVector(row.GetText(kChestRewardsCell, ""), ids, "|");
-    UtilTools::ConvertStringToIntVector(row.GetText(kChestCountsCell, ""), counts, "|");
+    std::vector<std::string> ids, counts;
+    UtilTools::ConvertStringToVector(row.GetText(kChestRewardsCell, ""), ids, "|");
+    UtilTools::ConvertStringToVector(row.GetText(kChestCountsCell, ""), counts, "|");
     const std::size_t slots = std::min({static_cast<std::size_t>(kChestSlots), ids.size(), counts.size()});
 
     for (std::size_t i = 0; i < slots; ++i) {
-        const int id = ids[i];
-        const int count = counts[i];
+        // A cell that is not a number would read as 0, the medal; its slot stays empty instead.
+        int id = 0, count = 0;
+        if (!WholeNumber(ids[i], id) || !WholeNumber(counts[i], count)) {
+            GAME_LOG(0, "level list: chapter %d chest reward \"%s\"*\"%s\" is not a number",
+                     m_chapter->getId(), ids[i].c_str(), counts[i].c_str());
+            continue;
+        }
         int quality = kCurrencyQuality;
         std::string picture, name;
         if (id >= 0 && id < static_cast<int>(std::size(kCurrencies))) {

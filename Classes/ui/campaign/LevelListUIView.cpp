@@ -332,7 +332,13 @@ void LevelListUIView::onDataUpdate(bool rebuild) {
         m_sweepRounds.clear();
         DataPool* pool = Pool();
         if (const FightWipeOutData* sweep = pool ? pool->getFightWipeOutData() : nullptr)
-            for (int i = 0; i < sweep->getCount(); ++i) m_sweepRounds.push_back(sweep->getGoosItem(i));
+            for (int i = 0; i < sweep->getCount(); ++i) {
+                m_sweepRounds.push_back(sweep->getGoosItem(i));
+                const int items = m_sweepRounds.back().itemCount;
+                if (items < 0 || items > FightAward::kItemCapacity)
+                    GAME_LOG(0, "level list: sweep round %d lists %d items, at most %d are shown", i + 1,
+                             items, FightAward::kItemCapacity);
+            }
     }
 
     const stage::Size window = Window();

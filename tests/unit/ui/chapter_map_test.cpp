@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Copy/CGAskCopySceneListPacket.h"
+#include "Copy/GCRetCopySceneListPacket.h"
 #include "CopySceneManager.h"
 #include "DataPool.h"
 #include "EventSystem.h"
@@ -23,9 +25,11 @@
 #include "ScreenDriver.h"
 #include "ScreenKit.h"
 #include "UISystem.h"
+#include "campaign/LevelListUIView.h"
 #include "campaign/leveSceneUIView.h"
 #include "guidelinesLayer.h"
 #include "stage/Stage.h"
+#include "system/Audio.h"
 #include "system/FileUtils.h"
 
 namespace {
@@ -141,6 +145,19 @@ protected:
         for (const auto& child : View()->Children()) n += child->Tag() == guidelinesLayer::kHostTag;
         return n;
     }
+    // Click effects played since the last call.
+    static int Clicks() {
+        int n = 0;
+        for (const std::string& call : sys::AudioEngine::Shared().Calls())
+            if (call.rfind("playEffect", 0) == 0 || call.rfind("PlayEffect", 0) == 0) ++n;
+        sys::AudioEngine::Shared().ClearCalls();
+        return n;
+    }
+    LevelListUIView* ListView() {
+        for (const auto& ui : UISystem::GetSingleton()->getAllUI())
+            if (ui->getLayoutName() == "copyscene") return static_cast<LevelListUIView*>(ui->getView());
+        return nullptr;
+    }
 
     int m_positionRows = 7;
     stage::testing::ScreenDriver m_driver;
@@ -249,7 +266,9 @@ TEST_F(ChapterMapTest, ALockedChapterIgnoresTheTap) {
     std::vector<SceneItem*> items = Items();
     ASSERT_EQ(items.size(), 2u);
     EXPECT_FALSE(items[1]->opened());
+    Clicks();
     EXPECT_TRUE(FramesOf([&] { View()->titleCallBack(items[1]); }).empty());
+    EXPECT_EQ(Clicks(), 0) << "no sound";
     m_driver.RunFor(0.2f);
     Settle();
     EXPECT_FALSE(ListShown());
@@ -329,6 +348,109 @@ TEST_F(ChapterMapTest, JumpingToTheLevelListOpensAHeldChapterOneAtOnce) {
         EXPECT_EQ(ListShown(), c.listShown);
         EXPECT_EQ(Campaign().current[0].group == &Chapter(1), c.held) << "a held chapter becomes current";
     }
+}
+
+TEST_F(ChapterMapTest, PagingFollowsTheChapterCount) {
+    struct Case {
+        int chapters;  // normal chapters 1..chapters; the others move to the hard type
+        int current, taps;
+        int page;
+        bool last, next, marker;
+        std::vector<int> ids;
+    };
+    const Case cases[] = {
+        {4, 1, 2, 0, false, false, false, {1, 2, 3, 4}},  // four stay on page 0 whatever is tapped
+        {5, 5, 1, 0, false, false, false, {1, 2, 3, 4, 5}},
+        {6, 1, 1, 1, true, false, true, {6}},
+        {7, 1, 1, 1, true, false, true, {6, 7}},
+        {7, 7, 0, 1, true, false, true, {6, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chapters * 10 + c.current);
+        std::vector<DBRecord> rows;
+        for (int id = 1; id <= 7; ++id) {
+            rows.push_back(Chapter(id).getRow());
+            if (id > c.chapters) Chapter(id).setRow(Chapter(11).getRow());
+        }
+        Campaign().current[0].group = &Chapter(c.current);
+        Open();
+        EXPECT_EQ(View()->chapterCount(), c.chapters);
+        for (int i = 0; i < c.taps; ++i) View()->nextScene(nullptr);
+        EXPECT_EQ(leveSceneUIView::seletPage, c.page);
+        EXPECT_EQ(View()->m_lastBtn->IsVisible(), c.last);
+        EXPECT_EQ(View()->m_nextBtn->IsVisible(), c.next);
+        EXPECT_EQ(View()->m_node->IsVisible(), c.marker) << "the marker only on chapter 6's page";
+        EXPECT_EQ(ShownIds(), c.ids);
+        for (int id = 1; id <= 7; ++id) Chapter(id).setRow(rows[static_cast<std::size_t>(id - 1)]);
+    }
+}
+
+TEST_F(ChapterMapTest, TheToggleAsksLevel40WithoutAPlayableStage) {
+    // From the hard type the next is the third: chapter 200's stage was never opened.
+    struct Case {
+        int level;
+        std::vector<std::string> tips;
+        int type;
+    };
+    const Case cases[] = {{39, {"Opens at level 40"}, 1}, {40, {}, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        Pool().setsceneType(1);
+        Campaign().current[1].group = &Chapter(11);
+        Campaign().current[2].group = &Chapter(200);
+        Self().GetPlayerData()->SetLevel(c.level);
+        Open();
+        View()->onButtonSceneType(nullptr);
+        EXPECT_EQ(testenv::PushedEvents().ArgsOf(GAME_EVENT_TIP_UPDATA), c.tips);
+        EXPECT_EQ(View()->shownType(), c.type);
+        EXPECT_EQ(Pool().getsceneType(), c.type);
+        EXPECT_EQ(ShownIds(), c.type == 2 ? std::vector<int>{200} : std::vector<int>{11});
+        Settle();
+    }
+}
+
+TEST_F(ChapterMapTest, ArrowsAndToggleAreSilentAChapterTapClicks) {
+    Open();
+    Clicks();
+    View()->nextScene(nullptr);
+    View()->lastScene(nullptr);
+    EXPECT_EQ(Clicks(), 0) << "the arrows";
+    Self().GetPlayerData()->SetLevel(1);
+    View()->onButtonSceneType(nullptr);
+    Self().GetPlayerData()->SetLevel(30);
+    Campaign().current[1].group = &Chapter(11);
+    View()->onButtonSceneType(nullptr);
+    ASSERT_EQ(View()->shownType(), 1);
+    EXPECT_EQ(Clicks(), 0) << "the toggle, refused and allowed";
+    Items().at(0)->button()->Activate();
+    EXPECT_EQ(Clicks(), 1) << "an opened chapter";
+}
+
+TEST_F(ChapterMapTest, TheListOpenedByATapFillsWhenTheStageListArrives) {
+    Open();
+    const auto ask =
+        nettest::OnlyPacket<CGAskCopySceneListPacket>(FramesOf([&] { Items().at(1)->button()->Activate(); }));
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->m_groupId, 2);
+    m_driver.RunFor(0.15f);
+    Settle();
+    ASSERT_TRUE(ListShown());
+    ASSERT_NE(ListView(), nullptr);
+    EXPECT_NE(ListView()->chapter(), &Chapter(2)) << "not before the answer";
+
+    auto answer = std::make_unique<GCRetCopySceneListPacket>();
+    answer->m_groupId = 2;
+    answer->m_levelCount = 1;
+    answer->m_levels[0].m_levelId = 201;
+    answer->m_levels[0].m_state.m_status = 1;
+    ASSERT_TRUE(Deliver(nettest::TestGameServer::FrameOf(*answer)));
+    Tick();
+    Settle();
+    ASSERT_NE(ListView(), nullptr);
+    EXPECT_EQ(ListView()->chapter(), &Chapter(2));
+    ASSERT_NE(ListView()->table(), nullptr);
+    EXPECT_EQ(ListView()->table()->CellCount(), 1u);
+    EXPECT_EQ(Campaign().current[0].group, &Chapter(2));
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ protected:
         m_chapters.push_back({4, 0, 2, "0|1", "10|20"});
         m_chapters.push_back({5, 0, 1, "5|" + potion + "|" + std::to_string(kMissingTemplate), "1|2|3"});
         m_chapters.push_back({6, 0, 1, "0|1|2", "1|2"});
+        m_chapters.push_back({7, 0, 0, "0|1|2", "1|2|3"});  // a row without stages
+        m_chapters.push_back({8, 0, 1, "|", "|"});
+        m_chapters.push_back({9, 0, 1, "abc|1|2x", "5|6|7|8"});
         m_chapters.push_back({200, 2, 1, "0", "1"});
         m_chapters.push_back({1000, 2, 1, "0", "1"});
         m_uiTexts[13010] = "Move on from %s?";
@@ -107,6 +110,7 @@ TEST_F(LevelListChestTest, TheButtonFollowsStarsAndTheClaimedBit) {
         {"only bit 0 counts", 3, 4, 3, 2, "Claim", true},
         {"a stage at two stars", 3, 4, 2, 0, "Unfinished", false},
         {"chapter 200 has the last entry", 200, 1, 3, 1, "Claimed", false},
+        {"a chapter without stages is not complete", 7, 0, 3, 0, "Unfinished", false},
     };
     Cleared(1, 10);
     Open();
@@ -148,6 +152,12 @@ TEST_F(LevelListChestTest, RewardSlotsDrawWhatTheRowNames) {
          6,
          {"Medal*1", "Gold*2", ""},
          {"AA_item_xunzhang.png", currencyFrame, "AA_item_jingbitubiao.png", currencyFrame}},
+        {"separators only draw nothing", 8, {"", "", ""}, {}},
+        // A cell that is not a number is no medal; more counts than ids change nothing.
+        {"non-numbers leave their slots empty",
+         9,
+         {"", "Gold*6", ""},
+         {"AA_item_jingbitubiao.png", currencyFrame}},
     };
     Cleared(1, 10);
     Open();

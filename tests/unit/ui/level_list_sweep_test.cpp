@@ -226,4 +226,58 @@ TEST_F(LevelListSweepTest, ARoundRowListsItsValuesAndItems) {
     EXPECT_EQ(labels[7]->Color(), GameHelper::qualityColor(1)) << "the sword's quality";
 }
 
+TEST_F(LevelListSweepTest, RoundsWithOddItemCountsDrawAtMostFiveItems) {
+    const int potion = testenv::kFixturePotion;
+    PASS_AWARD_SCT many;
+    many.m_itemCount = 9;
+    for (int k = 0; k < PASS_AWARD_SCT::kItemCapacity; ++k) {
+        many.m_itemIds[k] = potion;
+        many.m_itemCounts[k] = k + 1;
+    }
+    PASS_AWARD_SCT negative;
+    negative.m_round = -4;
+    negative.m_second = -1;
+    negative.m_itemCount = -3;
+    negative.m_itemIds[0] = potion;
+
+    // On the wire such a round is refused with its packet: no panel opens.
+    auto packet = std::make_unique<GCWipeOutResultPacket>();
+    packet->m_kind = GCWipeOutResultPacket::kKindLevel;
+    packet->m_levelId = 101;
+    packet->m_groupId = 1;
+    packet->m_countValue = 2;
+    packet->m_resultCount = 2;
+    packet->m_results[0] = many;
+    packet->m_results[1] = negative;
+    ASSERT_TRUE(Deliver(nettest::TestGameServer::FrameOf(*packet)));
+    Tick();
+    Settle();
+    EXPECT_FALSE(View()->sweepMode());
+
+    // A store that holds them all the same: each row draws at most five items, a negative count none.
+    FightWipeOutData& store = *Pool().getFightWipeOutData();
+    store.Release();
+    store.setCount(2);
+    store.addGoosItem(&many);
+    store.addGoosItem(&negative);
+    EventSystem::GetSingleton()->PushEventAndProcessNow(GAME_EVENT_SAODANG_TIP);
+    m_driver.RunFor(2.0f);
+    ASSERT_TRUE(View()->sweepMode());
+    ASSERT_EQ(Rows(), 2u);
+    EXPECT_TRUE(Closable());
+    struct Case {
+        std::size_t row;
+        int items;
+    };
+    for (const Case c : {Case{0, 5}, Case{1, 0}}) {
+        SCOPED_TRACE(c.row);
+        const stage::TableCell* cell = View()->table()->CellAtIndex(c.row);
+        ASSERT_NE(cell, nullptr);
+        int potions = 0;
+        for (const stage::TextLabel* label : Labels(*cell))
+            if (label->Text().rfind("PotionX", 0) == 0) ++potions;
+        EXPECT_EQ(potions, c.items);
+    }
+}
+
 }  // namespace

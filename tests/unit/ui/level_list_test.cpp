@@ -16,6 +16,7 @@
 #include "LevelListKit.h"
 #include "MainStatusView.h"
 #include "ModalDialogView.h"
+#include "ModelFixtures.h"
 #include "PushedEvents.h"
 #include "guidelinesLayer.h"
 #include "stage/AssetCatalog.h"
@@ -37,6 +38,13 @@ protected:
                      {{0, "1"}, {2, "zhp_a.png"}, {3, "1"}, {6, "Ahead lies the gate"}, {7, "1"}, {9, "2"}});
         m_tables.Row(kDialogTable,
                      {{0, "2"}, {2, "zhp_b.png"}, {3, "2"}, {6, "Then we go"}, {7, "1"}, {9, "2"}});
+        // Stage 301 drops a sword and a potion, then an id without a template and a rune that the
+        // item lookup does not know.
+        m_tables.Row(testenv::kMonsterTable, {{0, "301"}, {10, "77"}});
+        m_tables.Row(testenv::kDropBoxTable, {{0, "77"},
+                                              {4, std::to_string(testenv::kFixtureSword) + "|12999999|" +
+                                                      std::to_string(testenv::kFixturePotion) + "|" +
+                                                      std::to_string(testenv::kFixtureRune)}});
         m_tables.Define(kGuideTable, {"Guide.tab", 15, {}, {4, 6, 14}, {8, 9, 10, 11}});
         for (int step : {18, 20, 61})
             m_tables.Row(kGuideTable, {{0, std::to_string(step)},
@@ -123,6 +131,30 @@ TEST_F(LevelListScreenTest, RowsShowWhatEachStageAllows) {
     }
     EXPECT_EQ(View()->chapter(), &Chapter(3));
     EXPECT_EQ(View()->currentStage(), &Stage(303));
+}
+
+TEST_F(LevelListScreenTest, ARowListsTheDropsThatHaveATemplate) {
+    SetStages(3, {{2, 3}, {1, 0}});
+    Open();
+    auto drops = [&](std::size_t row) {
+        std::vector<std::string> names;
+        for (const auto& child : Row(row)->Children())
+            if (auto* label = dynamic_cast<stage::TextLabel*>(child.Get());
+                label && (label->Text() == "Sword" || label->Text() == "Potion"))
+                names.push_back(label->Text());
+        return names;
+    };
+    EXPECT_EQ(drops(0), (std::vector<std::string>{"Sword", "Potion"}));
+    EXPECT_TRUE(drops(1).empty()) << "stage 302 has no monster row";
+    // Each further drop follows the one before it on the rewards line.
+    std::vector<stage::TextLabel*> labels;
+    for (const auto& child : Row(0)->Children())
+        if (auto* label = dynamic_cast<stage::TextLabel*>(child.Get());
+            label && (label->Text() == "Sword" || label->Text() == "Potion"))
+            labels.push_back(label);
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_LT(labels[0]->Position().x + labels[0]->ContentSize().width, labels[1]->Position().x);
+    EXPECT_EQ(labels[0]->Position().y, labels[1]->Position().y);
 }
 
 TEST_F(LevelListScreenTest, FightButtonRefusesOrAsksForTheStage) {
@@ -346,6 +378,50 @@ TEST_F(LevelListScreenTest, TheStageListAnswerFillsAnOpenList) {
     EXPECT_TRUE(FightButton(1)->IsEnabled());
     EXPECT_NE(Row(1)->ChildByTag(LevelListUIView::kFightArmatureTag), nullptr);
     EXPECT_FALSE(FightButton(2)->IsEnabled());
+}
+
+TEST_F(LevelListScreenTest, AStageListAnswerWithOddValuesIsReadSafely) {
+    Campaign().current[0].group = &Chapter(2);
+    Campaign().playerMaxGroup[0] = &Chapter(2);
+    Open();
+    auto answer = std::make_unique<GCRetCopySceneListPacket>();
+    answer->m_groupId = 2;
+    answer->m_levelCount = 4;
+    struct Level {
+        int id, status, stars, challenges;
+    };
+    const Level levels[] = {
+        {201, 7, 9, 200},  // a status byte outside 0..2, stars above 3, challenges above the limit
+        {202, 1, 0, 0},
+        {99999, 2, 3, 0},  // no such stage in the chapter
+        {203, 255, 255, 255},
+    };
+    for (int i = 0; i < 4; ++i) {
+        answer->m_levels[i].m_levelId = levels[i].id;
+        answer->m_levels[i].m_state.m_status = static_cast<std::uint8_t>(levels[i].status);
+        answer->m_levels[i].m_state.m_stars = static_cast<std::uint8_t>(levels[i].stars);
+        answer->m_levels[i].m_state.m_challenges = static_cast<std::uint8_t>(levels[i].challenges);
+    }
+    ASSERT_TRUE(Deliver(nettest::TestGameServer::FrameOf(*answer)));
+    Tick();
+    Settle();
+    ASSERT_NE(View(), nullptr);
+    ASSERT_EQ(View()->table()->CellCount(), 3u);
+    struct Case {
+        std::size_t row;
+        int status, stars;
+        bool fightEnabled, newest;
+    };
+    for (const Case c :
+         {Case{0, 0, 9, false, false}, Case{1, 1, 0, true, true}, Case{2, 0, 255, false, false}}) {
+        SCOPED_TRACE(c.row);
+        const CopyScene& stage = Stage(201 + static_cast<int>(c.row));
+        EXPECT_EQ(stage.getStatus(), c.status) << "an unknown status is a stage not open";
+        EXPECT_EQ(stage.getStar(), c.stars);
+        EXPECT_EQ(FightButton(c.row)->IsEnabled(), c.fightEnabled);
+        EXPECT_EQ(Row(c.row)->ChildByTag(LevelListUIView::kFightArmatureTag) != nullptr, c.newest);
+    }
+    EXPECT_EQ(Chapter(2).getMaxEnable(), &Stage(202));
 }
 
 TEST_F(LevelListScreenTest, TutorialStepsOnTheNewestStage) {
