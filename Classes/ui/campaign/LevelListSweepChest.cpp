@@ -137,10 +137,7 @@ Item* Template(int id, bool equipmentFirst, int& quality) {
     Item* item = objects->FindFakeItem(tableId, first);
     if (!item) item = objects->FindFakeItem(tableId, second);
     if (!item) return nullptr;
-    if (dynamic_cast<const ItemEquip*>(item))
-        quality = item->GetTableData().GetInt(37, 0);
-    else
-        quality = item->GetTableData().GetInt(item->GetClass() == 12 ? 21 : 4, 0);
+    quality = GameHelper::getItemQuality(*item);
     return item;
 }
 

@@ -39,9 +39,6 @@ constexpr const char* kWipeTimer = "wipingOut";
 
 // The steps whose overlay points at the newest stage's fight button.
 constexpr int kFightGuideSteps[] = {18, 21, 35, 38, 55, 58, 69, 73, 85, 89};
-// Steps with an overlay that has no handler.
-constexpr int kPlainGuideSteps[] = {20, 37, 57, 60, 72, 87, 88};
-constexpr int kHeroTeamGuideStep = 61;
 
 constexpr int kFightText = 13000;
 constexpr int kChapterInfoText = 13001;
@@ -51,9 +48,6 @@ constexpr int kSweepText = 13006;
 constexpr int kWipeTitleText = 13017;
 constexpr int kNoPointsText = 13018;
 constexpr int kWipeSureText = 13102;
-
-constexpr int kCommonQualityCell = 21;
-constexpr int kEquipQualityCell = 37;
 
 constexpr int kNameZ = 10;
 constexpr int kCaptionZ = 100;
@@ -148,15 +142,10 @@ bool NoChallengesLeft(const CopyScene& stage) {
 Item* DropTemplate(int id, int& quality) {
     ObjectManager* objects = Objects();
     if (!objects || id < 0) return nullptr;
-    if (Item* item = objects->FindFakeItem(static_cast<unsigned>(id), ObjectManager::common)) {
-        quality = item->GetTableData().GetInt(kCommonQualityCell, 0);
-        return item;
-    }
-    if (Item* item = objects->FindFakeItem(static_cast<unsigned>(id), ObjectManager::equipment)) {
-        quality = item->GetTableData().GetInt(kEquipQualityCell, 0);
-        return item;
-    }
-    return nullptr;
+    Item* item = objects->FindFakeItem(static_cast<unsigned>(id), ObjectManager::common);
+    if (!item) item = objects->FindFakeItem(static_cast<unsigned>(id), ObjectManager::equipment);
+    if (item) quality = GameHelper::getItemQuality(*item);
+    return item;
 }
 
 }  // namespace
@@ -722,31 +711,28 @@ void LevelListUIView::onButtonJumpToHeroTeamList(stage::Node*) {
 }
 
 void LevelListUIView::guidFUNC(int, stage::Node* button) {
-    const UI* controller = static_cast<const UI*>(UserData());
-    const int step = controller ? controller->getGuideStep() : -1;
-    if (step == -1) return;
-    RemoveChildByTag(guidelinesLayer::kHostTag, true);
-    m_guideLayer = nullptr;
-    auto among = [step](const auto& steps) {
-        return std::find(std::begin(steps), std::end(steps), step) != std::end(steps);
+    using Hook = guidelinesLayer::Hook<LevelListUIView>;
+    static const Hook kHooks[] = {
+        {18, &LevelListUIView::rushCallBack},
+        {21, &LevelListUIView::rushCallBack},
+        {35, &LevelListUIView::rushCallBack},
+        {38, &LevelListUIView::rushCallBack},
+        {55, &LevelListUIView::rushCallBack},
+        {58, &LevelListUIView::rushCallBack},
+        {69, &LevelListUIView::rushCallBack},
+        {73, &LevelListUIView::rushCallBack},
+        {85, &LevelListUIView::rushCallBack},
+        {89, &LevelListUIView::rushCallBack},
+        {20, nullptr},
+        {37, nullptr},
+        {57, nullptr},
+        {60, nullptr},
+        {72, nullptr},
+        {87, nullptr},
+        {88, nullptr},
+        {61, &LevelListUIView::onButtonJumpToHeroTeamList},
     };
-    guidelinesLayer* layer = nullptr;
-    if (among(kFightGuideSteps))
-        layer = guidelinesLayer::createLayer(step, this, &LevelListUIView::rushCallBack, button, true);
-    else if (among(kPlainGuideSteps))
-        layer = guidelinesLayer::createLayer(step, this, true);
-    else if (step == kHeroTeamGuideStep)
-        layer = guidelinesLayer::createLayer(step, this, &LevelListUIView::onButtonJumpToHeroTeamList, button,
-                                             true);
-    if (!layer) return;
-    layer->SetPosition(Position());
-    AddChild(layer, guidelinesLayer::kHostZ, guidelinesLayer::kHostTag);
-    m_guideLayer = layer;
-}
-
-guidelinesLayer* LevelListUIView::guideLayer() const {
-    const stage::Node* hosted = ChildByTag(guidelinesLayer::kHostTag);
-    return hosted && hosted == m_guideLayer ? m_guideLayer : nullptr;
+    guidelinesLayer::hostGuide(this, kHooks, m_guideLayer, button);
 }
 
 stage::LayoutReader::Factory LevelListUIViewLoader::loader() {

@@ -11,6 +11,7 @@
 #include "ModalDialogDelegate.h"
 #include "TableViewExDelegate.h"
 #include "UI.h"
+#include "guidelinesLayer.h"
 #include "stage/Layer.h"
 #include "stage/LayoutReader.h"
 #include "stage/Menu.h"
@@ -24,7 +25,6 @@ class DialogLayer;
 class MainNavgView;
 class MainStatusView;
 class ModalDialogView;
-class guidelinesLayer;
 
 class LevelListUIView final : public BaseView, public ModalDialogDelegate, public TableViewExDelegate {
 public:
@@ -135,7 +135,7 @@ public:
     int shownRounds() const { return m_shownRounds; }
     int pointCounter() const { return m_pointCounter; }
     // The overlay while it is still this view's (an ended step takes itself away).
-    guidelinesLayer* guideLayer() const;
+    guidelinesLayer* guideLayer() const { return guidelinesLayer::hostedBy(this, m_guideLayer.Get()); }
     stage::TablePane* table() const { return m_table.Get(); }
     stage::Node* rewardNode() const { return m_rewardNode.Get(); }
 
@@ -186,7 +186,7 @@ private:
     std::vector<FightAward> m_sweepRounds;
     int m_shownRounds = 0;
     int m_pointCounter = 0;
-    guidelinesLayer* m_guideLayer = nullptr;  // a child of this view while it is up
+    stage::Ptr<guidelinesLayer> m_guideLayer;  // kept: an ended step takes it off this view
 };
 
 class LevelListUIViewLoader {

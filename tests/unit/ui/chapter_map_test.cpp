@@ -326,6 +326,7 @@ TEST_F(ChapterMapTest, TheTutorialHoleAsksForChapterOne) {
     EXPECT_EQ(sent->m_groupId, 1);
     EXPECT_TRUE(Campaign().selectOnList);
     EXPECT_EQ(Overlay(), nullptr) << "the step ended";
+    EXPECT_EQ(View()->overlay(), nullptr) << "the view no longer points at the overlay that went";
     EXPECT_EQ(Ui().getGuideStep(), -1);
     EXPECT_EQ(guide.getLastStep(), 17);
     EXPECT_EQ(guide.getCurStep(), kOtherStep);
