@@ -26,6 +26,7 @@
 #include "UtilTools.h"
 #include "VIPData.h"
 #include "battle/AnimationeEffects.h"
+#include "campaign/CampaignLookups.h"
 #include "guidelinesLayer.h"
 #include "stage/Actions.h"
 #include "stage/NineSlice.h"
@@ -33,6 +34,20 @@
 #include "stage/Stage.h"
 
 namespace {
+
+using campaignui::ButtonFrom;
+using campaignui::Campaign;
+using campaignui::Click;
+using campaignui::Objects;
+using campaignui::OwnPlayer;
+using campaignui::Pool;
+using campaignui::Push;
+using campaignui::ShownType;
+using campaignui::SpriteFrom;
+using campaignui::Template;
+using campaignui::Tip;
+using campaignui::UiText;
+using campaignui::Window;
 
 constexpr const char* kSourceFile = "jni/../../Classes/ui/LevelListUIView";
 constexpr const char* kWipeTimer = "wipingOut";
@@ -61,67 +76,10 @@ constexpr stage::Color3 kChallengeColor{30, 144, 255};
 constexpr stage::Color3 kRewardsColor{255, 127, 0};
 constexpr stage::Color3 kValueColor{255, 255, 0};
 
-DataPool* Pool() {
-    return DataPool::GetSingletonPtr();
-}
-
-CopySceneManager* Campaign() {
-    DataPool* pool = Pool();
-    return pool ? pool->getCopySceneManager() : nullptr;
-}
-
-ObjectManager* Objects() {
-    DataPool* pool = Pool();
-    return pool ? pool->getObjectManager() : nullptr;
-}
-
-PlayerData* OwnPlayer() {
-    ObjectManager* objects = Objects();
-    ObjectSelf* self = objects ? objects->getSelf() : nullptr;
-    return self ? self->GetPlayerData() : nullptr;
-}
-
-int ShownType() {
-    const DataPool* pool = Pool();
-    return pool ? pool->getsceneType() : 0;
-}
-
-void Push(int id) {
-    if (EventSystem* events = EventSystem::GetSingletonPtr()) events->PushEvent(id);
-}
-
-void Tip(const std::string& text) {
-    if (EventSystem* events = EventSystem::GetSingletonPtr())
-        events->PushEvent(GAME_EVENT_TIP_UPDATA, {text});
-}
-
-std::string UiText(int id) {
-    return UtilTools::GET_TEXT_FROM_LANG(id, 1);
-}
-
-void Click() {
-    if (SoundSystem* sound = SoundSystem::GetSingletonPtr()) sound->playClickEffect(0, false);
-}
-
-stage::Size Window() {
-    return stage::Stage::Shared().WindowSize();
-}
-
 stage::Color3 TypeColor(int type) {
     return type == 0   ? stage::Color3{0, 255, 0}
            : type == 1 ? stage::Color3{255, 0, 255}
                        : stage::Color3{255, 255, 0};
-}
-
-// Frames from the loaded sheets when there are any, else the picture files.
-stage::MenuButton* ButtonFrom(const std::string& normal, const std::string& selected) {
-    stage::MenuButton* button = stage::MenuButton::CreateFromFrames(normal, selected);
-    return button ? button : stage::MenuButton::CreateFromFiles(normal, selected);
-}
-
-stage::Sprite* SpriteFrom(const std::string& name) {
-    stage::Sprite* sprite = stage::Sprite::CreateFromFrameName(name);
-    return sprite ? sprite : stage::Sprite::CreateFromFile(name);
 }
 
 stage::TextLabel* Label(const std::string& text, float size, stage::Point at, stage::Color3 color,
@@ -136,16 +94,6 @@ stage::TextLabel* Label(const std::string& text, float size, stage::Point at, st
 // A stage's challenges are used up only at exactly the daily limit; the server refuses the rest.
 bool NoChallengesLeft(const CopyScene& stage) {
     return stage.getChallengeNum() == stage.getMaxChallengeNum();
-}
-
-// A drop's template: common items first, then equipment; its quality from its table row.
-Item* DropTemplate(int id, int& quality) {
-    ObjectManager* objects = Objects();
-    if (!objects || id < 0) return nullptr;
-    Item* item = objects->FindFakeItem(static_cast<unsigned>(id), ObjectManager::common);
-    if (!item) item = objects->FindFakeItem(static_cast<unsigned>(id), ObjectManager::equipment);
-    if (item) quality = GameHelper::getItemQuality(*item);
-    return item;
 }
 
 }  // namespace
@@ -411,13 +359,7 @@ void LevelListUIView::buildStageRow(stage::TableCell* cell, int index) {
                                      {kTableWidth * window.width, kTableHeight * window.height}});
     menu->SetPosition(0, 0);
 
-    stage::NineSlice* background = stage::NineSlice::CreateFromFrameName("ZV_CommonOneBg.png");
-    if (!background) background = stage::NineSlice::CreateFromFile("ZV_CommonOneBg.png");
-    if (background) {
-        background->SetPreferredSize({kTableWidth * window.width, kRowScroll * window.height});
-        background->SetPosition(c);
-        cell->AddChild(background);
-    }
+    addRowBackdrop(cell, c);
 
     // The stage icon under its frame.
     const stage::Point iconAt{c.x - 0.4f * window.width, c.y + 0.22f * cellSize.height};
@@ -559,7 +501,7 @@ void LevelListUIView::buildStageRow(stage::TableCell* cell, int index) {
         int extra = 0;
         if (!objects || !objects->getItemInfoById(id, itemName, icon, desc, extra)) continue;
         int quality = 0;
-        Item* item = DropTemplate(id, quality);
+        Item* item = Template(id, false, quality);
         if (!item) continue;
         std::string frameName;
         GameHelper::getItemFrameColor(quality, frameName);
@@ -578,6 +520,16 @@ void LevelListUIView::buildStageRow(stage::TableCell* cell, int index) {
         cell->AddChild(label, kRewardLineZ);
         dropX = label->Position().x + label->ContentSize().width + frame->ContentSize().width * frameScale;
     }
+}
+
+void LevelListUIView::addRowBackdrop(stage::TableCell* cell, stage::Point centre) {
+    stage::NineSlice* background = stage::NineSlice::CreateFromFrameName("ZV_CommonOneBg.png");
+    if (!background) background = stage::NineSlice::CreateFromFile("ZV_CommonOneBg.png");
+    if (!background) return;
+    const stage::Size window = Window();
+    background->SetPreferredSize({kTableWidth * window.width, kRowScroll * window.height});
+    background->SetPosition(centre);
+    cell->AddChild(background);
 }
 
 void LevelListUIView::rushCallBack(stage::Node* sender) {

@@ -91,6 +91,8 @@ public:
     void buildStageRow(stage::TableCell* cell, int index);
     // Row `index` of the sweep round table into an emptied cell.
     void buildRoundRow(stage::TableCell* cell, int index);
+    // The framed backdrop of a stage row or a sweep round, centred at `centre` of the cell.
+    static void addRowBackdrop(stage::TableCell* cell, stage::Point centre);
 
     // The stage is the sender's user data.
     void rushCallBack(stage::Node* sender);
