@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "CampaignKit.h"
 #include "Copy/CGAskCopySceneListPacket.h"
 #include "CopySceneManager.h"
 #include "DataPool.h"
@@ -251,27 +252,12 @@ protected:
         nettest::RequestTest::SetUp();
         m_tables.Clear(kCopySceneGroupTable).Clear(kCopySceneTable).Clear(kCopyScenePosTable);
         for (int id = 1; id <= 2; ++id) {
-            const std::string stage = std::to_string(id * 100 + 1);
-            m_tables.Row(
-                kCopySceneGroupTable,
-                {{0, std::to_string(id)}, {1, "Chapter " + std::to_string(id)}, {4, stage}, {7, "0"}});
-            m_tables.Row(kCopySceneTable, {{0, stage}, {1, "Stage " + stage}, {19, "1"}});
-            m_tables.Row(kCopyScenePosTable, {{0, std::to_string(id - 1)},
-                                              {1, "p"},
-                                              {2, std::to_string(0.2 * id)},
-                                              {3, "0.5"},
-                                              {4, "btn.png"},
-                                              {5, "btn_sel.png"}});
+            campaigntest::AddMapChapter(m_tables, id, 0);
+            campaigntest::AddMapPosition(m_tables, id - 1, 0.2 * id);
         }
-        m_tables.WriteAll();
-        Game::GetSingleton()->ReInitialWithNewRes();
-        EventSystem::GetSingleton()->Tick(0);
-        stage::Stage::Shared().Assets().SetPermissive(true);
-        testenv::AddLayoutPaths();
-        sys::FileUtils::Shared().AddSearchPath(std::string(GAME_SOURCE_DIR) + "/Resources/layouts/campaign/");
+        campaigntest::ReloadCampaign(m_tables);
         DataPool& pool = *DataPool::GetSingleton();
         CopySceneManager& campaign = *pool.getCopySceneManager();
-        campaign.Initial();
         Self().GetPlayerData()->SetLevel(30);
         pool.setsceneType(0);
         campaign.getCopySceneGroupById(1)->enabled = true;
