@@ -202,6 +202,14 @@ protected:
         m_driver.Step();
     }
 
+    // The packet from the test game server, handled by the client, then a frame.
+    template <class Packet>
+    void Answer(Packet& packet) {
+        ASSERT_TRUE(Deliver(nettest::TestGameServer::FrameOf(packet)));
+        Tick();
+        Settle();
+    }
+
     // A request of an id already sent goes out again only in a later server second.
     void PassASecond() {
         ++m_wall;

@@ -56,20 +56,7 @@ protected:
         m_tables.Row(testenv::kCommonItemTable, {{0, std::to_string(kElixir)}, {1, "Elixir"}, {21, "6"}});
         m_tables.Row(testenv::kCommonItemTable, {{0, std::to_string(kScroll)}, {1, "Scroll"}, {21, "6"}});
         m_tables.Define(kGuideTable, {"Guide.tab", 15, {}, {4, 6, 14}, {8, 9, 10, 11}});
-        for (int step : {18, 20, 61})
-            m_tables.Row(kGuideTable, {{0, std::to_string(step)},
-                                       {1, "1"},
-                                       {2, "-1"},
-                                       {4, "-1"},
-                                       {5, "4"},
-                                       {6, "copyscene"},
-                                       {7, "2"},
-                                       {8, "0.5"},
-                                       {9, "0.5"},
-                                       {10, "0.1"},
-                                       {11, "0.2"},
-                                       {12, "2"},
-                                       {14, "Tap"}});
+        for (int step : {18, 20, 61}) m_tables.GuideStep(step, 1, "copyscene");
     }
     void SetUp() override {
         LevelListTest::SetUp();
@@ -413,9 +400,7 @@ TEST_F(LevelListScreenTest, TheStageListAnswerFillsAnOpenList) {
     answer->m_levels[0].m_state.m_stars = 3;
     answer->m_levels[1].m_levelId = 202;
     answer->m_levels[1].m_state.m_status = 1;
-    ASSERT_TRUE(Deliver(nettest::TestGameServer::FrameOf(*answer)));
-    Tick();
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(Answer(*answer));
     ASSERT_NE(View(), nullptr);
     EXPECT_TRUE(FightButton(0)->IsEnabled());
     EXPECT_TRUE(SweepButton(0)->IsVisible());
@@ -446,9 +431,7 @@ TEST_F(LevelListScreenTest, AStageListAnswerWithOddValuesIsReadSafely) {
         answer->m_levels[i].m_state.m_stars = static_cast<std::uint8_t>(levels[i].stars);
         answer->m_levels[i].m_state.m_challenges = static_cast<std::uint8_t>(levels[i].challenges);
     }
-    ASSERT_TRUE(Deliver(nettest::TestGameServer::FrameOf(*answer)));
-    Tick();
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(Answer(*answer));
     ASSERT_NE(View(), nullptr);
     ASSERT_EQ(View()->table()->CellCount(), 3u);
     struct Case {
