@@ -2,6 +2,7 @@
 // on them, for the tests of the chapter map, the level list and the play road.
 #include "CampaignKit.h"
 
+#include <map>
 #include <string>
 
 #include "CopySceneManager.h"
@@ -13,6 +14,17 @@
 #include "system/FileUtils.h"
 
 namespace campaigntest {
+
+void DefineMapTables(testenv::ModelTables& tables) {
+    constexpr int kMutexTable = 13;
+    tables.Define(kMutexTable, {"UIMutexTable.tab", 11, {}, {}, {}});
+    tables.Define(testenv::kCopyScenePosTable, {"CopyScenePos.tab", 6, {}, {1, 4, 5}, {2, 3}});
+    for (int group = 0; group <= 9; ++group) {
+        std::map<int, std::string> row{{0, std::to_string(group)}};
+        for (int cell = 1; cell <= 10; ++cell) row[cell] = "-1";
+        tables.Row(kMutexTable, row);
+    }
+}
 
 void ReloadCampaign(testenv::ModelTables& tables) {
     tables.WriteAll();

@@ -6,6 +6,9 @@
 
 namespace campaigntest {
 
+// Lays out the map positions table and a mutual-exclusion table in which no screen group hides
+// another.
+void DefineMapTables(testenv::ModelTables& tables);
 // Writes the tables, reloads the game's resources on them and reads the campaign again, with the
 // campaign screens' layouts on the search path and missing pictures allowed.
 void ReloadCampaign(testenv::ModelTables& tables);

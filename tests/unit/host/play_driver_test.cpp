@@ -242,13 +242,7 @@ protected:
         using testenv::kCopySceneGroupTable;
         using testenv::kCopyScenePosTable;
         using testenv::kCopySceneTable;
-        m_tables.Define(kMutexTable, {"UIMutexTable.tab", 11, {}, {}, {}});
-        m_tables.Define(kCopyScenePosTable, {"CopyScenePos.tab", 6, {}, {1, 4, 5}, {2, 3}});
-        for (int group = 0; group <= 9; ++group) {
-            std::map<int, std::string> row{{0, std::to_string(group)}};
-            for (int cell = 1; cell <= 10; ++cell) row[cell] = "-1";
-            m_tables.Row(kMutexTable, row);
-        }
+        campaigntest::DefineMapTables(m_tables);
         nettest::RequestTest::SetUp();
         m_tables.Clear(kCopySceneGroupTable).Clear(kCopySceneTable).Clear(kCopyScenePosTable);
         for (int id = 1; id <= 2; ++id) {
@@ -340,13 +334,7 @@ protected:
     PlayDriverFightTest() { m_chapters[0].stages = 3; }
     void AddTables() override {
         m_tables.Define(testenv::kCopyScenePosTable, {"CopyScenePos.tab", 6, {}, {1, 4, 5}, {2, 3}});
-        for (int b = 0; b < 5; ++b)
-            m_tables.Row(testenv::kCopyScenePosTable, {{0, std::to_string(b)},
-                                                       {1, "p"},
-                                                       {2, std::to_string(0.1 + 0.15 * b)},
-                                                       {3, "0.5"},
-                                                       {4, "btn.png"},
-                                                       {5, "btn_sel.png"}});
+        for (int b = 0; b < 5; ++b) campaigntest::AddMapPosition(m_tables, b, 0.1 + 0.15 * b);
         m_tables.Define(kDialogTable, {"Dialog.tab", 10, {}, {2, 6}, {}});
         m_tables.Row(kDialogTable,
                      {{0, "1"}, {2, "zhp_a.png"}, {3, "1"}, {6, "The gate"}, {7, "0"}, {9, "2"}});

@@ -36,7 +36,6 @@
 namespace {
 
 constexpr int kLangUITable = 22;
-constexpr int kMutexTable = 13;
 // The map's guide steps, and 18 that follows 17 on the level list.
 constexpr int kMapSteps[] = {17, 34, 54, 68, 84};
 constexpr int kOtherStep = 18;
@@ -48,13 +47,7 @@ protected:
         using testenv::kCopyScenePosTable;
         using testenv::kCopySceneTable;
         m_tables.Define(kLangUITable, {"LangUI.tab", 3, {}, {1}, {}});
-        m_tables.Define(kMutexTable, {"UIMutexTable.tab", 11, {}, {}, {}});
-        m_tables.Define(kCopyScenePosTable, {"CopyScenePos.tab", 6, {}, {1, 4, 5}, {2, 3}});
-        for (int group = 0; group <= 9; ++group) {
-            std::map<int, std::string> row{{0, std::to_string(group)}};
-            for (int cell = 1; cell <= 10; ++cell) row[cell] = "-1";
-            m_tables.Row(kMutexTable, row);
-        }
+        campaigntest::DefineMapTables(m_tables);
         m_tables.Row(kLangUITable, {{0, "10018"}, {1, "Opens at level %d"}, {2, "1"}});
         const std::pair<int, int> steps[] = {{17, 1}, {kOtherStep, 1}, {34, 2}, {54, 3}, {68, 4}, {84, 5}};
         for (const auto& [step, group] : steps)
