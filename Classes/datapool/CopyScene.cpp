@@ -15,7 +15,9 @@ namespace {
 constexpr int kMonsterTable = 9;
 constexpr int kDropBoxTable = 16;
 
-std::vector<int> SplitInts(const std::string& text) {
+}  // namespace
+
+std::vector<int> CopyScene::SplitInts(const std::string& text) {
     std::vector<int> values;
     std::size_t from = 0;
     while (!text.empty() && from <= text.size()) {
@@ -27,8 +29,6 @@ std::vector<int> SplitInts(const std::string& text) {
     }
     return values;
 }
-
-}  // namespace
 
 CopyScene::CopyScene(int id) : m_id(id) {
     std::fill(std::begin(awardIds), std::end(awardIds), -1);

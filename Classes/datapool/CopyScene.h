@@ -12,6 +12,9 @@ struct CopySceneItem;
 class CopyScene {
 public:
     static constexpr int kAwardCapacity = 512;
+    // The numbers of a "|"-separated table cell (stage, drop and reward lists); a piece that is no
+    // number reads 0.
+    static std::vector<int> SplitInts(const std::string& text);
 
     explicit CopyScene(int id);
 

@@ -130,6 +130,16 @@ void GameHelper::getItemFrameColor(int quality, std::string& out) {
     out = "ZV_Public_HeroIcon_" + std::to_string(frame) + ".png";
 }
 
+int GameHelper::getItemQuality(const Item& item) {
+    constexpr int kEquipQualityCell = 37;
+    constexpr int kGoodsClass = 12;
+    constexpr int kGoodsQualityCell = 21;
+    constexpr int kOtherQualityCell = 4;
+    const DBRecord row = item.GetTableData();
+    if (dynamic_cast<const ItemEquip*>(&item)) return row.GetInt(kEquipQualityCell, 0);
+    return row.GetInt(item.GetClass() == kGoodsClass ? kGoodsQualityCell : kOtherQualityCell, 0);
+}
+
 int GameHelper::GetHeroExpByLevel(int level, const ObjectHero* hero) {
     if (!hero) return 0;
     return TableRowByKey(kHeroExpTable, level).GetInt(hero->GetQuality(), 0);

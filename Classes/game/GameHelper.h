@@ -67,6 +67,9 @@ public:
     static void GetQualityString(int quality, std::string& out);
     // The icon frame picture of a quality.
     static void getItemFrameColor(int quality, std::string& out);
+    // An item's quality from its table row: cell 37 for equipment; for common items cell 21 in class
+    // 12 and cell 4 in the others.
+    static int getItemQuality(const Item& item);
     // Colours a label by a quality (white for an unknown one).
     static void setFontColor(stage::Node* label, int quality);
     static stage::Color3 qualityColor(int quality);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CampaignKit.h"
 #include "CopySceneManager.h"
 #include "DataPool.h"
 #include "EventSystem.h"
@@ -132,13 +133,7 @@ protected:
         for (const auto& [id, text] : m_texts)
             m_tables.Row(testenv::kLangTable, {{0, std::to_string(id)}, {1, text}, {2, "1"}});
         AddTables();
-        m_tables.WriteAll();
-        Game::GetSingleton()->ReInitialWithNewRes();
-        EventSystem::GetSingleton()->Tick(0);
-        stage::Stage::Shared().Assets().SetPermissive(true);
-        testenv::AddLayoutPaths();
-        sys::FileUtils::Shared().AddSearchPath(std::string(GAME_SOURCE_DIR) + "/Resources/layouts/campaign/");
-        Campaign().Initial();
+        campaigntest::ReloadCampaign(m_tables);
         SceneManger::GetSingleton()->EnterScene(SceneManger::SCENE_STATUS_MAIN);
         m_driver.Step();
         PlayerData& player = *Self().GetPlayerData();
@@ -205,6 +200,14 @@ protected:
     void Settle() {
         EventSystem::GetSingleton()->Tick(0);
         m_driver.Step();
+    }
+
+    // The packet from the test game server, handled by the client, then a frame.
+    template <class Packet>
+    void Answer(Packet& packet) {
+        ASSERT_TRUE(Deliver(nettest::TestGameServer::FrameOf(packet)));
+        Tick();
+        Settle();
     }
 
     // A request of an id already sent goes out again only in a later server second.

@@ -16,7 +16,6 @@
 #include "Fight/GCFightInfoPacket.h"
 #include "FightRecordWriter.h"
 #include "Item/GCItemListNotifyPacket.h"
-#include "Player/GCRetHumanDetailAttrPacket.h"
 #include "Service/CGGetAchievementAwardPacket.h"
 
 namespace devserver {
@@ -288,15 +287,7 @@ void CampaignAnswers::SendStageUpdate(const StageRow& stage, int kind, bool with
 }
 
 void CampaignAnswers::SendPlayerProgress(Connection& connection) {
-    auto player = std::make_unique<GCRetHumanDetailAttrPacket>();
-    player->m_player = m_account.Role();
-    player->m_mask.SetBit(9);
-    player->m_actionPoints = m_account.ActionPoints();
-    if (m_account.FurthestChapter() > 0) {
-        player->m_mask.SetBit(59);
-        player->m_maxNormalGroup = m_account.FurthestChapter();
-    }
-    connection.Send(*player);
+    connection.Send(*m_account.ProgressRecord());
 }
 
 const StageRow* CampaignAnswers::OpenNextStage(const StageRow& stage) {

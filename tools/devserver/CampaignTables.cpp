@@ -1,11 +1,11 @@
 // CampaignTables: each table text parsed by the client's own table reader, then kept as plain rows.
 #include "CampaignTables.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
 
+#include "CopyScene.h"
 #include "DataBase.h"
 
 namespace devserver {
@@ -18,17 +18,12 @@ constexpr int kDropBoxTable = 16;
 constexpr int kCopySceneTable = 17;
 constexpr int kCopySceneGroupTable = 19;
 
-std::vector<int> SplitInts(const std::string& text) {
-    std::vector<int> values;
-    std::size_t from = 0;
-    while (!text.empty() && from <= text.size()) {
-        const std::size_t bar = text.find('|', from);
-        values.push_back(
-            std::atoi(text.substr(from, bar == std::string::npos ? std::string::npos : bar - from).c_str()));
-        if (bar == std::string::npos) break;
-        from = bar + 1;
-    }
-    return values;
+// The row of that id, or null.
+template <class Rows>
+auto ById(Rows& rows, int id) -> decltype(&rows.front()) {
+    for (auto& row : rows)
+        if (row.id == id) return &row;
+    return nullptr;
 }
 
 // Reads `folder`/`name`.txt and hands every row to `take`; false (with a problem line) when the text
@@ -78,11 +73,6 @@ void CampaignTables::Load(const std::string& folder, std::vector<std::string>& p
             stages.push_back(stage);
         },
         problems);
-    auto stageRow = [&stages](int id) -> StageRow* {
-        for (StageRow& s : stages)
-            if (s.id == id) return &s;
-        return nullptr;
-    };
     ReadTable(
         folder, "CopySceneGroup", kCopySceneGroupTable,
         [&](const DBRecord& row) {
@@ -90,14 +80,14 @@ void CampaignTables::Load(const std::string& folder, std::vector<std::string>& p
             chapter.id = row.GetInt(0, -1);
             chapter.type = row.GetInt(7, 0);
             // As the client builds its chapters: ids without a stage row are left out.
-            for (int id : SplitInts(row.GetText(4, ""))) {
-                StageRow* stage = stageRow(id);
+            for (int id : CopyScene::SplitInts(row.GetText(4, ""))) {
+                StageRow* stage = ById(stages, id);
                 if (!stage) continue;
                 if (stage->chapter < 0) stage->chapter = chapter.id;
                 chapter.stages.push_back(id);
             }
-            const std::vector<int> ids = SplitInts(row.GetText(5, ""));
-            const std::vector<int> counts = SplitInts(row.GetText(6, ""));
+            const std::vector<int> ids = CopyScene::SplitInts(row.GetText(5, ""));
+            const std::vector<int> counts = CopyScene::SplitInts(row.GetText(6, ""));
             for (std::size_t i = 0; i < ids.size() && i < counts.size(); ++i)
                 chapter.rewards.emplace_back(ids[i], counts[i]);
             m_chapters.push_back(std::move(chapter));
@@ -131,21 +121,17 @@ void CampaignTables::Load(const std::string& folder, std::vector<std::string>& p
     ReadTable(
         folder, "DropBox", kDropBoxTable,
         [&](const DBRecord& row) {
-            m_drops.push_back({row.GetInt(0, -1), SplitInts(row.GetText(4, ""))});
+            m_drops.push_back({row.GetInt(0, -1), CopyScene::SplitInts(row.GetText(4, ""))});
         },
         problems);
 }
 
 const ChapterRow* CampaignTables::FindChapter(int id) const {
-    for (const ChapterRow& chapter : m_chapters)
-        if (chapter.id == id) return &chapter;
-    return nullptr;
+    return ById(m_chapters, id);
 }
 
 const StageRow* CampaignTables::FindStage(int id) const {
-    for (const StageRow& stage : m_stages)
-        if (stage.id == id) return &stage;
-    return nullptr;
+    return ById(m_stages, id);
 }
 
 const ChapterRow* CampaignTables::NextChapter(const ChapterRow& chapter) const {
@@ -168,37 +154,29 @@ const ChapterRow* CampaignTables::FirstChapter(int type) const {
 
 std::vector<MonsterSpot> CampaignTables::MonsterGroup(int groupId) const {
     std::vector<MonsterSpot> spots;
-    for (const GroupRow& group : m_groups) {
-        if (group.id != groupId) continue;
-        for (int place = 0; place < 6; ++place) {
-            if (group.monsters[place] < 0) continue;
-            MonsterSpot spot;
-            spot.position = place;
-            spot.monsterId = group.monsters[place];
-            spot.level = group.level;
-            spot.hp = kDefaultMonsterHp;
-            for (const MonsterRow& monster : m_monsters) {
-                if (monster.id != spot.monsterId) continue;
-                spot.quality = monster.quality;
-                if (monster.hp > 0) spot.hp = monster.hp;
-                break;
-            }
-            spots.push_back(spot);
+    const GroupRow* group = ById(m_groups, groupId);
+    if (!group) return spots;
+    for (int place = 0; place < 6; ++place) {
+        if (group->monsters[place] < 0) continue;
+        MonsterSpot spot;
+        spot.position = place;
+        spot.monsterId = group->monsters[place];
+        spot.level = group->level;
+        spot.hp = kDefaultMonsterHp;
+        if (const MonsterRow* monster = ById(m_monsters, spot.monsterId)) {
+            spot.quality = monster->quality;
+            if (monster->hp > 0) spot.hp = monster->hp;
         }
-        break;
+        spots.push_back(spot);
     }
     return spots;
 }
 
 std::vector<int> CampaignTables::Drops(int stageId) const {
     // As the client finds them: the monster group row keyed by the stage id, then its drop box.
-    for (const GroupRow& group : m_groups) {
-        if (group.id != stageId) continue;
-        for (const DropRow& drop : m_drops)
-            if (drop.id == group.dropBox) return drop.items;
-        return {};
-    }
-    return {};
+    const GroupRow* group = ById(m_groups, stageId);
+    const DropRow* drop = group ? ById(m_drops, group->dropBox) : nullptr;
+    return drop ? drop->items : std::vector<int>{};
 }
 
 }  // namespace devserver

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
+#include "Player/GCRetHumanDetailAttrPacket.h"
 #include "XGuid.h"
 
 namespace devserver {
@@ -33,6 +35,19 @@ public:
     // The role's GUID, none while the account has no role.
     X_GUID Role() const { return m_hasRole ? kRoleGuid : X_GUID{}; }
     const std::string& Name() const { return m_name; }
+    // The role's player record with its action points and, once it reached one, its furthest normal
+    // chapter (the chapter map opens the chapters up to it).
+    std::unique_ptr<GCRetHumanDetailAttrPacket> ProgressRecord() const {
+        auto player = std::make_unique<GCRetHumanDetailAttrPacket>();
+        player->m_player = Role();
+        player->m_mask.SetBit(9);
+        player->m_actionPoints = ActionPoints();
+        if (FurthestChapter() > 0) {
+            player->m_mask.SetBit(59);
+            player->m_maxNormalGroup = FurthestChapter();
+        }
+        return player;
+    }
     std::int32_t StartingHero() const { return m_startingHero; }
 
     // Makes the role; false (nothing changed) when the account has one already.

@@ -181,19 +181,11 @@ void LoginChain::AnswerRoleList(Connection& connection) {
 }
 
 void LoginChain::AnswerPlayer(Connection& connection) {
-    auto player = std::make_unique<GCRetHumanDetailAttrPacket>();
-    player->m_player = m_account.Role();
+    std::unique_ptr<GCRetHumanDetailAttrPacket> player = m_account.ProgressRecord();
     player->m_mask.SetBit(0);
     player->m_name.Set(m_account.Name().c_str());
     player->m_mask.SetBit(1);
     player->m_level = kPlayerLevel;
-    player->m_mask.SetBit(9);
-    player->m_actionPoints = m_account.ActionPoints();
-    // The chapter map opens the chapters up to the furthest one.
-    if (m_account.FurthestChapter() > 0) {
-        player->m_mask.SetBit(59);
-        player->m_maxNormalGroup = m_account.FurthestChapter();
-    }
     connection.Send(*player);
 }
 

@@ -23,11 +23,20 @@
 #include "SendPacket.h"
 #include "TextFormat.h"
 #include "UtilTools.h"
+#include "campaign/CampaignLookups.h"
 #include "campaign/LevelListUIView.h"
 #include "stage/NineSlice.h"
 #include "stage/Stage.h"
 
 namespace {
+
+using campaignui::Campaign;
+using campaignui::OwnPlayer;
+using campaignui::Pool;
+using campaignui::ShownType;
+using campaignui::SpriteFrom;
+using campaignui::Template;
+using campaignui::UiText;
 
 constexpr const char* kWipeTimer = "wipingOut";  // the key the refresh schedules the tick under
 
@@ -70,40 +79,6 @@ constexpr stage::Color3 kWhite{255, 255, 255};
 constexpr stage::Color3 kRed{255, 0, 0};
 constexpr stage::Color3 kGreen{0, 255, 0};
 
-DataPool* Pool() {
-    return DataPool::GetSingletonPtr();
-}
-
-CopySceneManager* Campaign() {
-    DataPool* pool = Pool();
-    return pool ? pool->getCopySceneManager() : nullptr;
-}
-
-PlayerData* OwnPlayer() {
-    DataPool* pool = Pool();
-    ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
-    ObjectSelf* self = objects ? objects->getSelf() : nullptr;
-    return self ? self->GetPlayerData() : nullptr;
-}
-
-int ShownType() {
-    const DataPool* pool = Pool();
-    return pool ? pool->getsceneType() : 0;
-}
-
-std::string UiText(int id) {
-    return UtilTools::GET_TEXT_FROM_LANG(id, 1);
-}
-
-stage::Size Window() {
-    return stage::Stage::Shared().WindowSize();
-}
-
-stage::Sprite* SpriteFrom(const std::string& name) {
-    stage::Sprite* sprite = stage::Sprite::CreateFromFrameName(name);
-    return sprite ? sprite : stage::Sprite::CreateFromFile(name);
-}
-
 stage::TextLabel* Label(const std::string& text, float size, stage::Point at,
                         stage::Point anchor = {0.5f, 0.5f}) {
     stage::TextLabel* label = stage::TextLabel::Create(text, LevelListUIView::kFont, size);
@@ -122,26 +97,6 @@ std::int32_t* ChestFlag(int chapterId) {
 bool ChestClaimed(const CopySceneGroup* chapter) {
     const std::int32_t* flag = chapter ? ChestFlag(chapter->getId()) : nullptr;
     return flag && (*flag & 1) != 0;
-}
-
-// An item template by id, in the order asked; its quality from its table row.
-Item* Template(int id, bool equipmentFirst, int& quality) {
-    DataPool* pool = Pool();
-    ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
-    if (!objects || id <= 0) return nullptr;
-    const auto tableId = static_cast<unsigned>(id);
-    const ObjectManager::commonOrEquip first =
-        equipmentFirst ? ObjectManager::equipment : ObjectManager::common;
-    const ObjectManager::commonOrEquip second =
-        equipmentFirst ? ObjectManager::common : ObjectManager::equipment;
-    Item* item = objects->FindFakeItem(tableId, first);
-    if (!item) item = objects->FindFakeItem(tableId, second);
-    if (!item) return nullptr;
-    if (dynamic_cast<const ItemEquip*>(item))
-        quality = item->GetTableData().GetInt(37, 0);
-    else
-        quality = item->GetTableData().GetInt(item->GetClass() == 12 ? 21 : 4, 0);
-    return item;
 }
 
 // The whole text as a decimal int; false for anything else (empty, trailing letters, out of range).
@@ -420,17 +375,10 @@ void LevelListUIView::showWipeOutEnd() {
 void LevelListUIView::buildRoundRow(stage::TableCell* cell, int index) {
     if (!cell || index < 0 || index >= static_cast<int>(m_sweepRounds.size())) return;
     const FightAward& round = m_sweepRounds[static_cast<std::size_t>(index)];
-    const stage::Size window = Window();
     const stage::Size size = tableCellSizeForIndex(nullptr, static_cast<std::size_t>(index));
     const stage::Point c{0.5f * size.width, 0.5f * size.height};
 
-    stage::NineSlice* background = stage::NineSlice::CreateFromFrameName("ZV_CommonOneBg.png");
-    if (!background) background = stage::NineSlice::CreateFromFile("ZV_CommonOneBg.png");
-    if (background) {
-        background->SetPreferredSize({kTableWidth * window.width, kRowScroll * window.height});
-        background->SetPosition(c);
-        cell->AddChild(background);
-    }
+    addRowBackdrop(cell, c);
 
     const stage::Point left{0.0f, 0.5f};
     stage::TextLabel* title =

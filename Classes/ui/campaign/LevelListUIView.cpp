@@ -26,6 +26,7 @@
 #include "UtilTools.h"
 #include "VIPData.h"
 #include "battle/AnimationeEffects.h"
+#include "campaign/CampaignLookups.h"
 #include "guidelinesLayer.h"
 #include "stage/Actions.h"
 #include "stage/NineSlice.h"
@@ -34,14 +35,25 @@
 
 namespace {
 
+using campaignui::ButtonFrom;
+using campaignui::Campaign;
+using campaignui::Click;
+using campaignui::Objects;
+using campaignui::OwnPlayer;
+using campaignui::Pool;
+using campaignui::Push;
+using campaignui::ShownType;
+using campaignui::SpriteFrom;
+using campaignui::Template;
+using campaignui::Tip;
+using campaignui::UiText;
+using campaignui::Window;
+
 constexpr const char* kSourceFile = "jni/../../Classes/ui/LevelListUIView";
 constexpr const char* kWipeTimer = "wipingOut";
 
 // The steps whose overlay points at the newest stage's fight button.
 constexpr int kFightGuideSteps[] = {18, 21, 35, 38, 55, 58, 69, 73, 85, 89};
-// Steps with an overlay that has no handler.
-constexpr int kPlainGuideSteps[] = {20, 37, 57, 60, 72, 87, 88};
-constexpr int kHeroTeamGuideStep = 61;
 
 constexpr int kFightText = 13000;
 constexpr int kChapterInfoText = 13001;
@@ -51,9 +63,6 @@ constexpr int kSweepText = 13006;
 constexpr int kWipeTitleText = 13017;
 constexpr int kNoPointsText = 13018;
 constexpr int kWipeSureText = 13102;
-
-constexpr int kCommonQualityCell = 21;
-constexpr int kEquipQualityCell = 37;
 
 constexpr int kNameZ = 10;
 constexpr int kCaptionZ = 100;
@@ -67,67 +76,10 @@ constexpr stage::Color3 kChallengeColor{30, 144, 255};
 constexpr stage::Color3 kRewardsColor{255, 127, 0};
 constexpr stage::Color3 kValueColor{255, 255, 0};
 
-DataPool* Pool() {
-    return DataPool::GetSingletonPtr();
-}
-
-CopySceneManager* Campaign() {
-    DataPool* pool = Pool();
-    return pool ? pool->getCopySceneManager() : nullptr;
-}
-
-ObjectManager* Objects() {
-    DataPool* pool = Pool();
-    return pool ? pool->getObjectManager() : nullptr;
-}
-
-PlayerData* OwnPlayer() {
-    ObjectManager* objects = Objects();
-    ObjectSelf* self = objects ? objects->getSelf() : nullptr;
-    return self ? self->GetPlayerData() : nullptr;
-}
-
-int ShownType() {
-    const DataPool* pool = Pool();
-    return pool ? pool->getsceneType() : 0;
-}
-
-void Push(int id) {
-    if (EventSystem* events = EventSystem::GetSingletonPtr()) events->PushEvent(id);
-}
-
-void Tip(const std::string& text) {
-    if (EventSystem* events = EventSystem::GetSingletonPtr())
-        events->PushEvent(GAME_EVENT_TIP_UPDATA, {text});
-}
-
-std::string UiText(int id) {
-    return UtilTools::GET_TEXT_FROM_LANG(id, 1);
-}
-
-void Click() {
-    if (SoundSystem* sound = SoundSystem::GetSingletonPtr()) sound->playClickEffect(0, false);
-}
-
-stage::Size Window() {
-    return stage::Stage::Shared().WindowSize();
-}
-
 stage::Color3 TypeColor(int type) {
     return type == 0   ? stage::Color3{0, 255, 0}
            : type == 1 ? stage::Color3{255, 0, 255}
                        : stage::Color3{255, 255, 0};
-}
-
-// Frames from the loaded sheets when there are any, else the picture files.
-stage::MenuButton* ButtonFrom(const std::string& normal, const std::string& selected) {
-    stage::MenuButton* button = stage::MenuButton::CreateFromFrames(normal, selected);
-    return button ? button : stage::MenuButton::CreateFromFiles(normal, selected);
-}
-
-stage::Sprite* SpriteFrom(const std::string& name) {
-    stage::Sprite* sprite = stage::Sprite::CreateFromFrameName(name);
-    return sprite ? sprite : stage::Sprite::CreateFromFile(name);
 }
 
 stage::TextLabel* Label(const std::string& text, float size, stage::Point at, stage::Color3 color,
@@ -142,21 +94,6 @@ stage::TextLabel* Label(const std::string& text, float size, stage::Point at, st
 // A stage's challenges are used up only at exactly the daily limit; the server refuses the rest.
 bool NoChallengesLeft(const CopyScene& stage) {
     return stage.getChallengeNum() == stage.getMaxChallengeNum();
-}
-
-// A drop's template: common items first, then equipment; its quality from its table row.
-Item* DropTemplate(int id, int& quality) {
-    ObjectManager* objects = Objects();
-    if (!objects || id < 0) return nullptr;
-    if (Item* item = objects->FindFakeItem(static_cast<unsigned>(id), ObjectManager::common)) {
-        quality = item->GetTableData().GetInt(kCommonQualityCell, 0);
-        return item;
-    }
-    if (Item* item = objects->FindFakeItem(static_cast<unsigned>(id), ObjectManager::equipment)) {
-        quality = item->GetTableData().GetInt(kEquipQualityCell, 0);
-        return item;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -422,13 +359,7 @@ void LevelListUIView::buildStageRow(stage::TableCell* cell, int index) {
                                      {kTableWidth * window.width, kTableHeight * window.height}});
     menu->SetPosition(0, 0);
 
-    stage::NineSlice* background = stage::NineSlice::CreateFromFrameName("ZV_CommonOneBg.png");
-    if (!background) background = stage::NineSlice::CreateFromFile("ZV_CommonOneBg.png");
-    if (background) {
-        background->SetPreferredSize({kTableWidth * window.width, kRowScroll * window.height});
-        background->SetPosition(c);
-        cell->AddChild(background);
-    }
+    addRowBackdrop(cell, c);
 
     // The stage icon under its frame.
     const stage::Point iconAt{c.x - 0.4f * window.width, c.y + 0.22f * cellSize.height};
@@ -570,7 +501,7 @@ void LevelListUIView::buildStageRow(stage::TableCell* cell, int index) {
         int extra = 0;
         if (!objects || !objects->getItemInfoById(id, itemName, icon, desc, extra)) continue;
         int quality = 0;
-        Item* item = DropTemplate(id, quality);
+        Item* item = Template(id, false, quality);
         if (!item) continue;
         std::string frameName;
         GameHelper::getItemFrameColor(quality, frameName);
@@ -589,6 +520,16 @@ void LevelListUIView::buildStageRow(stage::TableCell* cell, int index) {
         cell->AddChild(label, kRewardLineZ);
         dropX = label->Position().x + label->ContentSize().width + frame->ContentSize().width * frameScale;
     }
+}
+
+void LevelListUIView::addRowBackdrop(stage::TableCell* cell, stage::Point centre) {
+    stage::NineSlice* background = stage::NineSlice::CreateFromFrameName("ZV_CommonOneBg.png");
+    if (!background) background = stage::NineSlice::CreateFromFile("ZV_CommonOneBg.png");
+    if (!background) return;
+    const stage::Size window = Window();
+    background->SetPreferredSize({kTableWidth * window.width, kRowScroll * window.height});
+    background->SetPosition(centre);
+    cell->AddChild(background);
 }
 
 void LevelListUIView::rushCallBack(stage::Node* sender) {
@@ -722,31 +663,28 @@ void LevelListUIView::onButtonJumpToHeroTeamList(stage::Node*) {
 }
 
 void LevelListUIView::guidFUNC(int, stage::Node* button) {
-    const UI* controller = static_cast<const UI*>(UserData());
-    const int step = controller ? controller->getGuideStep() : -1;
-    if (step == -1) return;
-    RemoveChildByTag(guidelinesLayer::kHostTag, true);
-    m_guideLayer = nullptr;
-    auto among = [step](const auto& steps) {
-        return std::find(std::begin(steps), std::end(steps), step) != std::end(steps);
+    using Hook = guidelinesLayer::Hook<LevelListUIView>;
+    static const Hook kHooks[] = {
+        {18, &LevelListUIView::rushCallBack},
+        {21, &LevelListUIView::rushCallBack},
+        {35, &LevelListUIView::rushCallBack},
+        {38, &LevelListUIView::rushCallBack},
+        {55, &LevelListUIView::rushCallBack},
+        {58, &LevelListUIView::rushCallBack},
+        {69, &LevelListUIView::rushCallBack},
+        {73, &LevelListUIView::rushCallBack},
+        {85, &LevelListUIView::rushCallBack},
+        {89, &LevelListUIView::rushCallBack},
+        {20, nullptr},
+        {37, nullptr},
+        {57, nullptr},
+        {60, nullptr},
+        {72, nullptr},
+        {87, nullptr},
+        {88, nullptr},
+        {61, &LevelListUIView::onButtonJumpToHeroTeamList},
     };
-    guidelinesLayer* layer = nullptr;
-    if (among(kFightGuideSteps))
-        layer = guidelinesLayer::createLayer(step, this, &LevelListUIView::rushCallBack, button, true);
-    else if (among(kPlainGuideSteps))
-        layer = guidelinesLayer::createLayer(step, this, true);
-    else if (step == kHeroTeamGuideStep)
-        layer = guidelinesLayer::createLayer(step, this, &LevelListUIView::onButtonJumpToHeroTeamList, button,
-                                             true);
-    if (!layer) return;
-    layer->SetPosition(Position());
-    AddChild(layer, guidelinesLayer::kHostZ, guidelinesLayer::kHostTag);
-    m_guideLayer = layer;
-}
-
-guidelinesLayer* LevelListUIView::guideLayer() const {
-    const stage::Node* hosted = ChildByTag(guidelinesLayer::kHostTag);
-    return hosted && hosted == m_guideLayer ? m_guideLayer : nullptr;
+    guidelinesLayer::hostGuide(this, kHooks, m_guideLayer, button);
 }
 
 stage::LayoutReader::Factory LevelListUIViewLoader::loader() {

@@ -11,6 +11,7 @@
 #include "ModalDialogDelegate.h"
 #include "TableViewExDelegate.h"
 #include "UI.h"
+#include "guidelinesLayer.h"
 #include "stage/Layer.h"
 #include "stage/LayoutReader.h"
 #include "stage/Menu.h"
@@ -24,7 +25,6 @@ class DialogLayer;
 class MainNavgView;
 class MainStatusView;
 class ModalDialogView;
-class guidelinesLayer;
 
 class LevelListUIView final : public BaseView, public ModalDialogDelegate, public TableViewExDelegate {
 public:
@@ -91,6 +91,8 @@ public:
     void buildStageRow(stage::TableCell* cell, int index);
     // Row `index` of the sweep round table into an emptied cell.
     void buildRoundRow(stage::TableCell* cell, int index);
+    // The framed backdrop of a stage row or a sweep round, centred at `centre` of the cell.
+    static void addRowBackdrop(stage::TableCell* cell, stage::Point centre);
 
     // The stage is the sender's user data.
     void rushCallBack(stage::Node* sender);
@@ -135,7 +137,7 @@ public:
     int shownRounds() const { return m_shownRounds; }
     int pointCounter() const { return m_pointCounter; }
     // The overlay while it is still this view's (an ended step takes itself away).
-    guidelinesLayer* guideLayer() const;
+    guidelinesLayer* guideLayer() const { return guidelinesLayer::hostedBy(this, m_guideLayer.Get()); }
     stage::TablePane* table() const { return m_table.Get(); }
     stage::Node* rewardNode() const { return m_rewardNode.Get(); }
 
@@ -186,7 +188,7 @@ private:
     std::vector<FightAward> m_sweepRounds;
     int m_shownRounds = 0;
     int m_pointCounter = 0;
-    guidelinesLayer* m_guideLayer = nullptr;  // a child of this view while it is up
+    stage::Ptr<guidelinesLayer> m_guideLayer;  // kept: an ended step takes it off this view
 };
 
 class LevelListUIViewLoader {

@@ -19,51 +19,28 @@
 #include "TextFormat.h"
 #include "UISystem.h"
 #include "UtilTools.h"
+#include "campaign/CampaignLookups.h"
 #include "guidelinesLayer.h"
 #include "stage/Stage.h"
 #include "stage/TextLabel.h"
 
 namespace {
 
+using campaignui::ButtonFrom;
+using campaignui::Campaign;
+using campaignui::Click;
+using campaignui::Pool;
+using campaignui::Push;
+using campaignui::SpriteFrom;
+using campaignui::Window;
+
 constexpr const char* kSourceFile = "jni/../../Classes/ui/leveSceneUIView";
 constexpr int kGuideSteps[] = {17, 34, 54, 68, 84};
 constexpr const char* kListTimer = "enterIntoSceneList";
 
-DataPool* Pool() {
-    return DataPool::GetSingletonPtr();
-}
-
-CopySceneManager* Campaign() {
-    DataPool* pool = Pool();
-    return pool ? pool->getCopySceneManager() : nullptr;
-}
-
 int PlayerLevel() {
     const PlayerData* player = OwnPlayer();
     return player ? player->GetLevel() : 0;
-}
-
-void Push(int id) {
-    if (EventSystem* events = EventSystem::GetSingletonPtr()) events->PushEvent(id);
-}
-
-void Click() {
-    if (SoundSystem* sound = SoundSystem::GetSingletonPtr()) sound->playClickEffect(0, false);
-}
-
-stage::Size Window() {
-    return stage::Stage::Shared().WindowSize();
-}
-
-// Frames from the loaded sheets when there are any, else the picture files.
-stage::MenuButton* ButtonFrom(const std::string& normal, const std::string& selected) {
-    stage::MenuButton* button = stage::MenuButton::CreateFromFrames(normal, selected);
-    return button ? button : stage::MenuButton::CreateFromFiles(normal, selected);
-}
-
-stage::Sprite* SpriteFrom(const std::string& name) {
-    stage::Sprite* sprite = stage::Sprite::CreateFromFrameName(name);
-    return sprite ? sprite : stage::Sprite::CreateFromFile(name);
 }
 
 std::vector<CopySceneGroup*> Chapters(int type) {

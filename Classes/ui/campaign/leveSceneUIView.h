@@ -7,11 +7,11 @@
 #include "BaseView.h"
 #include "MainNavgView.h"
 #include "UI.h"
+#include "guidelinesLayer.h"
 #include "stage/Menu.h"
 #include "stage/Sprite.h"
 
 class CopySceneGroup;
-class guidelinesLayer;
 
 // One chapter button on the map with its name and stars.
 class SceneItem : public stage::Node {
@@ -80,7 +80,7 @@ public:
     int chapterCount() const { return m_count; }
     const CopySceneGroup* currentChapter() const { return m_current; }
     stage::MenuButton* typeToggle() const { return m_toggle; }
-    guidelinesLayer* overlay() const { return m_overlay; }
+    guidelinesLayer* overlay() const { return guidelinesLayer::hostedBy(this, m_overlay.Get()); }
 
     static int seletPage;
 
@@ -97,7 +97,7 @@ private:
     const CopySceneGroup* m_current = nullptr;
     int m_count = 0;
     stage::MenuButton* m_toggle = nullptr;  // in the menu tagged kMenuTag
-    guidelinesLayer* m_overlay = nullptr;   // a child of this view while it is up
+    stage::Ptr<guidelinesLayer> m_overlay;  // kept: an ended step takes it off this view
 };
 
 class leveSceneUIViewLoader {

@@ -48,11 +48,6 @@ const Item* Preview(int id) {
     return objects->CreateItem(id, X_GUID());
 }
 
-int QualityOf(const Item& item) {
-    if (dynamic_cast<const ItemEquip*>(&item)) return item.GetTableData().GetInt(37, 0);
-    return item.GetTableData().GetInt(item.GetClass() == 12 ? 21 : 4, 0);
-}
-
 stage::TextLabel* Label(const std::string& text, float size) {
     stage::TextLabel* label = stage::TextLabel::Create(text, kFont, size);
     label->SetAnchor(stage::Point{0.5f, 0.5f});
@@ -280,7 +275,7 @@ void CommonPopView::addItemResult(float x, const GoodsItem& result, int tableId)
     const stage::Size size = m_panel->ContentSize();
     const std::string name =
         result.second < 1 ? item->GetName() : TextFormat::Format("%s+%d", item->GetName(), result.second);
-    const int quality = QualityOf(*item);
+    const int quality = GameHelper::getItemQuality(*item);
     addReward(stage::Point{x, 0.55f * size.height}, 1.0f, quality, item->GetIcon(), name, nullptr, quality,
               20.0f);
     stage::TextLabel* count =
@@ -329,7 +324,7 @@ void CommonPopView::addListEntry(stage::Point at, float scale, int kind, int id,
                 GAME_LOG(0, "reward item %d has no item", id);
                 return;
             }
-            const int quality = QualityOf(*item);
+            const int quality = GameHelper::getItemQuality(*item);
             addReward(at, scale, quality, item->GetIcon(),
                       TextFormat::Format("%s*%d", item->GetName(), amount), nullptr, quality, 18.0f);
             return;

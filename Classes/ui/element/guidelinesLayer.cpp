@@ -68,6 +68,11 @@ guidelinesLayer* guidelinesLayer::createLayer(int step, stage::Object* target, b
     return createLayer(step, std::move(handler), nullptr, animateArrow);
 }
 
+guidelinesLayer* guidelinesLayer::hostedBy(const BaseView* view, const stage::Node* kept) {
+    stage::Node* hosted = view && kept ? view->ChildByTag(kHostTag) : nullptr;
+    return hosted == kept ? dynamic_cast<guidelinesLayer*>(hosted) : nullptr;
+}
+
 guidelinesLayer* guidelinesLayer::hostOn(BaseView* view, int step, CellHandler handler, stage::Node* sender) {
     if (!view) return nullptr;
     view->RemoveChildByTag(kHostTag, true);

@@ -79,11 +79,13 @@ public:
 
     // A screen's tutorial hook, on the step its controller (the view's user data) holds. With no
     // controller or step -1 nothing changes. Otherwise the old overlay (tag kHostTag) goes and
-    // `layer`, the view's own pointer to its overlay, forgets it; for a step of `hooks` a new overlay
-    // aimed at the view, with that hook's hole action and `sender`, is placed at the view's position,
-    // added at kHostZ with kHostTag and kept in `layer`. The new overlay, or null.
-    template <class View, class Slot, std::size_t N>
-    static guidelinesLayer* hostGuide(View* view, const Hook<View> (&hooks)[N], Slot& layer,
+    // `layer`, the view's own reference to its overlay, forgets it; for a step of `hooks` a new
+    // overlay aimed at the view, with that hook's hole action and `sender`, is placed at the view's
+    // position, added at kHostZ with kHostTag and kept in `layer`. The new overlay, or null.
+    // An ended step takes its overlay away on its own, so `layer` is a counted reference: read it
+    // through hostedBy, never as a bare pointer.
+    template <class View, class Kept, std::size_t N>
+    static guidelinesLayer* hostGuide(View* view, const Hook<View> (&hooks)[N], stage::Ptr<Kept>& layer,
                                       stage::Node* sender = nullptr) {
         static_assert(std::is_base_of_v<BaseView, View>, "the overlay's host is a screen view");
         const int step = heldStep(view);
@@ -101,13 +103,16 @@ public:
         return nullptr;
     }
     // The same for steps whose holes all run `handler`.
-    template <class View, class Slot, std::size_t N>
+    template <class View, class Kept, std::size_t N>
     static guidelinesLayer* hostGuide(View* view, const int (&steps)[N], void (View::*handler)(stage::Node*),
-                                      Slot& layer, stage::Node* sender = nullptr) {
+                                      stage::Ptr<Kept>& layer, stage::Node* sender = nullptr) {
         Hook<View> hooks[N];
         for (std::size_t i = 0; i < N; ++i) hooks[i] = {steps[i], handler};
         return hostGuide(view, hooks, layer, sender);
     }
+    // The overlay `kept` while it is still the one `view` hosts; null once its step has ended (it
+    // then took itself away) or another replaced it.
+    static guidelinesLayer* hostedBy(const BaseView* view, const stage::Node* kept);
     // With the step given: the old overlay goes even for step -1, and the new one keeps its own
     // position. The new overlay, or null.
     template <class View>

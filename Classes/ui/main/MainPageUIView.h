@@ -10,13 +10,13 @@
 #include "MainStatusView.h"
 #include "MessageTipView.h"
 #include "UI.h"
+#include "guidelinesLayer.h"
 #include "stage/Layer.h"
 #include "stage/Menu.h"
 #include "stage/Skeleton.h"
 #include "stage/Sprite.h"
 #include "stage/TextLabel.h"
 
-class guidelinesLayer;
 class MainPageUIView;
 
 // The page's touch registration: hands every touch to the page's touch callbacks.
@@ -115,7 +115,7 @@ public:
     void onButtonJumpToActivityQiYuUI(stage::Node* sender);
 
     MessageTipView* badges() const { return m_badges.Get(); }
-    guidelinesLayer* overlay() const { return m_overlay; }
+    guidelinesLayer* overlay() const { return guidelinesLayer::hostedBy(this, m_overlay.Get()); }
 
     // Layout members.
     stage::Ptr<MainStatusView> mMainStatus;
@@ -142,8 +142,8 @@ private:
     ~MainPageUIView() override = default;
 
     stage::Ptr<MessageTipView> m_badges;
-    stage::Ptr<PageTouches> m_touches;     // a child while the page is on stage
-    guidelinesLayer* m_overlay = nullptr;  // a child of this view while it is up
+    stage::Ptr<PageTouches> m_touches;      // a child while the page is on stage
+    stage::Ptr<guidelinesLayer> m_overlay;  // kept: an ended step takes it off this view
 };
 
 class MainPageUIViewLoader {

@@ -6,11 +6,10 @@
 
 #include "BaseView.h"
 #include "UI.h"
+#include "guidelinesLayer.h"
 #include "stage/Menu.h"
 #include "stage/Sprite.h"
 #include "stage/TextLabel.h"
-
-class guidelinesLayer;
 
 class UserUpgradeUIView final : public BaseView {
 public:
@@ -35,7 +34,7 @@ public:
     void onDataUpdate(bool refresh);
     void onButtonSurewin(stage::Node* sender);
 
-    guidelinesLayer* overlay() const { return m_overlay; }
+    guidelinesLayer* overlay() const { return guidelinesLayer::hostedBy(this, m_overlay.Get()); }
 
     // Layout members.
     stage::Ptr<stage::Node> m_nodeAward, m_nodeBg, m_nodeStar;
@@ -46,7 +45,7 @@ public:
 private:
     ~UserUpgradeUIView() override = default;
 
-    guidelinesLayer* m_overlay = nullptr;  // a child of this view while it is up
+    stage::Ptr<guidelinesLayer> m_overlay;  // kept: an ended step takes it off this view
 };
 
 class UserUpgradeUIViewLoader {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "CampaignKit.h"
 #include "Copy/CGAskCopySceneListPacket.h"
 #include "CopySceneManager.h"
 #include "DataPool.h"
@@ -241,37 +242,16 @@ protected:
         using testenv::kCopySceneGroupTable;
         using testenv::kCopyScenePosTable;
         using testenv::kCopySceneTable;
-        m_tables.Define(kMutexTable, {"UIMutexTable.tab", 11, {}, {}, {}});
-        m_tables.Define(kCopyScenePosTable, {"CopyScenePos.tab", 6, {}, {1, 4, 5}, {2, 3}});
-        for (int group = 0; group <= 9; ++group) {
-            std::map<int, std::string> row{{0, std::to_string(group)}};
-            for (int cell = 1; cell <= 10; ++cell) row[cell] = "-1";
-            m_tables.Row(kMutexTable, row);
-        }
+        campaigntest::DefineMapTables(m_tables);
         nettest::RequestTest::SetUp();
         m_tables.Clear(kCopySceneGroupTable).Clear(kCopySceneTable).Clear(kCopyScenePosTable);
         for (int id = 1; id <= 2; ++id) {
-            const std::string stage = std::to_string(id * 100 + 1);
-            m_tables.Row(
-                kCopySceneGroupTable,
-                {{0, std::to_string(id)}, {1, "Chapter " + std::to_string(id)}, {4, stage}, {7, "0"}});
-            m_tables.Row(kCopySceneTable, {{0, stage}, {1, "Stage " + stage}, {19, "1"}});
-            m_tables.Row(kCopyScenePosTable, {{0, std::to_string(id - 1)},
-                                              {1, "p"},
-                                              {2, std::to_string(0.2 * id)},
-                                              {3, "0.5"},
-                                              {4, "btn.png"},
-                                              {5, "btn_sel.png"}});
+            campaigntest::AddMapChapter(m_tables, id, 0);
+            campaigntest::AddMapPosition(m_tables, id - 1, 0.2 * id);
         }
-        m_tables.WriteAll();
-        Game::GetSingleton()->ReInitialWithNewRes();
-        EventSystem::GetSingleton()->Tick(0);
-        stage::Stage::Shared().Assets().SetPermissive(true);
-        testenv::AddLayoutPaths();
-        sys::FileUtils::Shared().AddSearchPath(std::string(GAME_SOURCE_DIR) + "/Resources/layouts/campaign/");
+        campaigntest::ReloadCampaign(m_tables);
         DataPool& pool = *DataPool::GetSingleton();
         CopySceneManager& campaign = *pool.getCopySceneManager();
-        campaign.Initial();
         Self().GetPlayerData()->SetLevel(30);
         pool.setsceneType(0);
         campaign.getCopySceneGroupById(1)->enabled = true;
@@ -354,13 +334,7 @@ protected:
     PlayDriverFightTest() { m_chapters[0].stages = 3; }
     void AddTables() override {
         m_tables.Define(testenv::kCopyScenePosTable, {"CopyScenePos.tab", 6, {}, {1, 4, 5}, {2, 3}});
-        for (int b = 0; b < 5; ++b)
-            m_tables.Row(testenv::kCopyScenePosTable, {{0, std::to_string(b)},
-                                                       {1, "p"},
-                                                       {2, std::to_string(0.1 + 0.15 * b)},
-                                                       {3, "0.5"},
-                                                       {4, "btn.png"},
-                                                       {5, "btn_sel.png"}});
+        for (int b = 0; b < 5; ++b) campaigntest::AddMapPosition(m_tables, b, 0.1 + 0.15 * b);
         m_tables.Define(kDialogTable, {"Dialog.tab", 10, {}, {2, 6}, {}});
         m_tables.Row(kDialogTable,
                      {{0, "1"}, {2, "zhp_a.png"}, {3, "1"}, {6, "The gate"}, {7, "0"}, {9, "2"}});

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "CampaignKit.h"
 #include "Copy/CGAskCopySceneListPacket.h"
 #include "Copy/GCRetCopySceneListPacket.h"
 #include "CopySceneManager.h"
@@ -35,7 +36,6 @@
 namespace {
 
 constexpr int kLangUITable = 22;
-constexpr int kMutexTable = 13;
 // The map's guide steps, and 18 that follows 17 on the level list.
 constexpr int kMapSteps[] = {17, 34, 54, 68, 84};
 constexpr int kOtherStep = 18;
@@ -47,13 +47,7 @@ protected:
         using testenv::kCopyScenePosTable;
         using testenv::kCopySceneTable;
         m_tables.Define(kLangUITable, {"LangUI.tab", 3, {}, {1}, {}});
-        m_tables.Define(kMutexTable, {"UIMutexTable.tab", 11, {}, {}, {}});
-        m_tables.Define(kCopyScenePosTable, {"CopyScenePos.tab", 6, {}, {1, 4, 5}, {2, 3}});
-        for (int group = 0; group <= 9; ++group) {
-            std::map<int, std::string> row{{0, std::to_string(group)}};
-            for (int cell = 1; cell <= 10; ++cell) row[cell] = "-1";
-            m_tables.Row(kMutexTable, row);
-        }
+        campaigntest::DefineMapTables(m_tables);
         m_tables.Row(kLangUITable, {{0, "10018"}, {1, "Opens at level %d"}, {2, "1"}});
         const std::pair<int, int> steps[] = {{17, 1}, {kOtherStep, 1}, {34, 2}, {54, 3}, {68, 4}, {84, 5}};
         for (const auto& [step, group] : steps)
@@ -61,33 +55,14 @@ protected:
         nettest::RequestTest::SetUp();
         m_tables.Clear(kCopySceneGroupTable).Clear(kCopySceneTable).Clear(kCopyScenePosTable);
         // Seven normal chapters 1..7, a hard chapter 11 (entry level 20), third-type 200 and 1000.
-        auto chapter = [&](int id, int type) {
-            const std::string stage = std::to_string(id * 100 + 1);
-            m_tables.Row(kCopySceneGroupTable, {{0, std::to_string(id)},
-                                                {1, "Chapter " + std::to_string(id)},
-                                                {4, stage},
-                                                {7, std::to_string(type)}});
-            m_tables.Row(kCopySceneTable, {{0, stage}, {1, "Stage " + stage}, {19, id == 11 ? "20" : "1"}});
-        };
-        for (int id = 1; id <= 7; ++id) chapter(id, 0);
-        chapter(11, 1);
-        chapter(200, 2);
-        chapter(1000, 2);
+        for (int id = 1; id <= 7; ++id) campaigntest::AddMapChapter(m_tables, id, 0);
+        campaigntest::AddMapChapter(m_tables, 11, 1, 20);
+        campaigntest::AddMapChapter(m_tables, 200, 2);
+        campaigntest::AddMapChapter(m_tables, 1000, 2);
         for (int b = 0; b < m_positionRows; ++b)
-            m_tables.Row(kCopyScenePosTable, {{0, std::to_string(b)},
-                                              {1, "p"},
-                                              {2, std::to_string(0.1 + 0.15 * (b % 5))},
-                                              {3, "0.5"},
-                                              {4, "btn.png"},
-                                              {5, "btn_sel.png"}});
+            campaigntest::AddMapPosition(m_tables, b, 0.1 + 0.15 * (b % 5));
         // The fixtures' own chapters leave; the map's tables are read again.
-        m_tables.WriteAll();
-        Game::GetSingleton()->ReInitialWithNewRes();
-        EventSystem::GetSingleton()->Tick(0);
-        stage::Stage::Shared().Assets().SetPermissive(true);
-        testenv::AddLayoutPaths();
-        sys::FileUtils::Shared().AddSearchPath(std::string(GAME_SOURCE_DIR) + "/Resources/layouts/campaign/");
-        Campaign().Initial();
+        campaigntest::ReloadCampaign(m_tables);
         SceneManger::GetSingleton()->EnterScene(SceneManger::SCENE_STATUS_MAIN);
         m_driver.Step();
         Self().GetPlayerData()->SetLevel(30);
@@ -326,6 +301,7 @@ TEST_F(ChapterMapTest, TheTutorialHoleAsksForChapterOne) {
     EXPECT_EQ(sent->m_groupId, 1);
     EXPECT_TRUE(Campaign().selectOnList);
     EXPECT_EQ(Overlay(), nullptr) << "the step ended";
+    EXPECT_EQ(View()->overlay(), nullptr) << "the view no longer points at the overlay that went";
     EXPECT_EQ(Ui().getGuideStep(), -1);
     EXPECT_EQ(guide.getLastStep(), 17);
     EXPECT_EQ(guide.getCurStep(), kOtherStep);

@@ -77,9 +77,7 @@ protected:
         auto packet = std::make_unique<GCItemListNotifyPacket>();
         packet->m_count = static_cast<int>(awards.size());
         for (std::size_t i = 0; i < awards.size(); ++i) packet->m_awards[i] = awards[i];
-        ASSERT_TRUE(Deliver(nettest::TestGameServer::FrameOf(*packet)));
-        Tick();
-        Settle();
+        Answer(*packet);
     }
     static Use_Item_Award Award(int kind, int count, int tableId) {
         Use_Item_Award award;

@@ -65,9 +65,7 @@ protected:
                 result.m_itemCounts[k] = rounds[r].items[k].second;
             }
         }
-        ASSERT_TRUE(Deliver(nettest::TestGameServer::FrameOf(*packet)));
-        Tick();
-        Settle();
+        ASSERT_NO_FATAL_FAILURE(Answer(*packet));
         ASSERT_TRUE(View()->sweepMode());
     }
     void DeliverSweep(int rounds) { DeliverSweep(std::vector<RoundSpec>(static_cast<std::size_t>(rounds))); }
@@ -249,9 +247,7 @@ TEST_F(LevelListSweepTest, RoundsWithOddItemCountsDrawAtMostFiveItems) {
     packet->m_resultCount = 2;
     packet->m_results[0] = many;
     packet->m_results[1] = negative;
-    ASSERT_TRUE(Deliver(nettest::TestGameServer::FrameOf(*packet)));
-    Tick();
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(Answer(*packet));
     EXPECT_FALSE(View()->sweepMode());
 
     // A store that holds them all the same: each row draws at most five items, a negative count none.

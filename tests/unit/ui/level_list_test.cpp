@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,16 +14,20 @@
 #include "DialogData.h"
 #include "DialogLayer.h"
 #include "Fight/CGAskFightPacket.h"
+#include "GameHelper.h"
+#include "Item.h"
 #include "LevelListKit.h"
 #include "MainStatusView.h"
 #include "ModalDialogView.h"
 #include "ModelFixtures.h"
+#include "ObjectManager.h"
 #include "PushedEvents.h"
 #include "guidelinesLayer.h"
 #include "stage/AssetCatalog.h"
 #include "stage/FrameCache.h"
 #include "stage/Skeleton.h"
 #include "stage/Sprite.h"
+#include "stage/TextLabel.h"
 
 namespace {
 
@@ -41,31 +46,26 @@ protected:
         // Stage 301 drops a sword and a potion, then an id without a template and a rune that the
         // item lookup does not know.
         m_tables.Row(testenv::kMonsterTable, {{0, "301"}, {10, "77"}});
-        m_tables.Row(testenv::kDropBoxTable, {{0, "77"},
-                                              {4, std::to_string(testenv::kFixtureSword) + "|12999999|" +
-                                                      std::to_string(testenv::kFixturePotion) + "|" +
-                                                      std::to_string(testenv::kFixtureRune)}});
+        m_tables.Row(
+            testenv::kDropBoxTable,
+            {{0, "77"},
+             {4, std::to_string(testenv::kFixtureSword) + "|12999999|" +
+                     std::to_string(testenv::kFixturePotion) + "|" + std::to_string(testenv::kFixtureRune) +
+                     "|" + std::to_string(kElixir) + "|" + std::to_string(kScroll)}});
+        // Two common items with quality 6 in cell 21: only class 12 reads it there.
+        m_tables.Row(testenv::kCommonItemTable, {{0, std::to_string(kElixir)}, {1, "Elixir"}, {21, "6"}});
+        m_tables.Row(testenv::kCommonItemTable, {{0, std::to_string(kScroll)}, {1, "Scroll"}, {21, "6"}});
         m_tables.Define(kGuideTable, {"Guide.tab", 15, {}, {4, 6, 14}, {8, 9, 10, 11}});
-        for (int step : {18, 20, 61})
-            m_tables.Row(kGuideTable, {{0, std::to_string(step)},
-                                       {1, "1"},
-                                       {2, "-1"},
-                                       {4, "-1"},
-                                       {5, "4"},
-                                       {6, "copyscene"},
-                                       {7, "2"},
-                                       {8, "0.5"},
-                                       {9, "0.5"},
-                                       {10, "0.1"},
-                                       {11, "0.2"},
-                                       {12, "2"},
-                                       {14, "Tap"}});
+        for (int step : {18, 20, 61}) m_tables.GuideStep(step, 1, "copyscene");
     }
     void SetUp() override {
         LevelListTest::SetUp();
         if (HasFatalFailure()) return;
         Pool().getDialogData()->Initial();
     }
+
+    static constexpr int kElixir = 12020001;  // class 12
+    static constexpr int kScroll = 14020001;  // class 14
 
     const nettest::Expect kNothing = nettest::Nothing;
     static nettest::Expect Fights(int stageId) {
@@ -155,6 +155,37 @@ TEST_F(LevelListScreenTest, ARowListsTheDropsThatHaveATemplate) {
     ASSERT_EQ(labels.size(), 2u);
     EXPECT_LT(labels[0]->Position().x + labels[0]->ContentSize().width, labels[1]->Position().x);
     EXPECT_EQ(labels[0]->Position().y, labels[1]->Position().y);
+}
+
+TEST_F(LevelListScreenTest, ADropTakesItsQualityLikeTheOtherScreens) {
+    SetStages(3, {{2, 3}, {1, 0}});
+    Open();
+    auto colourOf = [&](const std::string& name) -> std::optional<stage::Color3> {
+        for (const auto& child : Row(0)->Children())
+            if (auto* label = dynamic_cast<stage::TextLabel*>(child.Get()); label && label->Text() == name)
+                return label->Color();
+        return std::nullopt;
+    };
+    auto qualityColour = [](int quality) {
+        stage::Ptr<stage::TextLabel> label(stage::TextLabel::Create("", LevelListUIView::kFont, 18));
+        GameHelper::setFontColor(label.Get(), quality);
+        return label->Color();
+    };
+    ASSERT_FALSE(qualityColour(6) == qualityColour(0));
+    const struct {
+        const char* name;
+        int quality;
+    } cases[] = {{"Elixir", 6}, {"Scroll", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<stage::Color3> colour = colourOf(c.name);
+        ASSERT_TRUE(colour.has_value());
+        EXPECT_EQ(*colour, qualityColour(c.quality));
+        Item* item = Pool().getObjectManager()->FindFakeItem(c.name[0] == 'E' ? kElixir : kScroll,
+                                                             ObjectManager::common);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(GameHelper::getItemQuality(*item), c.quality);
+    }
 }
 
 TEST_F(LevelListScreenTest, FightButtonRefusesOrAsksForTheStage) {
@@ -369,9 +400,7 @@ TEST_F(LevelListScreenTest, TheStageListAnswerFillsAnOpenList) {
     answer->m_levels[0].m_state.m_stars = 3;
     answer->m_levels[1].m_levelId = 202;
     answer->m_levels[1].m_state.m_status = 1;
-    ASSERT_TRUE(Deliver(nettest::TestGameServer::FrameOf(*answer)));
-    Tick();
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(Answer(*answer));
     ASSERT_NE(View(), nullptr);
     EXPECT_TRUE(FightButton(0)->IsEnabled());
     EXPECT_TRUE(SweepButton(0)->IsVisible());
@@ -402,9 +431,7 @@ TEST_F(LevelListScreenTest, AStageListAnswerWithOddValuesIsReadSafely) {
         answer->m_levels[i].m_state.m_stars = static_cast<std::uint8_t>(levels[i].stars);
         answer->m_levels[i].m_state.m_challenges = static_cast<std::uint8_t>(levels[i].challenges);
     }
-    ASSERT_TRUE(Deliver(nettest::TestGameServer::FrameOf(*answer)));
-    Tick();
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(Answer(*answer));
     ASSERT_NE(View(), nullptr);
     ASSERT_EQ(View()->table()->CellCount(), 3u);
     struct Case {
@@ -456,6 +483,7 @@ TEST_F(LevelListScreenTest, TutorialStepsOnTheNewestStage) {
         }));
         EXPECT_EQ(teamList, c.teamList);
         EXPECT_EQ(Ui().getGuideStep(), -1) << "the step is over";
+        EXPECT_EQ(View()->guideLayer(), nullptr) << "the ended step took its overlay away";
         Settle();
     }
 

@@ -112,6 +112,7 @@ TEST_F(LevelUpPopupTest, OnlyItsGuideStepsAddTheOverlay) {
     EventSystem::GetSingleton()->Tick(0);
     View()->overlay()->guideMenuItemCallback(nullptr);
     EXPECT_TRUE(testenv::PushedEvents().Has(GAME_EVNET_LVL_UPGRADE_CLOSE));
+    EXPECT_EQ(View()->overlay(), nullptr) << "the ended step took its overlay away";
 }
 
 TEST_F(LevelUpPopupTest, TheGuideEventShowsItOnlyForItsLayout) {

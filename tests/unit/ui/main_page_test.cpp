@@ -389,6 +389,7 @@ TEST_F(MainPageTest, TheGuideHookHostsItsOverlays) {
     overlay->guideMenuItemCallback(nullptr);
     EXPECT_EQ(testenv::PushedEvents().ArgsOf(GAME_EVENT_TIP_UPDATA),
               std::vector<std::string>{"Opens at level 25"});
+    EXPECT_EQ(View()->overlay(), nullptr) << "the ended step took its overlay away";
     EXPECT_FALSE(testenv::PushedEvents().Has(GAME_EVENT_GOLDFACTORY_SHOW));
 
     // Step 3 has no hook: the old overlay goes and none comes.
