@@ -34,14 +34,14 @@
 namespace levellist {
 
 // One stage as the server reported it.
-struct StageSpec {
+struct StageState {
     int status = 1;      // 0 not open, 1 newest, 2 passed
     int stars = 0;       // 0..3
     int challenges = 0;  // today's, of the daily limit kDailyLimit
 };
 
 // A chapter of the fixture tables: stages id * 100 + 1 .. id * 100 + stages, in that order.
-struct ChapterSpec {
+struct ChapterRows {
     int id;
     int type;
     int stages;
@@ -73,7 +73,7 @@ protected:
     // The fight's target: the stage's monster group.
     static int MonsterOf(int stageId) { return 9000 + stageId; }
 
-    std::vector<ChapterSpec> m_chapters = {
+    std::vector<ChapterRows> m_chapters = {
         {1, 0, 10, "0|1|2", "100|200|300"},
         {2, 0, 3, "0|1|2", "10|20|30"},
         {3, 0, 4, "0|1|2", "1|2|3"},
@@ -107,7 +107,7 @@ protected:
         using testenv::kCopySceneTable;
         m_tables.Define(kCopySceneGroupTable, {"CopySceneGroup.tab", 8, {}, {1, 2, 4, 5, 6}, {}});
         m_tables.Clear(kCopySceneGroupTable).Clear(kCopySceneTable).Clear(kCopyScenePosTable);
-        for (const ChapterSpec& c : m_chapters) {
+        for (const ChapterRows& c : m_chapters) {
             std::string ids;
             for (int s = 1; s <= c.stages; ++s) {
                 const int stage = c.id * 100 + s;
@@ -163,18 +163,18 @@ protected:
         return *stage;
     }
 
-    // Gives the chapter's first stages the specs (the rest stay closed), loads and enables it and
+    // Gives the chapter's first stages these states (the rest stay closed), loads and enables it and
     // makes it the current chapter of its type, the furthest one too when `furthest`. The current
     // stage is the newest one given, else the last one given.
-    void SetStages(int chapterId, const std::vector<StageSpec>& stages, bool furthest = true) {
+    void SetStages(int chapterId, const std::vector<StageState>& stages, bool furthest = true) {
         CopySceneGroup& chapter = Chapter(chapterId);
         const auto& all = chapter.getScenes();
         CopyScene* current = nullptr;
         for (std::size_t i = 0; i < all.size(); ++i) {
-            const StageSpec spec = i < stages.size() ? stages[i] : StageSpec{0, 0, 0};
-            Campaign().SetCopyScene(&chapter, all[i]->getId(), spec.status, spec.stars, spec.challenges);
+            const StageState given = i < stages.size() ? stages[i] : StageState{0, 0, 0};
+            Campaign().SetCopyScene(&chapter, all[i]->getId(), given.status, given.stars, given.challenges);
             if (i >= stages.size()) continue;
-            if (spec.status == 1 && (!current || current->getStatus() != 1)) current = all[i].get();
+            if (given.status == 1 && (!current || current->getStatus() != 1)) current = all[i].get();
             if (!current || current->getStatus() != 1) current = all[i].get();
         }
         chapter.loaded = true;

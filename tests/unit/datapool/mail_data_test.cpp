@@ -19,7 +19,7 @@
 
 namespace {
 
-struct MailSpec {
+struct MailFixture {
     int index;
     int status;  // 1 opened
     int date;
@@ -27,7 +27,7 @@ struct MailSpec {
     int type = 0;
 };
 
-std::unique_ptr<MailBoxData> Box(const std::vector<MailSpec>& mails) {
+std::unique_ptr<MailBoxData> Box(const std::vector<MailFixture>& mails) {
     auto box = std::make_unique<MailBoxData>();
     box->m_count = static_cast<int>(mails.size());
     for (size_t i = 0; i < mails.size(); ++i) {
@@ -62,7 +62,7 @@ protected:
 TEST_F(MailDataTest, UnreadFirstThenTheLaterDateThenTheLaterTime) {
     const struct {
         const char* what;
-        std::vector<MailSpec> mails;
+        std::vector<MailFixture> mails;
         std::vector<int> order;
     } cases[] = {
         {"opened of the latest date last",

@@ -52,7 +52,7 @@
 
 namespace {
 
-using levellist::StageSpec;
+using levellist::StageState;
 
 class PlayDriverTest : public testenv::CleanTest {
 protected:
@@ -361,7 +361,7 @@ protected:
 TEST_F(PlayDriverFightTest, FromTheMapToTheNewestStagesFightThroughItsStoryWhenOnePlays) {
     struct Case {
         const char* name;
-        std::vector<StageSpec> stages;
+        std::vector<StageState> stages;
         int fought;  // the newest stage
         int storyTaps;
     };

@@ -16,8 +16,8 @@
 
 namespace {
 
-using levellist::ChapterSpec;
-using levellist::StageSpec;
+using levellist::ChapterRows;
+using levellist::StageState;
 
 constexpr int kMissingTemplate = 19999999;
 
@@ -47,7 +47,7 @@ protected:
     // Every stage passed with the stars given, the chapter current and furthest of its type.
     void Cleared(int chapterId, int stages, int stars = 3) {
         Pool().setsceneType(Chapter(chapterId).getType());
-        SetStages(chapterId, std::vector<StageSpec>(stages, StageSpec{2, stars, 0}));
+        SetStages(chapterId, std::vector<StageState>(stages, StageState{2, stars, 0}));
     }
     void Refresh() { EventSystem::GetSingleton()->PushEventAndProcessNow(GAME_EVENT_LEVELLIST_UPDATA); }
 

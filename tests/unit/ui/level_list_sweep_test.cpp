@@ -17,12 +17,12 @@
 
 namespace {
 
-using levellist::StageSpec;
+using levellist::StageState;
 
 constexpr int kMissingTemplate = 19999999;
 constexpr const char* kTick = "wipingOut";
 
-struct RoundSpec {
+struct RoundFixture {
     int first = 0, second = 0;
     std::vector<std::pair<int, int>> items;  // id, count
 };
@@ -42,13 +42,13 @@ protected:
     void SetUp() override {
         levellist::LevelListTest::SetUp();
         if (HasFatalFailure()) return;
-        SetStages(1, std::vector<StageSpec>(10, StageSpec{2, 3, 0}));
+        SetStages(1, std::vector<StageState>(10, StageState{2, 3, 0}));
         Open();
         m_driver.SetFrameLength(0.05f);
     }
 
     // The server's answer to a sweep of stage 101 with these rounds.
-    void DeliverSweep(const std::vector<RoundSpec>& rounds) {
+    void DeliverSweep(const std::vector<RoundFixture>& rounds) {
         auto packet = std::make_unique<GCWipeOutResultPacket>();
         packet->m_kind = GCWipeOutResultPacket::kKindLevel;
         packet->m_levelId = 101;
@@ -68,7 +68,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Answer(*packet));
         ASSERT_TRUE(View()->sweepMode());
     }
-    void DeliverSweep(int rounds) { DeliverSweep(std::vector<RoundSpec>(static_cast<std::size_t>(rounds))); }
+    void DeliverSweep(int rounds) {
+        DeliverSweep(std::vector<RoundFixture>(static_cast<std::size_t>(rounds)));
+    }
 
     std::size_t Rows() { return View()->table() ? View()->table()->CellCount() : 0; }
     bool Visible(const stage::Node* node) { return node && node->IsVisible(); }
@@ -206,7 +208,7 @@ TEST_F(LevelListSweepTest, ClosingRestoresTheListAndPushesAPendingLevelUpOnce) {
 TEST_F(LevelListSweepTest, ARoundRowListsItsValuesAndItems) {
     const int potion = testenv::kFixturePotion;
     const int sword = testenv::kFixtureSword;
-    DeliverSweep({RoundSpec{7, 40, {{potion, 2}, {kMissingTemplate, 1}, {sword, 1}}}});
+    DeliverSweep({RoundFixture{7, 40, {{potion, 2}, {kMissingTemplate, 1}, {sword, 1}}}});
     m_driver.RunFor(1.2f);
     ASSERT_EQ(Rows(), 1u);
     const stage::TableCell* cell = View()->table()->CellAtIndex(0);

@@ -31,7 +31,7 @@
 
 namespace {
 
-using levellist::StageSpec;
+using levellist::StageState;
 using nettest::Frames;
 
 // Conversation 1 (the second chapter of the tables) tells two lines before its last stage.
@@ -192,7 +192,7 @@ TEST_F(LevelListScreenTest, FightButtonRefusesOrAsksForTheStage) {
     struct Case {
         const char* name;
         int chapter;
-        std::vector<StageSpec> stages;
+        std::vector<StageState> stages;
         std::size_t row;
         int points;
         nettest::Expect expect;
@@ -297,7 +297,7 @@ TEST_F(LevelListScreenTest, TheListScrollsToTheNewestStage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<StageSpec> stages(static_cast<std::size_t>(c.newest), StageSpec{2, 3, 0});
+        std::vector<StageState> stages(static_cast<std::size_t>(c.newest), StageState{2, 3, 0});
         stages.back().status = 1;
         SetStages(c.chapter, stages, false);
         Campaign().playerMaxGroup[0] = &Chapter(c.furthest);
@@ -310,7 +310,7 @@ TEST_F(LevelListScreenTest, TheListScrollsToTheNewestStage) {
 TEST_F(LevelListScreenTest, SweepAsksAndSendsTheTappedStage) {
     struct Case {
         const char* name;
-        StageSpec stage;
+        StageState stage;
         int vip;
         int points;
         std::vector<std::string> tips;
