@@ -104,6 +104,22 @@ void UI::Release() {
     m_guideStep = -1;
 }
 
+bool UI::TakeScreenEvent(const tGameEventData* event, const ScreenEvents& ids) {
+    if (!event || !event->define) return false;
+    const int id = event->define->id;
+    if (id == kNoEvent) return false;
+    if (id == ids.show) {
+        Show(1);
+    } else if (id == ids.update) {
+        UpData();
+    } else if (id == ids.close) {
+        Show(0);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 bool UI::TakeGuideStep(const tGameEventData* event) {
     if (!event || event->args.empty() || event->args[0] != m_layoutName) return false;
     const DataPool* pool = DataPool::GetSingletonPtr();

@@ -52,6 +52,16 @@ public:
     void setGuideStep(int step) { m_guideStep = step; }
 
 protected:
+    // The show, refresh and hide events of one screen; kNoEvent where a screen has none.
+    static constexpr int kNoEvent = -1;
+    struct ScreenEvents {
+        int show = kNoEvent;
+        int update = kNoEvent;
+        int close = kNoEvent;
+    };
+    // Show(1), UpData() or Show(0) for the screen's own three events; false for any other event,
+    // which the controller handles itself.
+    bool TakeScreenEvent(const tGameEventData* event, const ScreenEvents& ids);
     // A tutorial event names its screen by layout name: when it names this one, the controller
     // takes the tutorial's current step and true is returned.
     bool TakeGuideStep(const tGameEventData* event);

@@ -1310,16 +1310,7 @@ void BattleFieldUI::CareEvent() {
 
 void BattleFieldUI::OnGameEvent(const tGameEventData* event) {
     if (!event || !event->define) return;
-    switch (event->define->id) {
-        case GAME_EVENT_BATTLEFIELD_SHOW:
-            Show(1);
-            break;
-        case GAME_EVENT_BATTLEFIELD_CLOSE:
-            Show(0);
-            break;
-        default:
-            break;
-    }
+    TakeScreenEvent(event, {GAME_EVENT_BATTLEFIELD_SHOW, kNoEvent, GAME_EVENT_BATTLEFIELD_CLOSE});
 }
 
 void BattleFieldUI::OnCreate() {

@@ -665,22 +665,10 @@ void FightResultUI::CareEvent() {
 
 void FightResultUI::OnGameEvent(const tGameEventData* event) {
     if (!event || !event->define) return;
-    switch (event->define->id) {
-        case GAME_EVENT_FIGHTRESULT_SHOW:
-            Show(1);
-            break;
-        case GAME_EVENT_FIGHTRESULT_CLOSE:
-            Show(0);
-            break;
-        case GAME_EVENT_FIGHTRESULT_UPDATA:
-            UpData();
-            break;
-        case GAME_EVNET_GUIDE_SHOW:
-            if (TakeGuideStep(event) && m_isShow) UpData();
-            break;
-        default:
-            break;
-    }
+    if (TakeScreenEvent(event, {GAME_EVENT_FIGHTRESULT_SHOW, GAME_EVENT_FIGHTRESULT_UPDATA,
+                                GAME_EVENT_FIGHTRESULT_CLOSE}))
+        return;
+    if (event->define->id == GAME_EVNET_GUIDE_SHOW && TakeGuideStep(event) && m_isShow) UpData();
 }
 
 void FightResultUI::OnCreate() {

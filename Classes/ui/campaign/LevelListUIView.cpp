@@ -707,16 +707,10 @@ void LevelListUI::CareEvent() {
 
 void LevelListUI::OnGameEvent(const tGameEventData* event) {
     if (!event || !event->define) return;
+    if (TakeScreenEvent(event,
+                        {GAME_EVENT_LEVELLIST_SHOW, GAME_EVENT_LEVELLIST_UPDATA, GAME_EVENT_LEVELLIST_CLOSE}))
+        return;
     switch (event->define->id) {
-        case GAME_EVENT_LEVELLIST_SHOW:
-            Show(1);
-            break;
-        case GAME_EVENT_LEVELLIST_CLOSE:
-            Show(0);
-            break;
-        case GAME_EVENT_LEVELLIST_UPDATA:
-            UpData();
-            break;
         case GAME_EVENT_LEVELLIST_TIPS:
             getTip();
             break;

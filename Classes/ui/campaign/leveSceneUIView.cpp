@@ -342,22 +342,10 @@ void leveSceneUI::CareEvent() {
 
 void leveSceneUI::OnGameEvent(const tGameEventData* event) {
     if (!event || !event->define) return;
-    switch (event->define->id) {
-        case GAME_EVENT_LEVESCENE_SHOW:
-            Show(1);
-            break;
-        case GAME_EVENT_LEVESCENE_UPDATA:
-            UpData();
-            break;
-        case GAME_EVENT_LEVESCENE_CLOSE:
-            Show(0);
-            break;
-        case GAME_EVNET_GUIDE_SHOW:
-            if (TakeGuideStep(event)) ShowOrRefresh();
-            break;
-        default:
-            break;
-    }
+    if (TakeScreenEvent(event,
+                        {GAME_EVENT_LEVESCENE_SHOW, GAME_EVENT_LEVESCENE_UPDATA, GAME_EVENT_LEVESCENE_CLOSE}))
+        return;
+    if (event->define->id == GAME_EVNET_GUIDE_SHOW && TakeGuideStep(event)) ShowOrRefresh();
 }
 
 void leveSceneUI::OnCreate() {

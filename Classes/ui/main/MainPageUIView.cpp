@@ -587,19 +587,9 @@ void MainPageUI::CareEvent() {
 
 void MainPageUI::OnGameEvent(const tGameEventData* event) {
     if (!event || !event->define) return;
-    switch (event->define->id) {
-        case GAME_EVENT_MAINPAGE_SHOW:
-            Show(1);
-            break;
-        case GAME_EVENT_MAINPAGE_UPDATA:
-            UpData();
-            break;
-        case GAME_EVNET_GUIDE_SHOW:
-            if (TakeGuideStep(event)) ShowOrRefresh();
-            break;
-        default:
-            break;  // the chat update is registered and ignored
-    }
+    // The chat update is registered and ignored.
+    if (TakeScreenEvent(event, {GAME_EVENT_MAINPAGE_SHOW, GAME_EVENT_MAINPAGE_UPDATA, kNoEvent})) return;
+    if (event->define->id == GAME_EVNET_GUIDE_SHOW && TakeGuideStep(event)) ShowOrRefresh();
 }
 
 void MainPageUI::OnCreate() {

@@ -430,19 +430,9 @@ void PlayerInformationUI::CareEvent() {
 
 void PlayerInformationUI::OnGameEvent(const tGameEventData* event) {
     if (!event || !event->define) return;
-    switch (event->define->id) {
-        case GAME_EVENT_USER_INFO_SHOW:
-            Show(1);
-            break;
-        case GAME_EVENT_USER_INFO_UPDATA:
-            UpData();
-            break;
-        case GAME_EVENT_USER_INFO_CLOSE:
-            Show(0);
-            break;
-        default:  // the action purchase and the tips have nothing to show here
-            break;
-    }
+    // The action purchase and the tips have nothing to show here.
+    TakeScreenEvent(event,
+                    {GAME_EVENT_USER_INFO_SHOW, GAME_EVENT_USER_INFO_UPDATA, GAME_EVENT_USER_INFO_CLOSE});
 }
 
 void PlayerInformationUI::OnCreate() {

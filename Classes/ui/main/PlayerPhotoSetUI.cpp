@@ -182,19 +182,8 @@ void PlayerPhotoSetUI::CareEvent() {
 
 void PlayerPhotoSetUI::OnGameEvent(const tGameEventData* event) {
     if (!event || !event->define) return;
-    switch (event->define->id) {
-        case GAME_EVENT_PHOTO_SETTING_UPDATA:
-            UpData();
-            break;
-        case GAME_EVENT_PHOTO_SETTING_CLOSE:
-            Show(0);
-            break;
-        case GAME_EVENT_PHOTO_SETTING_SHOW:
-            Show(1);
-            break;
-        default:
-            break;
-    }
+    TakeScreenEvent(event, {GAME_EVENT_PHOTO_SETTING_SHOW, GAME_EVENT_PHOTO_SETTING_UPDATA,
+                            GAME_EVENT_PHOTO_SETTING_CLOSE});
 }
 
 void PlayerPhotoSetUI::OnCreate() {

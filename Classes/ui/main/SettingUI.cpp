@@ -260,22 +260,10 @@ void SettingUI::CareEvent() {
 
 void SettingUI::OnGameEvent(const tGameEventData* event) {
     if (!event || !event->define) return;
-    switch (event->define->id) {
-        case GAME_EVENT_SETTING_SHOW:
-            Show(1);
-            break;
-        case GAME_EVENT_SETTING_UPDATA:
-            UpData();
-            break;
-        case GAME_EVENT_SETTING_CLOSE:
-            Show(0);
-            break;
-        case GAME_EVENT_ITEM_BOX_TIP:
-            onTip();
-            break;
-        default:
-            break;
-    }
+    if (TakeScreenEvent(event,
+                        {GAME_EVENT_SETTING_SHOW, GAME_EVENT_SETTING_UPDATA, GAME_EVENT_SETTING_CLOSE}))
+        return;
+    if (event->define->id == GAME_EVENT_ITEM_BOX_TIP) onTip();
 }
 
 void SettingUI::OnCreate() {

@@ -134,22 +134,10 @@ void UserUpgradeUI::CareEvent() {
 
 void UserUpgradeUI::OnGameEvent(const tGameEventData* event) {
     if (!event || !event->define) return;
-    switch (event->define->id) {
-        case GAME_EVNET_LVL_UPGRADE_SHOW:
-            Show(1);
-            break;
-        case GAME_EVNET_LVL_UPGRADE_UPDATA:
-            UpData();
-            break;
-        case GAME_EVNET_LVL_UPGRADE_CLOSE:
-            Show(0);
-            break;
-        case GAME_EVNET_GUIDE_SHOW:
-            if (TakeGuideStep(event)) ShowOrRefresh();
-            break;
-        default:
-            break;
-    }
+    if (TakeScreenEvent(event, {GAME_EVNET_LVL_UPGRADE_SHOW, GAME_EVNET_LVL_UPGRADE_UPDATA,
+                                GAME_EVNET_LVL_UPGRADE_CLOSE}))
+        return;
+    if (event->define->id == GAME_EVNET_GUIDE_SHOW && TakeGuideStep(event)) ShowOrRefresh();
 }
 
 void UserUpgradeUI::OnCreate() {

@@ -182,11 +182,7 @@ void VIPPrivilegeUI::CareEvent() {
 
 void VIPPrivilegeUI::OnGameEvent(const tGameEventData* event) {
     if (!event || !event->define) return;
-    if (event->define->id == GAME_EVENT_VIP_PRIVILEGE_SHOW) {
-        Show(1);
-    } else if (event->define->id == GAME_EVENT_VIP_PRIVILEGE_CLOSE) {
-        Show(0);
-    }
+    TakeScreenEvent(event, {GAME_EVENT_VIP_PRIVILEGE_SHOW, kNoEvent, GAME_EVENT_VIP_PRIVILEGE_CLOSE});
 }
 
 void VIPPrivilegeUI::OnCreate() {

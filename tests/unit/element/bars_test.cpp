@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AdventureData.h"
+#include "AudioCalls.h"
 #include "BarHostView.h"
 #include "DataPool.h"
 #include "EventSystem.h"
@@ -134,12 +135,7 @@ protected:
             if (id != GAME_EVENT_DYNAMIC_LOAD_SHOW && id != GAME_EVENT_DYNAMIC_LOAD_CLOSE) ids.push_back(id);
         return ids;
     }
-    static int Clicks() {
-        int n = 0;
-        for (const std::string& call : sys::AudioEngine::Shared().Calls())
-            if (call.find("ge_btn_common") != std::string::npos) ++n;
-        return n;
-    }
+    static int Clicks() { return testenv::ButtonClicks(); }
     ModalDialogView* Dialog() {
         ModalDialogView* found = nullptr;
         for (const auto& child : Status().Children())

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "AudioCalls.h"
 #include "DataPool.h"
 #include "EventSystem.h"
 #include "ObjectSelf.h"
@@ -93,13 +94,8 @@ protected:
         return ids;
     }
     // Audio log lines holding the text.
-    static int AudioCalls(const std::string& part) {
-        int n = 0;
-        for (const std::string& call : sys::AudioEngine::Shared().Calls())
-            if (call.find(part) != std::string::npos) ++n;
-        return n;
-    }
-    static int Clicks() { return AudioCalls("ge_btn_common"); }
+    static int AudioCalls(const std::string& part) { return testenv::AudioCalls(part); }
+    static int Clicks() { return testenv::ButtonClicks(); }
     static void ClearAudio() { sys::AudioEngine::Shared().ClearCalls(); }
 
     stage::testing::ScreenDriver m_driver;

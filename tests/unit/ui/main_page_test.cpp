@@ -12,6 +12,7 @@
 
 #include "AchievementData.h"
 #include "Activity/CGAskHuoDongListPacket.h"
+#include "AudioCalls.h"
 #include "DataPool.h"
 #include "EventSystem.h"
 #include "FactionPoolData.h"
@@ -121,12 +122,7 @@ protected:
         }
         return shown;
     }
-    static int Sounds(const char* name) {
-        int n = 0;
-        for (const std::string& call : sys::AudioEngine::Shared().Calls())
-            n += call.find(name) != std::string::npos;
-        return n;
-    }
+    static int Sounds(const char* name) { return testenv::AudioCalls(name); }
     static Ids FrameIds(const nettest::Frames& frames) {
         Ids ids;
         for (const auto& frame : frames) ids.push_back(frame.id);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AudioCalls.h"
 #include "DataPool.h"
 #include "EventSystem.h"
 #include "Login/CGCheckSameNamePacket.h"
@@ -84,12 +85,7 @@ protected:
         ASSERT_NE(View(), nullptr);
     }
     LoginData& Login() { return *DataPool::GetSingleton()->getLoginData(); }
-    static int Clicks() {
-        int n = 0;
-        for (const std::string& call : sys::AudioEngine::Shared().Calls())
-            if (call.find("ge_btn_common") != std::string::npos) ++n;
-        return n;
-    }
+    static int Clicks() { return testenv::ButtonClicks(); }
 
     // Runs the queued events away.
     static void Drain() { EventSystem::GetSingleton()->Tick(0); }
