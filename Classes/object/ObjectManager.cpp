@@ -3,6 +3,7 @@
 
 #include "DataBaseSystem.h"
 #include "DataPool.h"
+#include "GameLog.h"
 #include "Item.h"
 #include "ItemCommon.h"
 #include "ItemEquip.h"
@@ -17,6 +18,9 @@
 namespace {
 
 constexpr X_GUID kNoGuid{};
+// The GUID of an item that is no one's (what CreateItem(id, -1) gives).
+constexpr X_GUID kTemplateGuid{~std::uint64_t{0}};
+constexpr int kRuneClass = 13;
 
 Object* FindIn(const std::map<X_GUID, Object*>& map, X_GUID guid) {
     auto found = map.find(guid);
@@ -60,6 +64,7 @@ void ObjectManager::Release() {
     for (auto& entry : m_fakeHeroes) entry.second->Release();
     for (auto& entry : m_fakeEquips) entry.second->Release();
     for (auto& entry : m_fakeCommons) entry.second->Release();
+    for (auto& entry : m_runeTemplates) entry.second->Release();
     const int order[] = {OBJECT_TYPE_PLAYER, OBJECT_TYPE_SELF,  OBJECT_TYPE_MONSTER,
                          OBJECT_TYPE_HERO,   OBJECT_TYPE_SKILL, OBJECT_TYPE_FARM};
     for (int type : order) {
@@ -82,6 +87,7 @@ void ObjectManager::Release() {
     m_fakeHeroes.clear();
     m_fakeEquips.clear();
     m_fakeCommons.clear();
+    m_runeTemplates.clear();
     m_objects.clear();
     m_items.clear();
     m_factoryManager.reset();
@@ -268,6 +274,24 @@ Item* ObjectManager::FindFakeItem(unsigned tableId, commonOrEquip kind) const {
     if (!map) return nullptr;
     auto found = map->find(tableId);
     return found == map->end() ? nullptr : found->second.get();
+}
+
+ItemStone* ObjectManager::CreateRuneTemplate(int tableId) {
+    if (ItemStone* existing = FindRuneTemplate(tableId)) return existing;
+    if (tableId / 1000000 != kRuneClass) {
+        GAME_LOG(0, "no rune template for item %d: not a rune id", tableId);
+        return nullptr;
+    }
+    auto rune = std::make_unique<ItemStone>(kTemplateGuid);
+    rune->SetTableId(tableId);
+    ItemStone* raw = rune.get();
+    m_runeTemplates[tableId] = std::move(rune);
+    return raw;
+}
+
+ItemStone* ObjectManager::FindRuneTemplate(int tableId) const {
+    auto found = m_runeTemplates.find(tableId);
+    return found == m_runeTemplates.end() ? nullptr : found->second.get();
 }
 
 bool ObjectManager::getItemInfoById(int id, std::string& name, std::string& icon, std::string& desc,

@@ -1,4 +1,4 @@
-// Files every game object and item of the model, and one preview hero or item per table id.
+// Files every game object and item of the model, and one preview hero, item or rune per table id.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "ObjectFactoryManager.h"
 
 class Item;
+class ItemStone;
 class ObjectHero;
 class ObjectPlayer;
 class ObjectSelf;
@@ -57,6 +58,10 @@ public:
     ObjectHero* FindFakeHero(unsigned tableId) const;
     Item* CreateFakeItem(unsigned tableId, commonOrEquip kind);
     Item* FindFakeItem(unsigned tableId, commonOrEquip kind) const;
+    // One rune (class 13) per table id for screens that only show what a rune looks like: made on
+    // first use with its Rune.tab row, never filed among the player's items; null for another class.
+    ItemStone* CreateRuneTemplate(int tableId);
+    ItemStone* FindRuneTemplate(int tableId) const;
 
     // Name, icon and description texts of an item id from its table; false for another class or a
     // missing row.
@@ -81,6 +86,7 @@ private:
     std::map<unsigned, std::unique_ptr<ObjectHero>> m_fakeHeroes;
     std::map<unsigned, std::unique_ptr<Item>> m_fakeEquips;
     std::map<unsigned, std::unique_ptr<Item>> m_fakeCommons;
+    std::map<int, std::unique_ptr<ItemStone>> m_runeTemplates;
     // Everything made, in order of making, found or taken out.
     std::vector<std::unique_ptr<Object>> m_objects;
     std::vector<std::unique_ptr<Item>> m_items;

@@ -9,6 +9,7 @@
 #include "LoginData.h"
 #include "ObjectHero.h"
 #include "PacketHandlers.h"
+#include "PaidPressGate.h"
 #include "SdkHandler.h"
 #include "main.h"
 #include "system/Console.h"
@@ -51,6 +52,8 @@ void SelectHeroOfTable(int tableId) {
 
 int GCGameResultPacketHandler::Execute(GCGameResultPacket* packet, Player*) {
     if (!packet) return 0;
+    // Every result, refusals above all, frees the paid presses that waited before it.
+    PaidPressGate::ResultArrived();
     const int code = packet->m_code;
     const int value = packet->m_value;
     if (code == 123) {

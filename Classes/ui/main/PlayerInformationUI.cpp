@@ -400,6 +400,7 @@ void PlayerInformationUIView::onButtonChangeOK(stage::Node*) {
     }
     if (!card) return;
     if (LoginData* login = pool->getLoginData()) {
+        if (!m_renameGate.Pass()) return;
         login->setLoginName(m_newName);
         SendLogicPacket::ASKChangeName(m_newName.c_str(), card->GetItemVectorPos(), card->GetGUID());
     }
@@ -430,6 +431,10 @@ void PlayerInformationUI::CareEvent() {
 
 void PlayerInformationUI::OnGameEvent(const tGameEventData* event) {
     if (!event || !event->define) return;
+    // The update answers a rename: its button is freed even while another screen is in front.
+    if (event->define->id == GAME_EVENT_USER_INFO_UPDATA) {
+        if (auto* view = dynamic_cast<PlayerInformationUIView*>(m_view)) view->m_renameGate.Open();
+    }
     // The action purchase and the tips have nothing to show here.
     TakeScreenEvent(event,
                     {GAME_EVENT_USER_INFO_SHOW, GAME_EVENT_USER_INFO_UPDATA, GAME_EVENT_USER_INFO_CLOSE});

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "BaseView.h"
+#include "PaidPressGate.h"
 #include "UI.h"
 #include "stage/LayoutReader.h"
 #include "stage/TextInput.h"
@@ -68,6 +69,8 @@ public:
     stage::Ptr<stage::Sprite> m_playerIcon, m_changeSp;
     stage::Ptr<stage::MenuButton> m_btnInvite, m_musicMenuBtn, m_effectMenuBtn;
     stage::Ptr<stage::Menu> m_topMenu, m_infoMenu;
+    // The rename spends a card at every request: held until the player's data update answers it.
+    PaidPressGate m_renameGate{this, "profile rename"};
 
 private:
     ~PlayerInformationUIView() override;

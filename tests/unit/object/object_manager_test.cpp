@@ -1,8 +1,11 @@
 // Object manager and players: filing and finding, the hero container's bounds, swaps and talent searches.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "DataPool.h"
 #include "Item.h"
+#include "ItemStone.h"
 #include "ModelFixtures.h"
 #include "ObjectHero.h"
 #include "ObjectManager.h"
@@ -160,6 +163,43 @@ TEST_F(ObjectManagerTest, TalentSearch) {
     EXPECT_TRUE(self.HeroIsBattle(twin, EN_HUMAN_MATRIX_FRIEND));
     EXPECT_FALSE(self.HeroIsBattle(twin, EN_HUMAN_MATRIX_BATTLE));
     EXPECT_FALSE(self.HeroIsBattle(nullptr, EN_HUMAN_MATRIX_FRIEND));
+}
+
+
+// Rune pictures for screens that only show what a rune looks like.
+class RuneTemplateTest : public ModelTest {
+protected:
+    static constexpr int kFrost = 13020002;
+    void AddRows(testenv::ModelTables& tables) override {
+        tables.Row(testenv::kRuneTable, {{0, std::to_string(kFrost)}, {1, "Frost"}, {3, "rune_frost.png"}});
+    }
+};
+
+TEST_F(RuneTemplateTest, OneRunePerTableIdOutsideThePlayersItems) {
+    ObjectManager& objects = Objects();
+    EXPECT_EQ(objects.FindRuneTemplate(kFrost), nullptr) << "made on first use";
+    ItemStone* frost = objects.CreateRuneTemplate(kFrost);
+    ASSERT_NE(frost, nullptr);
+    EXPECT_EQ(frost->GetName(), "Frost");
+    EXPECT_EQ(frost->GetIcon(), "rune_frost.png");
+    EXPECT_EQ(frost->GetTableId(), kFrost);
+    EXPECT_EQ(objects.FindRuneTemplate(kFrost), frost);
+
+    const int before = objects.CreateItem(testenv::kFixturePotion, X_GUID(1))->GetItemIndex();
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(objects.CreateRuneTemplate(kFrost), frost);
+    EXPECT_EQ(objects.CreateItem(testenv::kFixturePotion, X_GUID(1))->GetItemIndex(), before + 1)
+        << "the templates take no item index";
+    EXPECT_EQ(objects.FindItem(frost->GetGUID()), nullptr) << "not among the player's items";
+
+    ItemStone* ember = objects.CreateRuneTemplate(testenv::kFixtureRune);
+    ASSERT_NE(ember, nullptr);
+    EXPECT_NE(ember, frost);
+    EXPECT_EQ(ember->GetName(), "Ember");
+    for (int notRune : {int{testenv::kFixturePotion}, int{testenv::kFixtureSword}, 0, -13010001})
+        EXPECT_EQ(objects.CreateRuneTemplate(notRune), nullptr) << notRune;
+
+    objects.Release();  // ASan and LeakSanitizer: each template freed once
+    EXPECT_EQ(objects.FindRuneTemplate(kFrost), nullptr);
 }
 
 }  // namespace
