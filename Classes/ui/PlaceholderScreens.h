@@ -8,10 +8,6 @@ class SecretStoreUI final : public PlaceholderUI {
 public:
     SecretStoreUI() : PlaceholderUI(8) {}
 };
-class BagOwnUI final : public PlaceholderUI {
-public:
-    BagOwnUI() : PlaceholderUI(9) {}
-};
 class HeroToUpgradeUI final : public PlaceholderUI {
 public:
     HeroToUpgradeUI() : PlaceholderUI(10) {}
@@ -127,18 +123,6 @@ public:
 class HeroReplaceUI final : public PlaceholderUI {
 public:
     HeroReplaceUI() : PlaceholderUI(50) {}
-};
-class BagUI final : public PlaceholderUI {
-public:
-    BagUI() : PlaceholderUI(51) {}
-};
-class EquipmentCellUI final : public PlaceholderUI {
-public:
-    EquipmentCellUI() : PlaceholderUI(52) {}
-};
-class EquipmentTujianUI final : public PlaceholderUI {
-public:
-    EquipmentTujianUI() : PlaceholderUI(53) {}
 };
 class niuDanUI final : public PlaceholderUI {
 public:

@@ -29,6 +29,10 @@
 #include "main/UserUpgradeUIView.h"
 #include "campaign/LevelListUIView.h"
 #include "campaign/leveSceneUIView.h"
+#include "item/BagOwnUIView.h"
+#include "item/BagUIView.h"
+#include "item/EquipmentCellUIView.h"
+#include "item/EquipmentTujianUIView.h"
 #include "system/Console.h"
 
 namespace {

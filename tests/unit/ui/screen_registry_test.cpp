@@ -47,15 +47,15 @@ TEST_F(RegistryTest, MutualExclusionFollowsTheTable) {
         // Group 2's row has 1 for group 9: refused, and nothing is hidden.
         {"cell 1 refuses", {"BattleFieldUI", "RankListUI"}, {"BattleFieldUI"}},
         // Group 3's row has 2 for group 1: both of them go, the handler too.
-        {"cell 2 hides the group", {"SmallFriendUI", "BagUI", "MailUI"}, {"MailUI"}},
+        {"cell 2 hides the group", {"SmallFriendUI", "ActivityQiYuZeiUI", "MailUI"}, {"MailUI"}},
         // Group 1 stands side by side; group 2 (own cell 0) is exclusive.
-        {"own -1 side by side", {"SmallFriendUI", "BagUI"}, {"SmallFriendUI", "BagUI"}},
+        {"own -1 side by side", {"SmallFriendUI", "ActivityQiYuZeiUI"}, {"SmallFriendUI", "ActivityQiYuZeiUI"}},
         {"own 0 exclusive", {"RankListUI", "HeroInfoUI"}, {"HeroInfoUI"}},
         {"other groups stay", {"taskInfoUI", "HeroInfoUI"}, {"taskInfoUI", "HeroInfoUI"}},
         // Group 10 takes part in no rule: never refused, hides nothing.
         {"group 10", {"BattleFieldUI", "MasterClientRuleUI"}, {"BattleFieldUI", "MasterClientRuleUI"}},
         // Group 4 has no row: never opens.
-        {"no row", {"taskInfoUI", "EquipmentTujianUI"}, {"taskInfoUI"}},
+        {"no row", {"taskInfoUI", "FactionOptionMemberUI"}, {"taskInfoUI"}},
     };
     for (const Case& c : cases) {
         Enter(SceneManger::SCENE_STATUS_MAIN);  // starts with nothing shown
@@ -260,6 +260,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {5, "loginUi"},
                                               {6, "MainPageUI"},
                                               {7, "BattleFieldUI"},
+                                              {9, "BagOwnUI"},
                                               {15, "SettingUI"},
                                               {16, "PlayerPhotoSetUI"},
                                               {17, "LevelListUI"},
@@ -271,7 +272,10 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {30, "UpdataUi"},
                                               {33, "placardUI"},
                                               {34, "VIPPrivilegeUI"},
-                                              {48, "leveSceneUI"}};
+                                              {48, "leveSceneUI"},
+                                              {51, "BagUI"},
+                                              {52, "EquipmentCellUI"},
+                                              {53, "EquipmentTujianUI"}};
     ASSERT_EQ(screens.size() + built.size(), static_cast<std::size_t>(UISystem::kControllerCount));
     for (const auto& [number, name] : built) EXPECT_EQ(ClassOf(all[number - 1].get()), name);
     std::set<std::string> classes;
