@@ -76,23 +76,23 @@ BuiltRow BuildItemRow(stage::Node& row, Item& item, const RowLook& look, const s
     GameHelper::addStarToHeroOrItem(&row, {0.7f * w, look.starsY * h}, quality, 0);
 
     stage::MenuButton* previous = nullptr;
-    for (const RowButton& spec : buttons) {
-        stage::MenuButton* button = campaignui::ButtonFrom(spec.normal, spec.selected);
+    for (const RowButton& wanted : buttons) {
+        stage::MenuButton* button = campaignui::ButtonFrom(wanted.normal, wanted.selected);
         if (!button) continue;
-        stage::Point at = spec.at;
-        if (spec.besidePrevious && previous)
+        stage::Point at = wanted.at;
+        if (wanted.besidePrevious && previous)
             at = {previous->Position().x + previous->ContentSize().width * previous->ScaleX(),
                   previous->Position().y};
         button->SetPosition(at);
-        button->SetScale(spec.scale);
+        button->SetScale(wanted.scale);
         button->SetUserData(&item);
-        button->SetTag(spec.tag);
-        button->SetSelectorName(spec.selector);
-        button->SetHandler(spec.handler);
-        button->SetVisible(spec.visible);
+        button->SetTag(wanted.tag);
+        button->SetSelectorName(wanted.selector);
+        button->SetHandler(wanted.handler);
+        button->SetVisible(wanted.visible);
         built.menu->AddChild(button);
-        stage::TextLabel* caption = Label(spec.caption, 24, at);
-        caption->SetVisible(spec.visible);
+        stage::TextLabel* caption = Label(wanted.caption, 24, at);
+        caption->SetVisible(wanted.visible);
         row.AddChild(caption, kCaptionZ);
         built.buttons.push_back(button);
         built.captions.push_back(caption);

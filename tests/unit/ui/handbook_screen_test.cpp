@@ -126,7 +126,7 @@ TEST_F(HandbookScreenTest, AHeroTapOpensItsPreview) {
     ASSERT_EQ(icons.size(), 1u);
     Pool().selectHero = nullptr;
     testenv::PushedEvents pushed;
-    view->onHeroPressed(icons[0]);
+    ASSERT_TRUE(m_driver.TapNode(icons[0]));
     EXPECT_TRUE(pushed.Has(GAME_EVENT_HEROINFO_SHOW));
     ASSERT_NE(Pool().selectHero, nullptr);
     EXPECT_EQ(Pool().selectHero, Pool().getObjectManager()->FindFakeHero(kFirstHero)) << "the preview hero";

@@ -170,7 +170,8 @@ TEST_F(MainPageTest, EverySelectorWritesAsksAndOpens) {
          [] { EXPECT_EQ(SecretStoreUIView::s_beginType, 3); }},
         {"onButtonZLSC", {GAME_EVENT_POWER_STORE_SHOW}, {}, "ge_btn_common", nothing},
         {"onButtonBB", {}, {}, "ge_btn_sel", nothing},
-        {"onButtonCK", {GAME_EVENT_BAGOWN_SHOW}, {}, "ge_btn_common", nothing},
+        // The bag opens when its event runs and clears its own notice then, not in this row.
+        {"onButtonCK", {GAME_EVENT_BAGOWN_SHOW}, {}, "ge_btn_common", [this] { FramesOf([] {}); }},
         {"onButtonJL",
          {GAME_EVENT_HEROREPLACE_SHOW},
          {clear},
