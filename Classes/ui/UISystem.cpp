@@ -29,6 +29,9 @@
 #include "main/UserUpgradeUIView.h"
 #include "campaign/LevelListUIView.h"
 #include "campaign/leveSceneUIView.h"
+#include "item/EquipStrengUIView.h"
+#include "item/EquipmentListUIView.h"
+#include "item/EquipmentRefineUIView.h"
 #include "system/Console.h"
 
 namespace {

@@ -271,6 +271,9 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {30, "UpdataUi"},
                                               {33, "placardUI"},
                                               {34, "VIPPrivilegeUI"},
+                                              {36, "EquipStrengUi"},
+                                              {37, "EquipmentRefineUI"},
+                                              {38, "EquipmentListUI"},
                                               {48, "leveSceneUI"}};
     ASSERT_EQ(screens.size() + built.size(), static_cast<std::size_t>(UISystem::kControllerCount));
     for (const auto& [number, name] : built) EXPECT_EQ(ClassOf(all[number - 1].get()), name);
