@@ -6,6 +6,7 @@
 #include "GameEventDefine.h"
 #include "ItemData.h"
 #include "ItemEquip.h"
+#include "LoadPvrCczImage.h"
 #include "OwnPlayer.h"
 #include "PlayerData.h"
 #include "SelfBagData.h"
@@ -97,9 +98,9 @@ stage::MenuButton* ButtonFrom(const std::string& normal, const std::string& sele
     return button ? button : stage::MenuButton::CreateFromFiles(normal, selected);
 }
 
-stage::Sprite* SpriteFrom(const std::string& name) {
-    stage::Sprite* sprite = stage::Sprite::CreateFromFrameName(name);
-    return sprite ? sprite : stage::Sprite::CreateFromFile(name);
+stage::Sprite* GoldPicture() {
+    LoadPvrCczImage* pictures = LoadPvrCczImage::GetSingletonPtr();
+    return pictures ? pictures->CreateSprite("ZV_MStatusSp_Gold.png") : nullptr;
 }
 
 std::vector<ItemEquip*> BagPieces() {

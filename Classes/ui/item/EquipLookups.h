@@ -36,9 +36,10 @@ std::string UiText(int id);
 void Click(int effect = 0);
 stage::Size Window();
 
-// Frames from the loaded sheets when there are any, else the picture files.
+// A button of the loaded sheets' frames when there are any, else of the picture files.
 stage::MenuButton* ButtonFrom(const std::string& normal, const std::string& selected);
-stage::Sprite* SpriteFrom(const std::string& name);
+// The gold picture of the costs.
+stage::Sprite* GoldPicture();
 
 // The pieces of the equipment container in slot order, empty slots left out.
 std::vector<ItemEquip*> BagPieces();

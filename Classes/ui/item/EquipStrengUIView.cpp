@@ -167,7 +167,7 @@ void EquipStrengUIView::onDataUpdate(bool rebuild) {
             AddChild(m_icon.Get());
         }
         if (m_goldIcon) m_goldIcon->RemoveFromParent(true);
-        m_goldIcon = equipui::SpriteFrom("ZV_MStatusSp_Gold.png");
+        m_goldIcon = equipui::GoldPicture();
         if (m_goldIcon && m_heroEvolveNode) {
             if (m_goldSp) m_goldIcon->SetPosition(m_goldSp->Position());
             m_heroEvolveNode->AddChild(m_goldIcon.Get(), m_goldSp ? m_goldSp->LocalZ() + 1 : 1);

@@ -335,7 +335,7 @@ void EquipmentRefineUIView::updateBaseRefine(int target) {
 void EquipmentRefineUIView::updateEquipIcon() {
     const ItemEquip* piece = selectedPiece();
     if (!piece || !m_iconNode) return;
-    if (stage::Sprite* gold = equipui::SpriteFrom("ZV_MStatusSp_Gold.png")) {
+    if (stage::Sprite* gold = equipui::GoldPicture()) {
         if (m_comsumeGoldIcon) gold->SetPosition(m_comsumeGoldIcon->Position());
         m_iconNode->AddChild(gold);
     }

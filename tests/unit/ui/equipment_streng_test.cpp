@@ -97,6 +97,25 @@ TEST_F(EquipStrengTest, ThePressesCheckGoldAndTheLevelCapFirst) {
     }
 }
 
+TEST_F(EquipStrengTest, TheCostTurnsRedBelowTheFormulaAtTheNextLevel) {
+    struct Case {
+        int star;  // the next level n = star + 1 is judged: int(0.02n^4 - 0.5n^3 + 12n^2 - 20n + 25)
+        int gold;
+        bool red;
+    };
+    for (const Case& c : {Case{0, 16, false}, Case{0, 15, true}, Case{5, 254, false}, Case{5, 253, true}}) {
+        SCOPED_TRACE(testing::Message() << c.star << " " << c.gold);
+        itemtest::ResetBag(EM_ITEM_CONTAINER_EQUIP, 0);
+        Pool().selectEquip = Piece(kHelm, 0, c.star);
+        SetPlayer(c.gold);
+        EquipStrengUIView* view = Open();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(Text(view->m_goldTxtNum.Get()), std::to_string(Pool().selectEquip->GetstrengPayNum(-1)));
+        const stage::Color3 colour = view->m_goldTxtNum->Color();
+        EXPECT_EQ(colour.r == 225 && colour.g == 0 && colour.b == 0, c.red);
+    }
+}
+
 TEST_F(EquipStrengTest, AnAnswerPlaysItsStepsBackOneByOne) {
     ItemEquip* piece = Piece(kHelm, 0, 11);
     SetPlayer(1000000);
