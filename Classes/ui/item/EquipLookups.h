@@ -23,7 +23,6 @@ namespace equipui {
 
 constexpr const char* kFont = "Microsoft YaHei";
 constexpr int kAttributeTable = 6;  // "AttributeData.tab": name in column 1, percent flag in column 2
-constexpr int kEquipContainer = 1;
 
 // Null while the data pool or the player is not there.
 DataPool* Pool();
