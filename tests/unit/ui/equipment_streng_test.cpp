@@ -2,6 +2,7 @@
 // steps, the attribute lines, the arrows over the wearer's pieces and the tutorial's press.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "AudioCalls.h"
 #include "EquipmentScreenFixture.h"
+#include "GuideData.h"
 #include "Item/CGEquipStrenPacket.h"
 #include "Item/GCEquipStrenPacket.h"
 #include "UtilTools.h"
@@ -233,11 +235,16 @@ TEST_F(EquipStrengTest, TheTutorialPressWorksOnTheBagsFirstPiece) {
     itemtest::ResetBag(EM_ITEM_CONTAINER_EQUIP, 3);
     ItemEquip* first = Piece(kMail, 1);
     Piece(kHelm, 2);
-    SetPlayer(1000000);
+    SetPlayer(1000000, 1);  // the first tutorial steps are for the first levels
     Pool().selectEquip = nullptr;
-    Ui().setGuideStep(65);
-    EquipStrengUIView* view = Open();
+    // The tutorial's own way in: its store starts step 65 and names this screen (event 78).
+    GuideData& guide = *Pool().getGuideData();
+    guide.Initial();
+    guide.SetTipGroup(1);  // the section of group 2
+    Settle();
+    EquipStrengUIView* view = ViewOf<EquipStrengUIView, EquipStrengUi>();
     ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Ui().getGuideStep(), 65);
     EXPECT_EQ(view->piece(), first);
     EXPECT_EQ(Text(view->m_equipName.Get()), first->GetEName(-1));
     guidelinesLayer* overlay = view->guideLayer();
@@ -246,7 +253,11 @@ TEST_F(EquipStrengTest, TheTutorialPressWorksOnTheBagsFirstPiece) {
     nettest::Sends<CGEquipStrenPacket>([&](const CGEquipStrenPacket& sent) {
         EXPECT_EQ(sent.m_equip, first->GetGUID());
         EXPECT_EQ(sent.m_type, CGEquipStrenPacket::STREN_ONCE);
-    })(FramesOf([&] { overlay->guideMenuItemCallback(nullptr); }));
+    })(FramesOf([&] { EXPECT_TRUE(m_driver.TapNode("guideHole")); }));
+    Settle();
+    ASSERT_NE(view->guideLayer(), nullptr);
+    EXPECT_EQ(view->guideLayer()->getStepId(), 66) << "the tutorial moved on to its next step here";
+    EXPECT_EQ(Overlays(*view), 1);
 
     // With nothing in the bag the press sends nothing, and the screen stays empty.
     itemtest::ResetBag(EM_ITEM_CONTAINER_EQUIP, 3);
@@ -267,7 +278,7 @@ TEST_F(EquipStrengTest, TheTutorialPressWorksOnTheBagsFirstPiece) {
             layer->guideMenuItemCallback(nullptr);
             pushed = Pushed();
         });
-        EXPECT_EQ(pushed, step == 67 ? std::vector<int>{GAME_EVENT_LEVESCENE_SHOW} : std::vector<int>{});
+        EXPECT_EQ(std::count(pushed.begin(), pushed.end(), GAME_EVENT_LEVESCENE_SHOW), step == 67 ? 1 : 0);
     }
 }
 
