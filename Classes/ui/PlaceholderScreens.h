@@ -68,18 +68,6 @@ class giftDetailUI final : public PlaceholderUI {
 public:
     giftDetailUI() : PlaceholderUI(35) {}
 };
-class EquipStrengUi final : public PlaceholderUI {
-public:
-    EquipStrengUi() : PlaceholderUI(36) {}
-};
-class EquipmentRefineUI final : public PlaceholderUI {
-public:
-    EquipmentRefineUI() : PlaceholderUI(37) {}
-};
-class EquipmentListUI final : public PlaceholderUI {
-public:
-    EquipmentListUI() : PlaceholderUI(38) {}
-};
 class OtherHeroInfoUI final : public PlaceholderUI {
 public:
     OtherHeroInfoUI() : PlaceholderUI(39) {}

@@ -31,7 +31,10 @@
 #include "campaign/leveSceneUIView.h"
 #include "item/BagOwnUIView.h"
 #include "item/BagUIView.h"
+#include "item/EquipStrengUIView.h"
 #include "item/EquipmentCellUIView.h"
+#include "item/EquipmentListUIView.h"
+#include "item/EquipmentRefineUIView.h"
 #include "item/EquipmentTujianUIView.h"
 #include "system/Console.h"
 

@@ -30,7 +30,7 @@ ObjectManager& Objects() {
 }  // namespace
 
 void ResetBag(EM_ITEM_CONTAINER_TYPE container, unsigned size) {
-    Bag().ClearBag(container, false);
+    Bag().ClearBag(container, true);
     Bag().SetBagSize(container, size);
 }
 

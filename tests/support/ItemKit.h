@@ -27,7 +27,8 @@ constexpr int kLangUITable = 22;
 constexpr int kMutexTable = 13;
 constexpr int kAttributeTable = 6;
 
-// Empties the container (the items stay with the manager) and gives it `size` slots.
+// Empties the container and gives it `size` slots; its items leave the manager's look-ups (parked
+// until log-off), so a later item may take one of their GUIDs.
 void ResetBag(EM_ITEM_CONTAINER_TYPE container, unsigned size);
 // An item of the table id made by the manager under the GUID and laid into the bag slot, the container
 // grown to hold it; null when the manager made none (no row of any item table).

@@ -15,6 +15,7 @@
 #include "TableRow.h"
 #include "TextFormat.h"
 #include "UtilTools.h"
+#include "item/EquipLookups.h"
 #include "stage/NineSlice.h"
 #include "stage/Skeleton.h"
 #include "stage/Sprite.h"
@@ -25,8 +26,8 @@
 namespace {
 
 constexpr int kEquipTable = 5;
-constexpr int kAttributeTable = 6;
 constexpr int kSuitTable = 55;
+constexpr int kNatureWidth = 5;  // the attribute text's number width here
 constexpr const char* kFont = "Microsoft YaHei";
 constexpr stage::Color3 kBlue{30, 144, 255};
 constexpr stage::Color3 kGold{255, 215, 0};
@@ -109,25 +110,10 @@ void EquipInfoView::getVectorFromEquipSuitTable(const DBRecord& row, int pieces,
 void EquipInfoView::getStrengthenQuality(const ItemEquip* equip, std::string& out) {
     out.clear();
     if (!equip) return;
-    if (const std::int64_t hp = equip->getTHpP(); hp > 0)
-        out += UiText(10601) + TextFormat::Format("%-5lld", static_cast<long long>(hp));
-    if (const std::int64_t attack = equip->getTAttackP(); attack > 0)
-        out += UiText(10600) + TextFormat::Format("%-5lld", static_cast<long long>(attack));
-    if (const std::int64_t defence = equip->getTDefenseP(); defence > 0)
-        out += UiText(11011) + TextFormat::Format("%-5d", static_cast<int>(defence));
-    if (const std::int64_t mp = equip->getTMpP(); mp > 0)
-        out += UiText(11012) + TextFormat::Format("%-5d", static_cast<int>(mp));
-    const DataBase* attributes = TableByIndex(kAttributeTable);
-    if (!attributes) return;
+    for (const std::string& entry : equipui::NatureEntries(equip, 1, kNatureWidth)) out += entry;
+    if (!TableByIndex(equipui::kAttributeTable)) return;
     out += "\n";
-    const DBRecord row = equip->GetTableData();
-    for (int pair = 0; pair < 4; ++pair) {
-        const int id = row.GetInt(12 + 2 * pair, -1);
-        if (id < 0) continue;
-        const DBRecord attribute = attributes->GetRecordByIndexKey(id);
-        if (!attribute) continue;
-        out += TextFormat::Format("%s:%-5d", attribute.GetText(1, ""), row.GetInt(13 + 2 * pair, 0));
-    }
+    for (const std::string& entry : equipui::NatureEntries(equip, 0, kNatureWidth)) out += entry;
 }
 
 bool EquipInfoView::init(ItemEquip* equip) {
