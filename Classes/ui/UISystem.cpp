@@ -29,6 +29,9 @@
 #include "main/UserUpgradeUIView.h"
 #include "campaign/LevelListUIView.h"
 #include "campaign/leveSceneUIView.h"
+#include "hero/MagicBookGateUIView.h"
+#include "hero/MagicBookMainUIView.h"
+#include "hero/MagicBookSelListUIView.h"
 #include "system/Console.h"
 
 namespace {
