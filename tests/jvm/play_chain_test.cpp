@@ -160,7 +160,8 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
         bool shots;
         const char* stages;  // the level list's line on the fought stage after the fight
         bool lastStage;      // the chapter's last stage: its story first, then the next chapter opens
-        std::vector<std::string> book;  // the magic book road's lines on its slot
+        int bookSlot;                   // the slot the magic book road fills
+        std::vector<std::string> book;  // the magic book road's lines on that slot after its give-up
     };
     const Case cases[] = {
         {"a new account",
@@ -169,6 +170,7 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
          true,
          "play: stage 1001 status 2 with 3 stars; stage 1002 status 1",
          false,
+         1,
          {"play: book 1 slot 1 level 0 to 1", "play: tapping the slot's small chest at ",
           "play: book 1 slot 1 small chest taken"}},
         {"the role made by the first run, on the same installation",
@@ -177,6 +179,7 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
          false,
          "play: stage 1002 status 2 with 3 stars; stage 1003 status 1",
          false,
+         1,
          {"play: book 1 slot 1 level 1 to 2", "play: book 1 slot 1 small chest already taken"}},
         {"the third run: chapter 1's last stage",
          {40},
@@ -184,7 +187,8 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
          false,
          "play: stage 1003 status 2 with 3 stars; the chapter's last stage",
          true,
-         {"play: tapping book 1 slot 2 at ", "play: book 1 slot 2 level 0 to 1",
+         2,
+         {"play: book 1 slot 2 level 0 to 1",
           "play: tapping the slot's small chest at ", "play: book 1 slot 2 small chest taken"}},
     };
     // One installation for both runs: its storage and settings folders stay.
@@ -258,8 +262,10 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
         // give-up, the slot's chest, and the two closes back to the main page.
         road.insert(road.end(), {"play: tapping the navigation bar's home at ", "play: tapping the main page's book at ",
                                  "play: the book chooser shows after ", "play: tapping the book chooser's entry at ",
-                                 "play: book 1 shows after ", "play: tapping the slot's add at ",
-                                 "play: the hero choice shows after ", "play: tapping the hero choice's select at ",
+                                 "play: book 1 shows after "});
+        // The first slot is selected as the book opens; a later one is tapped first.
+        if (c.bookSlot > 1) road.push_back("play: tapping book 1 slot " + std::to_string(c.bookSlot) + " at ");
+        road.insert(road.end(), {"play: tapping the slot's add at ", "play: the hero choice shows after ", "play: tapping the hero choice's select at ",
                                  "play: book 1 shows the chosen hero after ", "play: tapping the book's give-up at "});
         road.insert(road.end(), c.book.begin(), c.book.end());
         road.insert(road.end(), {"play: tapping the book's close at ", "play: tapping the book chooser's close at ",
