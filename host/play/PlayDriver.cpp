@@ -1,5 +1,5 @@
-// The desktop play mode's driver: the entry and campaign roads played without a player, and the native
-// that starts it.
+// The desktop play mode's driver: the entry, campaign and magic book roads played without a player, and
+// the native that starts it.
 #include "PlayDriver.h"
 
 #include <jni.h>
@@ -12,6 +12,7 @@
 #include "DataPool.h"
 #include "DynamicLoadingUI.h"
 #include "EventSystem.h"
+#include "MagicBook/MagicBookRecords.h"
 #include "MainGame.h"
 #include "ModalDialogView.h"
 #include "SceneManger.h"
@@ -19,7 +20,6 @@
 #include "UI.h"
 #include "UISystem.h"
 #include "campaign/leveSceneUIView.h"
-#include "MagicBook/MagicBookRecords.h"
 #include "element/DialogLayer.h"
 #include "entry/placardUIView.h"
 #include "hero/MagicBookLookups.h"
@@ -583,8 +583,8 @@ void PlayDriver::WalkBooks(double now) {
                 Stalled(false, now, "the small chest's request brought no record with the chest taken");
                 return;
             }
-            m_bookTapped = TapWhenShown(ShownButtonCalling(kSmallChestSelector, book), "the slot's small chest",
-                                        "tap-book-chest.png", now);
+            m_bookTapped = TapWhenShown(ShownButtonCalling(kSmallChestSelector, book),
+                                        "the slot's small chest", "tap-book-chest.png", now);
             m_roadTaps += m_bookTapped;
             return;
         }
@@ -596,7 +596,8 @@ void PlayDriver::WalkBooks(double now) {
                 what = "the book chooser's close";
             }
             if (top) {
-                m_roadTaps += TapWhenShown(ButtonCalling(kBookCloseSelector, top), what, "tap-book-close.png", now);
+                m_roadTaps +=
+                    TapWhenShown(ButtonCalling(kBookCloseSelector, top), what, "tap-book-close.png", now);
                 return;
             }
             if (ShownView(kMainPageLayout)) Advance(Road::Done, "the magic book road is walked");

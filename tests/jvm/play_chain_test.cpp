@@ -260,13 +260,17 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
         // The magic book: the bar's home, the main page's book button, the chooser's entry into book 1
         // once its record came, the first slot a free hero can fill, its add, the hero choice, the
         // give-up, the slot's chest, and the two closes back to the main page.
-        road.insert(road.end(), {"play: tapping the navigation bar's home at ", "play: tapping the main page's book at ",
-                                 "play: the book chooser shows after ", "play: tapping the book chooser's entry at ",
-                                 "play: book 1 shows after "});
+        road.insert(road.end(), {"play: tapping the navigation bar's home at ",
+                                 "play: tapping the main page's book at ",
+                                 "play: the book chooser shows after ",
+                                 "play: tapping the book chooser's entry at ", "play: book 1 shows after "});
         // The first slot is selected as the book opens; a later one is tapped first.
-        if (c.bookSlot > 1) road.push_back("play: tapping book 1 slot " + std::to_string(c.bookSlot) + " at ");
-        road.insert(road.end(), {"play: tapping the slot's add at ", "play: the hero choice shows after ", "play: tapping the hero choice's select at ",
-                                 "play: book 1 shows the chosen hero after ", "play: tapping the book's give-up at "});
+        if (c.bookSlot > 1)
+            road.push_back("play: tapping book 1 slot " + std::to_string(c.bookSlot) + " at ");
+        road.insert(road.end(), {"play: tapping the slot's add at ", "play: the hero choice shows after ",
+                                 "play: tapping the hero choice's select at ",
+                                 "play: book 1 shows the chosen hero after ",
+                                 "play: tapping the book's give-up at "});
         road.insert(road.end(), c.book.begin(), c.book.end());
         road.insert(road.end(), {"play: tapping the book's close at ", "play: tapping the book chooser's close at ",
                                  "play: the magic book road is walked after ",

@@ -84,17 +84,28 @@ protected:
             for (int cell = 1; cell <= 10; ++cell) row[cell] = "0";
             m_tables.Row(kMutexTable, row);
         }
-        const std::pair<int, const char*> uiTexts[] = {
-            {26000, "Magic books"},  {26001, "Bonus %d and %d"}, {26002, "This book is closed"},
-            {26003, "Opens at level %d"}, {26004, "No chest yet"}, {26005, "Level %d needed"},
-            {26006, "Give heroes to the book"}, {26007, "Chest of %d"}, {26008, "Choose a hero"},
-            {26009, "Chest not earned"}, {26010, "Chest already opened"}, {26101, "Attack +%d"},
-            {26102, "HP +%d"}, {26201, "Attack %lld"}, {26202, "HP %lld"}, {26203, "Armor %d"},
-            {11008, "Select"}};
+        const std::pair<int, const char*> uiTexts[] = {{26000, "Magic books"},
+                                                       {26001, "Bonus %d and %d"},
+                                                       {26002, "This book is closed"},
+                                                       {26003, "Opens at level %d"},
+                                                       {26004, "No chest yet"},
+                                                       {26005, "Level %d needed"},
+                                                       {26006, "Give heroes to the book"},
+                                                       {26007, "Chest of %d"},
+                                                       {26008, "Choose a hero"},
+                                                       {26009, "Chest not earned"},
+                                                       {26010, "Chest already opened"},
+                                                       {26101, "Attack +%d"},
+                                                       {26102, "HP +%d"},
+                                                       {26201, "Attack %lld"},
+                                                       {26202, "HP %lld"},
+                                                       {26203, "Armor %d"},
+                                                       {11008, "Select"}};
         for (const auto& [id, text] : uiTexts)
             m_tables.Row(kLangUITable, {{0, std::to_string(id)}, {1, text}, {2, "1"}});
         m_tables.Row(testenv::kLangTable, {{0, "2259"}, {1, "Nothing to take"}, {2, "1"}});
-        m_tables.Row(kBookTable, {{0, "1"}, {1, "1"}, {2, "10"}, {4, "500"}, {5, "20"}, {6, "30"}, {7, "Book of Ash"}});
+        m_tables.Row(kBookTable,
+                     {{0, "1"}, {1, "1"}, {2, "10"}, {4, "500"}, {5, "20"}, {6, "30"}, {7, "Book of Ash"}});
         m_tables.Row(kBookTable, {{0, "2"}, {1, "1"}, {2, "40"}, {5, "2"}, {6, "3"}, {7, "Book of Oak"}});
         m_tables.Row(kBookTable, {{0, "3"}, {1, "0"}, {2, "1"}, {7, "Book of Salt"}});
         AddSlots(1, 7);
@@ -159,8 +170,8 @@ protected:
 
     // A hero of the table id at the next place of container 0.
     ObjectHero* FreeHero(std::uint64_t guid, int tableId, std::int64_t fight = 0, std::uint32_t status = 0) {
-        auto* hero = static_cast<ObjectHero*>(
-            Pool().getObjectManager()->CreateObject(OBJECT_TYPE_HERO, X_GUID(guid)));
+        auto* hero =
+            static_cast<ObjectHero*>(Pool().getObjectManager()->CreateObject(OBJECT_TYPE_HERO, X_GUID(guid)));
         hero->SetTableID(tableId);
         hero->setNewHeroFightValue(fight);
         hero->SetStatus(status);

@@ -69,7 +69,8 @@ void BookAnswers::GiveUp(const CGMagicBookPacket& ask, Connection& connection) {
         gone.m_count = 1;
         gone.m_heroes[0].m_hero = ask.m_item;
         connection.Send(gone);
-        connection.Note("slot " + std::to_string(slot.key) + " filled to level " + std::to_string(state.level));
+        connection.Note("slot " + std::to_string(slot.key) + " filled to level " +
+                        std::to_string(state.level));
         return;
     }
     connection.Note("no slot of book 1 takes that hero now");

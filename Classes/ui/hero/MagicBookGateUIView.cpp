@@ -105,7 +105,8 @@ void MagicBookGateUIView::setBookState(int book) {
         mLimitLB->SetVisible(true);
     }
     if (row && mDescLB)
-        mDescLB->SetText(UiFormat(kDescText, row.GetInt(kBookDescFirstCell, 0), row.GetInt(kBookDescSecondCell, 0)));
+        mDescLB->SetText(
+            UiFormat(kDescText, row.GetInt(kBookDescFirstCell, 0), row.GetInt(kBookDescSecondCell, 0)));
     const MagicBooks* state = BookState(chosen);
     if (mBookBTNChest) mBookBTNChest->SetEnabled(!(state && state->m_bookValue == kChestTaken));
     showProgress();

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "GameHelper.h"
 #include "EventSystem.h"
-#include "GameLog.h"
+#include "GameHelper.h"
 #include "GlobalData.h"
 #include "MagicBook/MagicBookRecords.h"
+#include "MenuEx.h"
 #include "ObjectHero.h"
 #include "SendPacket.h"
 #include "TextFormat.h"
@@ -16,8 +16,6 @@
 #include "campaign/CampaignLookups.h"
 #include "hero/MagicBookLookups.h"
 #include "hero/MagicBookSelListUIView.h"
-#include "MenuEx.h"
-#include "stage/Stage.h"
 #include "system/Console.h"
 
 using namespace magicbook;
@@ -106,7 +104,8 @@ void MagicBookMainUIView::LayoutLoaded() {
     }
     ShowPicture(mBookSP.Get(), TextFormat::Format("ZV_MagicBook_mid%d.png", book));
     const std::string chestOpen = TextFormat::Format("ZV_MagicBook_chest%d_open.png", book);
-    SetButtonPictures(mChestBTN.Get(), TextFormat::Format("ZV_MagicBook_chest%d.png", book), chestOpen, chestOpen);
+    SetButtonPictures(mChestBTN.Get(), TextFormat::Format("ZV_MagicBook_chest%d.png", book), chestOpen,
+                      chestOpen);
     onDataUpdate(true);
 }
 
@@ -195,7 +194,8 @@ void MagicBookMainUIView::setViewLine(stage::TableCell* cell, int row) {
             }
         }
 
-        stage::MenuButton* button = stage::MenuButton::Create(Picture(frame), Picture(frameLight), Picture(frameLight));
+        stage::MenuButton* button =
+            stage::MenuButton::Create(Picture(frame), Picture(frameLight), Picture(frameLight));
         button->SetPosition(at);
         button->SetTag(kSlotTagBase + i);
         button->SetUserData(reinterpret_cast<void*>(static_cast<std::intptr_t>(key)));
@@ -248,12 +248,14 @@ void MagicBookMainUIView::setButtonSelect(stage::MenuButton* button) {
         for (stage::TextLabel* label : {mAttrType1LB[k].Get(), mAttrType2LB[k].Get(), mNameLB[k].Get()})
             if (label) GameHelper::setFontColor(label, book + 1);
     }
-    if (mNameChestLB) mNameChestLB->SetText(UiFormat(kChestCaptionText, BookRow(book).GetInt(kBookChestValueCell, 0)));
+    if (mNameChestLB)
+        mNameChestLB->SetText(UiFormat(kChestCaptionText, BookRow(book).GetInt(kBookChestValueCell, 0)));
 
     for (int k = 0; k < kLevels; ++k) {
         if (mHeroSP[k]) mHeroSP[k]->SetOpacity(kDimmed);
-        for (stage::Node* widget : {static_cast<stage::Node*>(mAddBTN[k].Get()), static_cast<stage::Node*>(mDoneSP[k].Get()),
-                                    static_cast<stage::Node*>(mDecomposeBTN[k].Get())})
+        for (stage::Node* widget :
+             {static_cast<stage::Node*>(mAddBTN[k].Get()), static_cast<stage::Node*>(mDoneSP[k].Get()),
+              static_cast<stage::Node*>(mDecomposeBTN[k].Get())})
             if (widget) widget->SetVisible(false);
         if (mNameLB[k]) mNameLB[k]->SetVisible(true);
     }

@@ -2,10 +2,9 @@
 #include "hero/MagicBookSelListUIView.h"
 
 #include <algorithm>
-#include <cstdint>
 
-#include "GameHelper.h"
 #include "EventSystem.h"
+#include "GameHelper.h"
 #include "GameLog.h"
 #include "MenuEx.h"
 #include "ObjectHero.h"
@@ -60,19 +59,45 @@ void MagicBookSelListUIView::LayoutLoaded() {
 void MagicBookSelListUIView::setAttrStr(std::string& text, int type, const ObjectHero& hero) {
     const char* pattern = UtilTools::GET_TEXT_FROM_LANG(kAttrTextBase + type, 1);
     switch (type) {
-        case kHP: text = TextFormat::Format(pattern, static_cast<long long>(hero.GetHP())); return;
-        case kArmor: text = TextFormat::Format(pattern, hero.GetArmor()); return;
-        case kReduce: text = TextFormat::Format(pattern, hero.GetReduce()); return;
-        case kPenetra: text = TextFormat::Format(pattern, hero.GetPenetra()); return;
-        case kMagicReduce: text = TextFormat::Format(pattern, hero.GetMagicReduce()); return;
-        case kCrit: text = TextFormat::Format(pattern, hero.GetCrit()); return;
-        case kToughness: text = TextFormat::Format(pattern, hero.GetToughness()); return;
-        case kHit: text = TextFormat::Format(pattern, hero.GetHit()); return;
-        case kDodge: text = TextFormat::Format(pattern, hero.GetDodge()); return;
-        case kVampire: text = TextFormat::Format(pattern, hero.GetVampire()); return;
-        case kRebound: text = TextFormat::Format(pattern, hero.GetRebound()); return;
-        case kStun: text = TextFormat::Format(pattern, hero.GetStun()); return;
-        case kResStun: text = TextFormat::Format(pattern, hero.GetResStun()); return;
+        case kHP:
+            text = TextFormat::Format(pattern, static_cast<long long>(hero.GetHP()));
+            return;
+        case kArmor:
+            text = TextFormat::Format(pattern, hero.GetArmor());
+            return;
+        case kReduce:
+            text = TextFormat::Format(pattern, hero.GetReduce());
+            return;
+        case kPenetra:
+            text = TextFormat::Format(pattern, hero.GetPenetra());
+            return;
+        case kMagicReduce:
+            text = TextFormat::Format(pattern, hero.GetMagicReduce());
+            return;
+        case kCrit:
+            text = TextFormat::Format(pattern, hero.GetCrit());
+            return;
+        case kToughness:
+            text = TextFormat::Format(pattern, hero.GetToughness());
+            return;
+        case kHit:
+            text = TextFormat::Format(pattern, hero.GetHit());
+            return;
+        case kDodge:
+            text = TextFormat::Format(pattern, hero.GetDodge());
+            return;
+        case kVampire:
+            text = TextFormat::Format(pattern, hero.GetVampire());
+            return;
+        case kRebound:
+            text = TextFormat::Format(pattern, hero.GetRebound());
+            return;
+        case kStun:
+            text = TextFormat::Format(pattern, hero.GetStun());
+            return;
+        case kResStun:
+            text = TextFormat::Format(pattern, hero.GetResStun());
+            return;
         default:
             text = TextFormat::Format(UtilTools::GET_TEXT_FROM_LANG(kAttrTextBase + kAttack, 1),
                                       static_cast<long long>(hero.GetPhysicAttack()));
@@ -144,7 +169,8 @@ void MagicBookSelListUIView::buildCell(stage::TableCell* cell, std::size_t index
         head->SetScale(kHeadScale);
         cell->AddChild(head);
     }
-    if (stage::Sprite* frame = Picture(TextFormat::Format("ZV_Public_HeroIcon_%d.png", hero.GetQuality() - 1))) {
+    if (stage::Sprite* frame =
+            Picture(TextFormat::Format("ZV_Public_HeroIcon_%d.png", hero.GetQuality() - 1))) {
         frame->SetPosition(headAt);
         frame->SetScale(kHeadScale);
         cell->AddChild(frame);
@@ -165,9 +191,9 @@ void MagicBookSelListUIView::buildCell(stage::TableCell* cell, std::size_t index
         cell->AddChild(line);
     }
 
-    MenuPEx* menu = MenuPEx::create(
-        {{(window.width - kTableWidth * window.width) / 2.0f, kTableY * window.height},
-         {kTableWidth * window.width, kTableHeight * window.height}});
+    MenuPEx* menu =
+        MenuPEx::create({{(window.width - kTableWidth * window.width) / 2.0f, kTableY * window.height},
+                         {kTableWidth * window.width, kTableHeight * window.height}});
     menu->SetPosition(0, 0);
     stage::MenuButton* button = stage::MenuButton::Create(Picture("ZV_Public_Btn_Common.png"),
                                                           Picture("ZV_Public_Btn_Common_Sel.png"),
@@ -224,7 +250,8 @@ void MagicBookSelListUI::OnGameEvent(const tGameEventData* event) {
         UpdateData();
         return;
     }
-    TakeScreenEvent(event, {GAME_EVENT_MAGIC_BOOK_SELLIST_SHOW, kNoEvent, GAME_EVENT_MAGIC_BOOK_SELLIST_CLOSE});
+    TakeScreenEvent(event,
+                    {GAME_EVENT_MAGIC_BOOK_SELLIST_SHOW, kNoEvent, GAME_EVENT_MAGIC_BOOK_SELLIST_CLOSE});
 }
 
 void MagicBookSelListUI::OnCreate() {

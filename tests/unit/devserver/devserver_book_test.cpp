@@ -86,7 +86,9 @@ protected:
         X_GUID hero;
         int smallHero = 0;
     };
-    static Ask GiveUp(X_GUID hero, int book = 1) { return {CGMagicBookPacket::kKindDecompose, book, hero, 0}; }
+    static Ask GiveUp(X_GUID hero, int book = 1) {
+        return {CGMagicBookPacket::kKindDecompose, book, hero, 0};
+    }
     static Ask TakeSmall(int hero) { return {CGMagicBookPacket::kKindTake, 1, X_GUID{}, hero}; }
 
     // Sends the request; its last answer must be the record, whose book 1 is returned.
@@ -108,7 +110,8 @@ protected:
             }
             const MagicBooks& book = dynamic_cast<GCMagicBookPacket&>(p).m_books.m_books[0];
             for (int s = 0; s < book.m_pageCount; ++s)
-                slots.push_back({book.m_pages[s].m_value1, book.m_pages[s].m_value2, book.m_pages[s].m_value3});
+                slots.push_back(
+                    {book.m_pages[s].m_value1, book.m_pages[s].m_value2, book.m_pages[s].m_value3});
         });
         return slots;
     }
@@ -142,14 +145,29 @@ TEST_F(DevBookTest, HeroesFillTheFirstSlotThatTakesThemAndChestsAreTakenOnce) {
         std::vector<Slot> book;
     };
     const Case cases[] = {
-        {"copy 0 fills slot 1's level 1", GiveUp(Copy(0)), {kDelete, kRecord}, {{911, 1, 1}, {912, 0, 1}, {913, 0, 1}}},
+        {"copy 0 fills slot 1's level 1",
+         GiveUp(Copy(0)),
+         {kDelete, kRecord},
+         {{911, 1, 1}, {912, 0, 1}, {913, 0, 1}}},
         {"copy 0 is gone", GiveUp(Copy(0)), {kRecord}, {{911, 1, 1}, {912, 0, 1}, {913, 0, 1}}},
-        {"another book takes nothing", GiveUp(Copy(1), 2), {kRecord}, {{911, 1, 1}, {912, 0, 1}, {913, 0, 1}}},
+        {"another book takes nothing",
+         GiveUp(Copy(1), 2),
+         {kRecord},
+         {{911, 1, 1}, {912, 0, 1}, {913, 0, 1}}},
         {"slot 1's chest", TakeSmall(50911), {kRecord}, {{911, 1, 2}, {912, 0, 1}, {913, 0, 1}}},
         {"slot 1's chest again", TakeSmall(50911), {kRecord}, {{911, 1, 2}, {912, 0, 1}, {913, 0, 1}}},
-        {"no slot starts with that hero", TakeSmall(kBookHero), {kRecord}, {{911, 1, 2}, {912, 0, 1}, {913, 0, 1}}},
-        {"copy 1 fills slot 1's level 2", GiveUp(Copy(1)), {kDelete, kRecord}, {{911, 2, 2}, {912, 0, 1}, {913, 0, 1}}},
-        {"copy 2 goes on to slot 2", GiveUp(Copy(2)), {kDelete, kRecord}, {{911, 2, 2}, {912, 1, 1}, {913, 0, 1}}},
+        {"no slot starts with that hero",
+         TakeSmall(kBookHero),
+         {kRecord},
+         {{911, 1, 2}, {912, 0, 1}, {913, 0, 1}}},
+        {"copy 1 fills slot 1's level 2",
+         GiveUp(Copy(1)),
+         {kDelete, kRecord},
+         {{911, 2, 2}, {912, 0, 1}, {913, 0, 1}}},
+        {"copy 2 goes on to slot 2",
+         GiveUp(Copy(2)),
+         {kDelete, kRecord},
+         {{911, 2, 2}, {912, 1, 1}, {913, 0, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -564,7 +564,8 @@ TEST_F(PlayDriverBookTest, FillsTheFirstSlotAHeroCanFillTakesItsChestAndClosesTh
         EXPECT_EQ(p.m_item, hero->GetGUID());
     })(BookRequests(giveUp));
     for (const char* line : {"play: tapping book 1 slot 2 at ", "play: tapping the slot's add at ",
-                             "play: the hero choice shows after ", "play: tapping the hero choice's select at ",
+                             "play: the hero choice shows after ",
+                             "play: tapping the hero choice's select at ",
                              "play: book 1 shows the chosen hero after "})
         EXPECT_TRUE(console.Contains(line)) << line;
 

@@ -163,7 +163,8 @@ TEST_F(MagicBookGateTest, EntryChecksTheBookThenOpensItOnTheFirstSlot) {
         int book;
         std::string tip;  // empty: the book opens
     };
-    const Case cases[] = {{3, "This book is closed"}, {4, "This book is closed"}, {2, "Opens at level 40"}, {1, ""}};
+    const Case cases[] = {
+        {3, "This book is closed"}, {4, "This book is closed"}, {2, "Opens at level 40"}, {1, ""}};
     Show(GAME_EVENT_MAGIC_BOOK_GATE_SHOW);
     ASSERT_NE(Gate(), nullptr);
     for (const Case& c : cases) {
@@ -264,7 +265,8 @@ TEST_F(MagicBookMainTest, SevenSlotsMakeTwoRowsTaggedByTheirIndex) {
 int Count(const stage::Node& node, const std::string& frame) {
     int n = 0;
     for (const auto& child : node.Children()) {
-        if (auto* sprite = dynamic_cast<const stage::Sprite*>(child.Get()); sprite && sprite->FrameName() == frame)
+        if (auto* sprite = dynamic_cast<const stage::Sprite*>(child.Get());
+            sprite && sprite->FrameName() == frame)
             ++n;
         n += Count(*child, frame);
     }
@@ -323,11 +325,11 @@ TEST_F(MagicBookMainTest, RedPointNeedsARecordALevelBelowTwoAndAFreeHero) {
 TEST_F(MagicBookMainTest, PanelFollowsTheFilledLevelCandidatesAndTheChosenHero) {
     struct Case {
         const char* name;
-        int level;        // the slot's filled level
-        bool candidate;   // a free hero for the next level
-        bool chooseIt;    // CREATE_LAYER_HEROGUID names that hero
-        int add;          // level whose add button shows, -1 none
-        int decompose;    // level whose give-up button shows, -1 none
+        int level;       // the slot's filled level
+        bool candidate;  // a free hero for the next level
+        bool chooseIt;   // CREATE_LAYER_HEROGUID names that hero
+        int add;         // level whose add button shows, -1 none
+        int decompose;   // level whose give-up button shows, -1 none
         bool keepsGuid;
     };
     const Case cases[] = {
@@ -499,7 +501,8 @@ TEST_F(MagicBookListTest, AttributeLinesUseTheirTypesText) {
         int type;
         std::string text;
     };
-    const Case cases[] = {{2, "HP 5000000000"}, {3, "Armor 42"}, {1, "Attack 3000000000"}, {99, "Attack 3000000000"}};
+    const Case cases[] = {
+        {2, "HP 5000000000"}, {3, "Armor 42"}, {1, "Attack 3000000000"}, {99, "Attack 3000000000"}};
     for (const Case& c : cases) {
         std::string text;
         MagicBookSelListUIView::setAttrStr(text, c.type, *hero);
