@@ -163,12 +163,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
         {80, "MasterClientFinalUI", "MasterClientFinalUI", 3, true, {
             {GAME_EVENT_MASTER_CLIENT_FINAL_SHOW, Show}, {GAME_EVENT_MASTER_CLIENT_FINAL_UPDATE, Refresh},
             {GAME_EVENT_MASTER_CLIENT_FINAL_CLOSE, Close}}},
-        {81, "MagicBookGateUI", "MagicBookGate", 2, true, {{GAME_EVENT_MAGIC_BOOK_GATE_SHOW, Show},
-            {GAME_EVENT_MAGIC_BOOK_GATE_UPDATE, Refresh}, {GAME_EVENT_MAGIC_BOOK_GATE_CLOSE, Close}}},
-        {82, "MagicBookMainUI", "MagicBookMain", 3, true, {{GAME_EVENT_MAGIC_BOOK_MAIN_SHOW, Show},
-            {GAME_EVENT_MAGIC_BOOK_MAIN_UPDATE, Refresh}, {GAME_EVENT_MAGIC_BOOK_MAIN_CLOSE, Close}}},
-        {83, "MagicBookSelListUI", "MagicBookSelList", 4, true, {{GAME_EVENT_MAGIC_BOOK_SELLIST_SHOW, Show},
-            {GAME_EVENT_MAGIC_BOOK_SELLIST_UPDATE, Refresh}, {GAME_EVENT_MAGIC_BOOK_SELLIST_CLOSE, Close}}},
         {84, "MultiRankListUI", "MultiRankList", 2, true, {{GAME_EVENT_MULTI_RANK_LIST_SHOW, Show},
             {GAME_EVENT_MULTI_RANK_LIST_UPDATE, Refresh}, {GAME_EVENT_MULTI_RANK_LIST_CLOSE, Close}}},
         {85, "EquipmentConsiceUI", "EquipmentConsice", 3, true, {{GAME_EVENT_CONSICE_MAIN_SHOW, Show},

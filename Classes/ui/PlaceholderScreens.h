@@ -220,18 +220,6 @@ class MasterClientFinalUI final : public PlaceholderUI {
 public:
     MasterClientFinalUI() : PlaceholderUI(80) {}
 };
-class MagicBookGateUI final : public PlaceholderUI {
-public:
-    MagicBookGateUI() : PlaceholderUI(81) {}
-};
-class MagicBookMainUI final : public PlaceholderUI {
-public:
-    MagicBookMainUI() : PlaceholderUI(82) {}
-};
-class MagicBookSelListUI final : public PlaceholderUI {
-public:
-    MagicBookSelListUI() : PlaceholderUI(83) {}
-};
 class MultiRankListUI final : public PlaceholderUI {
 public:
     MultiRankListUI() : PlaceholderUI(84) {}

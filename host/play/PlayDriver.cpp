@@ -1,5 +1,5 @@
-// The desktop play mode's driver: the entry and campaign roads played without a player, and the native
-// that starts it.
+// The desktop play mode's driver: the entry, campaign and magic book roads played without a player, and
+// the native that starts it.
 #include "PlayDriver.h"
 
 #include <jni.h>
@@ -12,6 +12,7 @@
 #include "DataPool.h"
 #include "DynamicLoadingUI.h"
 #include "EventSystem.h"
+#include "MagicBook/MagicBookRecords.h"
 #include "MainGame.h"
 #include "ModalDialogView.h"
 #include "SceneManger.h"
@@ -21,6 +22,8 @@
 #include "campaign/leveSceneUIView.h"
 #include "element/DialogLayer.h"
 #include "entry/placardUIView.h"
+#include "hero/MagicBookLookups.h"
+#include "hero/MagicBookMainUIView.h"
 #include "host/JniBackend.h"
 #include "stage/AssetCatalog.h"
 #include "stage/Menu.h"
@@ -58,6 +61,20 @@ const char* StepName(PlayDriver::Road step) {
             return "the level list after the fight";
         case Road::Back:
             return "the chapter map again";
+        case Road::BookPage:
+            return "the main page's book button";
+        case Road::BookGate:
+            return "the book chooser's entry";
+        case Road::BookSlot:
+            return "the book's slot to fill";
+        case Road::BookList:
+            return "the hero choice";
+        case Road::BookGiveUp:
+            return "the book's give-up";
+        case Road::BookChest:
+            return "the slot's small chest";
+        case Road::BookClose:
+            return "the book's closes";
         case Road::Done:
             return "the end";
     }
@@ -417,9 +434,176 @@ void PlayDriver::WalkRoad(double now) {
             return;
         }
         case Road::Back:
-            Advance(Road::Done, "the campaign road is walked");
+            Advance(Road::BookPage, "the campaign road is walked");
             return;
         case Road::Done:
+            return;
+        default:
+            WalkBooks(now);
+            return;
+    }
+}
+
+namespace {
+
+// The shown button under `under` calling the selector; null when none shows.
+stage::MenuButton* ShownButtonCalling(const std::string& selector, stage::Node* under) {
+    return dynamic_cast<stage::MenuButton*>(FindUnder(under, [&selector](stage::Node& node) {
+        auto* button = dynamic_cast<stage::MenuButton*>(&node);
+        return button && button->SelectorName() == selector && button->isVisibleTransfer(false);
+    }));
+}
+
+// Slot i's button on the book screen (tag 10000 + i).
+stage::MenuButton* SlotButton(stage::Node* book, int slot) {
+    return dynamic_cast<stage::MenuButton*>(FindUnder(book, [slot](stage::Node& node) {
+        auto* button = dynamic_cast<stage::MenuButton*>(&node);
+        return button && button->SelectorName() == PlayDriver::kSlotSelector &&
+               button->Tag() == MagicBookMainUIView::kSlotTagBase + slot;
+    }));
+}
+
+// The record of the book's slot i (1-based); null before the record came or for no such slot.
+const MagicBook* BookSlotRecord(int slot) {
+    const std::vector<int> keys = magicbook::SlotKeys(PlayDriver::kBook);
+    if (slot < 1 || slot > static_cast<int>(keys.size())) return nullptr;
+    return magicbook::SlotRecord(PlayDriver::kBook, keys[static_cast<std::size_t>(slot - 1)]);
+}
+
+}  // namespace
+
+void PlayDriver::WalkBooks(double now) {
+    const std::string slot = "book " + std::to_string(kBook) + " slot " + std::to_string(m_bookSlot);
+    switch (m_road) {
+        case Road::BookPage: {
+            if (ShownView(kBookGateLayout)) {
+                Advance(Road::BookGate, "the book chooser shows");
+                return;
+            }
+            if (BaseView* mainPage = ShownView(kMainPageLayout)) {
+                m_roadTaps += TapWhenShown(ButtonCalling(kBookSelector, mainPage), "the main page's book",
+                                           "tap-book.png", now);
+                return;
+            }
+            // The chapter map (or another screen with the navigation bar): its home button.
+            m_roadTaps += TapWhenShown(ShownButtonCalling(kNavHomeSelector, RunningScene()),
+                                       "the navigation bar's home", "tap-nav-home.png", now);
+            return;
+        }
+        case Road::BookGate: {
+            if (ShownView(kBookLayout)) {
+                Advance(Road::BookSlot, "book 1 shows");
+                return;
+            }
+            BaseView* gate = ShownView(kBookGateLayout);
+            if (!gate) return;
+            if (Stalled(magicbook::Record() != nullptr, now, "the book chooser got no book record")) return;
+            m_roadTaps += TapWhenShown(ButtonCalling(kBookEntrySelector, gate), "the book chooser's entry",
+                                       "tap-book-entry.png", now);
+            return;
+        }
+        case Road::BookSlot: {
+            if (ShownView(kBookListLayout)) {
+                Advance(Road::BookList, "the hero choice shows");
+                return;
+            }
+            BaseView* book = ShownView(kBookLayout);
+            if (!book || now < m_nextTapMs) return;
+            if (Stalled(m_bookSlot <= static_cast<int>(magicbook::SlotKeys(kBook).size()), now,
+                        "book 1 has no slot whose next level a free hero can fill"))
+                return;
+            if (MagicBookMainUIView::CREATE_LAYER_INDEX != m_bookSlot) {
+                stage::MenuButton* button = SlotButton(book, m_bookSlot);
+                if (!button) {
+                    ++m_bookSlot;  // not in the table: the slot list ends before it
+                    return;
+                }
+                m_roadTaps += TapWhenShown(button, slot.c_str(), "tap-book-slot.png", now);
+                return;
+            }
+            stage::MenuButton* add = ShownButtonCalling(kAddSelector, book);
+            if (!add) {
+                ++m_bookSlot;
+                return;
+            }
+            const MagicBook* record = BookSlotRecord(m_bookSlot);
+            m_bookLevel = record ? magicbook::LevelOf(*record) : -1;
+            m_roadTaps += TapWhenShown(add, "the slot's add", "tap-book-add.png", now);
+            return;
+        }
+        case Road::BookList: {
+            BaseView* book = ShownView(kBookLayout);
+            BaseView* list = ShownView(kBookListLayout);
+            if (!list) {
+                if (book && ShownButtonCalling(kGiveUpSelector, book))
+                    Advance(Road::BookGiveUp, "book 1 shows the chosen hero");
+                return;
+            }
+            stage::MenuButton* select = ShownButtonCalling(kSlotSelector, list);
+            if (Stalled(select != nullptr, now, "the hero choice offers no hero")) return;
+            m_roadTaps += TapWhenShown(select, "the hero choice's select", "tap-book-select.png", now);
+            return;
+        }
+        case Road::BookGiveUp: {
+            BaseView* book = ShownView(kBookLayout);
+            if (!book) return;
+            const MagicBook* record = BookSlotRecord(m_bookSlot);
+            if (m_bookTapped && record && magicbook::LevelOf(*record) == m_bookLevel + 1) {
+                sys::ConsoleLog("play: %s level %d to %d", slot.c_str(), m_bookLevel, m_bookLevel + 1);
+                m_bookTapped = false;
+                Advance(Road::BookChest, "book 1 shows the slot one level higher");
+                return;
+            }
+            if (m_bookTapped) {
+                Stalled(false, now, "the give-up brought no record with the slot one level higher");
+                return;
+            }
+            m_bookTapped = TapWhenShown(ShownButtonCalling(kGiveUpSelector, book), "the book's give-up",
+                                        "tap-book-give-up.png", now);
+            m_roadTaps += m_bookTapped;
+            return;
+        }
+        case Road::BookChest: {
+            BaseView* book = ShownView(kBookLayout);
+            if (!book) return;
+            const MagicBook* record = BookSlotRecord(m_bookSlot);
+            const int chest = record ? magicbook::SmallChestOf(*record) : -1;
+            if (!m_bookTapped && chest != magicbook::kChestToTake) {
+                sys::ConsoleLog("play: %s small chest already taken", slot.c_str());
+                Advance(Road::BookClose, "the slot's chest is done");
+                return;
+            }
+            if (m_bookTapped && chest == magicbook::kChestTaken) {
+                sys::ConsoleLog("play: %s small chest taken", slot.c_str());
+                m_bookTapped = false;
+                Advance(Road::BookClose, "the slot's chest is done");
+                return;
+            }
+            if (m_bookTapped) {
+                Stalled(false, now, "the small chest's request brought no record with the chest taken");
+                return;
+            }
+            m_bookTapped = TapWhenShown(ShownButtonCalling(kSmallChestSelector, book),
+                                        "the slot's small chest", "tap-book-chest.png", now);
+            m_roadTaps += m_bookTapped;
+            return;
+        }
+        case Road::BookClose: {
+            BaseView* top = ShownView(kBookLayout);
+            const char* what = "the book's close";
+            if (!top) {
+                top = ShownView(kBookGateLayout);
+                what = "the book chooser's close";
+            }
+            if (top) {
+                m_roadTaps +=
+                    TapWhenShown(ButtonCalling(kBookCloseSelector, top), what, "tap-book-close.png", now);
+                return;
+            }
+            if (ShownView(kMainPageLayout)) Advance(Road::Done, "the magic book road is walked");
+            return;
+        }
+        default:
             return;
     }
 }

@@ -1,7 +1,8 @@
 // PlayDriver: plays the client by itself for the desktop's play mode, doing the player's taps: the
 // entry road (the login screen's enter item, the role creation screen's next, the notice board's
 // close) to the main state, then the campaign road (the chapter map, chapter 1, the fight on its newest
-// stage, the battle, the result, the level list, back to the map), then closes the game.
+// stage, the battle, the result, the level list, back to the map), then the magic book road (one level
+// of a slot filled with a hero, its small chest), then closes the game.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +31,14 @@ public:
         Battle,   // the battle plays; the fight result screen's way out
         List,     // the level list again: the stage passed; its close leads back to the map
         Back,     // the chapter map again
+        // The magic book road, after the earlier steps:
+        BookPage,    // the navigation bar's home unless the main page shows; its book button
+        BookGate,    // the book chooser, once the book record came: its entry into book 1
+        BookSlot,    // book 1: the first slot whose panel offers its add button, and that button
+        BookList,    // the hero choice: its candidate's select
+        BookGiveUp,  // book 1 again, on the same slot: its give-up, until the record shows the level
+        BookChest,   // the slot's small chest, when it is to be taken
+        BookClose,   // the book's and the chooser's closes, back to the main page
         Done,     // the road is walked; the game is closed after the play seconds
     };
 
@@ -42,6 +51,8 @@ public:
 
     // Polls the run state once per stage frame from now on.
     void Start();
+    // Puts the road at `step` once the main state is there (tests walk one part of the road).
+    void StartAt(Road step) { m_road = step; }
     // One poll: the tap the current state's screen waits for once it shows, the deadline. The frame hook
     // calls it; tests may too.
     void Poll();
@@ -71,11 +82,24 @@ public:
     static constexpr const char* kWinSelector = "onButtonSurewin";
     static constexpr const char* kListCloseSelector = "onbuttonClose";
     static constexpr const char* kStaySelector = "onButtonStay";
+    static constexpr const char* kNavHomeSelector = "onNavg1";
+    static constexpr const char* kBookSelector = "onButtonMB";
+    static constexpr const char* kBookEntrySelector = "onButtonBookEntry";
+    static constexpr const char* kSlotSelector = "onButtonSelect";  // the slots' and the hero list's
+    static constexpr const char* kAddSelector = "onButtonAdd";
+    static constexpr const char* kGiveUpSelector = "onButtonDecompose";
+    static constexpr const char* kSmallChestSelector = "onButtonChest";
+    static constexpr const char* kBookCloseSelector = "onButtonClose";
     // The layout names of the road's screens.
     static constexpr const char* kMainPageLayout = "MainPage";
     static constexpr const char* kMapLayout = "leveSceneUI";
     static constexpr const char* kListLayout = "copyscene";
     static constexpr const char* kResultLayout = "battleresult";
+    static constexpr const char* kBookGateLayout = "MagicBookGate";
+    static constexpr const char* kBookLayout = "MagicBookMain";
+    static constexpr const char* kBookListLayout = "MagicBookSelList";
+    // The book the road fills.
+    static constexpr int kBook = 1;
     // The chapter the road plays.
     static constexpr int kChapter = 1;
 
@@ -85,6 +109,8 @@ private:
     bool TapWhenShown(stage::MenuButton* item, const char* what, const char* shot, double now);
     // The campaign road's step for this poll.
     void WalkRoad(double now);
+    // The magic book road's step for this poll.
+    void WalkBooks(double now);
     void Advance(Road next, const char* line);
     // True while the step's screen shows without what the step needs; once that lasted too long the
     // run ends non-zero there, with a line why.
@@ -115,6 +141,9 @@ private:
     double m_doneAtMs = -1;     // when the road was walked, -1 before
     double m_shownAtMs = -1;    // when the step's screen showed without what the step needs
     double m_stepAtMs = -1;     // when the road's step began
+    int m_bookSlot = 1;         // the book's slot the road looks at, 1-based
+    int m_bookLevel = -2;       // that slot's level when its give-up was tapped, -2 before
+    bool m_bookTapped = false;  // the step's one tap (give-up, chest) went out
     bool m_battleShot = false;  // the battle's picture was taken
     bool m_closeSent = false;   // the run ends at the next poll, once the request is on its way
     bool m_ended = false;

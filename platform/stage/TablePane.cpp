@@ -88,7 +88,6 @@ void TablePane::Recycle(std::size_t index) {
     if (it == m_live.end()) return;
     Ptr<TableCell> cell = it->second;
     m_live.erase(it);
-    cell->m_index = TableCell::kNoIndex;
     if (cell->Parent() == Container()) Container()->RemoveChild(cell.Get());
     m_queue.push_back(cell);
     if (m_tableListener) {
@@ -97,6 +96,7 @@ void TablePane::Recycle(std::size_t index) {
         m_tableListener->CellRecycled(*this, *cell);
         m_asking = asking;
     }
+    cell->m_index = TableCell::kNoIndex;
 }
 
 void TablePane::Build(std::size_t index) {

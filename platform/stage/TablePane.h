@@ -21,7 +21,7 @@ public:
     static TableCell* Create();
     TableCell();
 
-    // The row it shows; kNoIndex while it waits in the reuse queue or before the table took it.
+    // The row it shows; kNoIndex once recycled (the listener still sees the row) or before the table took it.
     std::size_t Index() const { return m_index; }
 
 protected:
@@ -52,7 +52,7 @@ class TableListener : public ScrollListener {
 public:
     // A touch began and ended on the cell without the finger moving.
     virtual void CellTouched(TablePane& table, TableCell& cell);
-    // The cell left the view and waits in the reuse queue.
+    // The cell left the view and waits in the reuse queue; it still holds the index of its row.
     virtual void CellRecycled(TablePane& table, TableCell& cell);
 
 protected:

@@ -149,9 +149,10 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
     nettest::DevServerProcess server;
     ASSERT_TRUE(server.Running());
     // 102: the player record names the furthest chapter, whose stage list the client asks for; 183: the
-    // main page asks for the badge counts as it builds; 101: the stage's fight; 47: the close.
-    const std::vector<int> after = {43,  102, 45,  1,   60,  445, 20,  20,  20, 80,
-                                    233, 121, 210, 183, 250, 483, 464, 101, 47};
+    // main page asks for the badge counts as it builds; 101: the stage's fight; 725: the magic book's
+    // record, give-up and chest; 47: the close.
+    const std::vector<int> after = {43,  102, 45,  1,   60,  445, 20,  20,  20,  80,
+                                    233, 121, 210, 183, 250, 483, 464, 101, 725, 47};
     struct Case {
         const char* name;
         std::vector<int> first;  // the requests before those every entry sends
@@ -159,6 +160,8 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
         bool shots;
         const char* stages;  // the level list's line on the fought stage after the fight
         bool lastStage;      // the chapter's last stage: its story first, then the next chapter opens
+        int bookSlot;                   // the slot the magic book road fills
+        std::vector<std::string> book;  // the magic book road's lines on that slot after its give-up
     };
     const Case cases[] = {
         {"a new account",
@@ -166,19 +169,27 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
          true,
          true,
          "play: stage 1001 status 2 with 3 stars; stage 1002 status 1",
-         false},
+         false,
+         1,
+         {"play: book 1 slot 1 level 0 to 1", "play: tapping the slot's small chest at ",
+          "play: book 1 slot 1 small chest taken"}},
         {"the role made by the first run, on the same installation",
          {40},
          false,
          false,
          "play: stage 1002 status 2 with 3 stars; stage 1003 status 1",
-         false},
+         false,
+         1,
+         {"play: book 1 slot 1 level 1 to 2", "play: book 1 slot 1 small chest already taken"}},
         {"the third run: chapter 1's last stage",
          {40},
          false,
          false,
          "play: stage 1003 status 2 with 3 stars; the chapter's last stage",
-         true},
+         true,
+         2,
+         {"play: book 1 slot 2 level 0 to 1",
+          "play: tapping the slot's small chest at ", "play: book 1 slot 2 small chest taken"}},
     };
     // One installation for both runs: its storage and settings folders stay.
     testenv::TempDir storage;
@@ -197,7 +208,7 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
 
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_TRUE(Has(run.output, "play: main state reached in ")) << run.output;
-        EXPECT_TRUE(Has(run.output, "play: scene 1 running, the chapter map leveSceneUIView shown in it"))
+        EXPECT_TRUE(Has(run.output, "play: scene 1 running, the main page MainPageUIView shown in it"))
             << run.output;
         EXPECT_TRUE(Has(run.output, "host: released, done")) << run.output;
         EXPECT_FALSE(Has(run.output, "table file missing")) << run.output;
@@ -245,8 +256,25 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
         if (c.lastStage) road.push_back("play: tapping the chapter-cleared question's cancel at ");
         road.insert(road.end(),
                     {"play: tapping the level list's close at ", "play: the chapter map shows again after ",
-                     "play: the campaign road is walked after ",
-                     "play: scene 1 running, the chapter map leveSceneUIView shown in it"});
+                     "play: the campaign road is walked after "});
+        // The magic book: the bar's home, the main page's book button, the chooser's entry into book 1
+        // once its record came, the first slot a free hero can fill, its add, the hero choice, the
+        // give-up, the slot's chest, and the two closes back to the main page.
+        road.insert(road.end(), {"play: tapping the navigation bar's home at ",
+                                 "play: tapping the main page's book at ",
+                                 "play: the book chooser shows after ",
+                                 "play: tapping the book chooser's entry at ", "play: book 1 shows after "});
+        // The first slot is selected as the book opens; a later one is tapped first.
+        if (c.bookSlot > 1)
+            road.push_back("play: tapping book 1 slot " + std::to_string(c.bookSlot) + " at ");
+        road.insert(road.end(), {"play: tapping the slot's add at ", "play: the hero choice shows after ",
+                                 "play: tapping the hero choice's select at ",
+                                 "play: book 1 shows the chosen hero after ",
+                                 "play: tapping the book's give-up at "});
+        road.insert(road.end(), c.book.begin(), c.book.end());
+        road.insert(road.end(), {"play: tapping the book's close at ", "play: tapping the book chooser's close at ",
+                                 "play: the magic book road is walked after ",
+                                 "play: scene 1 running, the main page MainPageUIView shown in it"});
         std::size_t last = 0;
         for (const std::string& line : road) {
             const std::size_t at = run.output.find(line, last);

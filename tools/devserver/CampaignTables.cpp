@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 
 #include "CopyScene.h"
@@ -17,6 +18,8 @@ constexpr int kFightMonsterTable = 15;
 constexpr int kDropBoxTable = 16;
 constexpr int kCopySceneTable = 17;
 constexpr int kCopySceneGroupTable = 19;
+constexpr int kHeroAttrTable = 1;
+constexpr int kMagicHeroTable = 79;
 
 // The row of that id, or null.
 template <class Rows>
@@ -58,6 +61,7 @@ void CampaignTables::Load(const std::string& folder, std::vector<std::string>& p
     m_groups.clear();
     m_monsters.clear();
     m_drops.clear();
+    m_bookSlots.clear();
 
     std::vector<StageRow> stages;
     ReadTable(
@@ -124,6 +128,41 @@ void CampaignTables::Load(const std::string& folder, std::vector<std::string>& p
             m_drops.push_back({row.GetInt(0, -1), CopyScene::SplitInts(row.GetText(4, ""))});
         },
         problems);
+
+    // A slot is its base row (level cell 8 = 0) and the rows of levels 1 and 2 at the next keys.
+    std::vector<std::pair<int, int>> bases;  // (key, book) in table order
+    std::map<int, int> levelHeroes;          // key: hero
+    ReadTable(
+        folder, "MagicHero", kMagicHeroTable,
+        [&](const DBRecord& row) {
+            const int key = row.GetInt(0, -1);
+            if (row.GetInt(8, -1) == 0) bases.emplace_back(key, row.GetInt(1, -1));
+            levelHeroes[key] = row.GetInt(3, -1);
+        },
+        problems);
+    std::map<int, int> kinds;
+    ReadTable(
+        folder, "HeroAttr", kHeroAttrTable,
+        [&](const DBRecord& row) { kinds[row.GetInt(0, -1)] = row.GetInt(1, -1); }, problems);
+    for (const auto& [key, book] : bases) {
+        BookSlotRow slot;
+        slot.book = book;
+        slot.key = key;
+        for (int level = 0; level < 3; ++level) {
+            const auto hero = levelHeroes.find(key + level);
+            if (hero != levelHeroes.end()) slot.heroes[level] = hero->second;
+        }
+        const auto kind = kinds.find(slot.heroes[0]);
+        if (kind != kinds.end()) slot.kind = kind->second;
+        m_bookSlots.push_back(slot);
+    }
+}
+
+std::vector<BookSlotRow> CampaignTables::BookSlots(int book) const {
+    std::vector<BookSlotRow> slots;
+    for (const BookSlotRow& slot : m_bookSlots)
+        if (slot.book == book) slots.push_back(slot);
+    return slots;
 }
 
 const ChapterRow* CampaignTables::FindChapter(int id) const {

@@ -1,5 +1,6 @@
 // CampaignTables: what the development server knows of the campaign, read from the plain table texts
-// the client's tables are packed from: chapters, stages, monster groups, fighting monsters and drops.
+// the client's tables are packed from: chapters, stages, monster groups, fighting monsters and drops;
+// and the slots of the magic books.
 #pragma once
 
 #include <string>
@@ -34,6 +35,15 @@ struct MonsterSpot {
     long long hp = 0;
 };
 
+// One slot of a magic book: its base key, the hero that fills each of its three levels, and the kind
+// of its level-0 hero, by which the book record names the slot.
+struct BookSlotRow {
+    int book = -1;
+    int key = -1;
+    int heroes[3] = {-1, -1, -1};
+    int kind = -1;
+};
+
 class CampaignTables {
 public:
     // The fighting monsters' hit points when their row gives none.
@@ -54,6 +64,8 @@ public:
     std::vector<MonsterSpot> MonsterGroup(int groupId) const;
     // The item ids a fight on the stage drops (its monster group's drop box); empty when a row is missing.
     std::vector<int> Drops(int stageId) const;
+    // The book's slots in table order (base rows with their two level rows); empty for a book without.
+    std::vector<BookSlotRow> BookSlots(int book) const;
 
 private:
     struct GroupRow {
@@ -77,6 +89,7 @@ private:
     std::vector<GroupRow> m_groups;
     std::vector<MonsterRow> m_monsters;
     std::vector<DropRow> m_drops;
+    std::vector<BookSlotRow> m_bookSlots;
 };
 
 }  // namespace devserver

@@ -1,5 +1,5 @@
-// DevAccount: the development server's one account, the role it holds once created and the role's
-// campaign progress.
+// DevAccount: the development server's one account, the role it holds once created, the role's
+// campaign progress and its magic book.
 #pragma once
 
 #include <algorithm>
@@ -101,6 +101,27 @@ public:
     int FurthestChapter() const { return m_furthestChapter; }
     void ReachChapter(int chapterId) { m_furthestChapter = std::max(m_furthestChapter, chapterId); }
 
+    // --- magic books
+    // The hero the book takes for its slots' later levels; the role holds kBookHeroCopies of it.
+    static constexpr std::int32_t kBookHero = 50901;
+    static constexpr int kBookHeroCopies = 3;
+    static constexpr X_GUID BookHeroGuid(int copy) {
+        return X_GUID{0x0000000300000001ull + static_cast<std::uint64_t>(copy)};
+    }
+    // A slot's record; a slot never touched starts at level 0 with its small chest to be taken.
+    struct BookSlotState {
+        int level = 0;
+        int smallChest = 1;
+    };
+    BookSlotState& BookSlot(int key) { return m_bookSlots[key]; }
+    // The copies of the book hero the role still holds, in copy order.
+    bool HoldsBookHero(X_GUID guid) const {
+        for (int copy = 0; copy < kBookHeroCopies; ++copy)
+            if (BookHeroGuid(copy) == guid) return m_givenUp.count(guid.Value()) == 0;
+        return false;
+    }
+    void GiveUpBookHero(X_GUID guid) { m_givenUp.insert(guid.Value()); }
+
 private:
     bool m_hasRole = false;
     std::string m_name;
@@ -109,6 +130,8 @@ private:
     std::map<int, StageProgress> m_stages;
     std::set<int> m_chestsTaken;
     int m_furthestChapter = 0;
+    std::map<int, BookSlotState> m_bookSlots;
+    std::set<std::uint64_t> m_givenUp;
 };
 
 }  // namespace devserver

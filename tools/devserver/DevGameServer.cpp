@@ -68,7 +68,7 @@ public:
 };
 
 DevGameServer::DevGameServer(std::FILE* out, const CampaignTables& tables)
-    : m_out(out), m_campaign(m_account, tables) {
+    : m_out(out), m_campaign(m_account, tables), m_books(m_account, tables) {
     if (m_listener.Create("127.0.0.1", 0) && m_listener.SetNonBlocking(1)) m_port = m_listener.GetPort();
 }
 
@@ -159,7 +159,8 @@ void DevGameServer::HandleFrames(Session& session) {
         const int before = input.Length();
         session.m_requestId = id;
         const Request request{id, length, &session.m_stream};
-        if (!m_campaign.Handle(request, session)) m_chain.Handle(request, session);
+        if (!m_campaign.Handle(request, session) && !m_books.Handle(request, session))
+            m_chain.Handle(request, session);
         const int left = frame - (before - input.Length());
         if (left > 0) input.Skip(left);
     }

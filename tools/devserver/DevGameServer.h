@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "BookAnswers.h"
 #include "CampaignAnswers.h"
 #include "CampaignTables.h"
 #include "DevAccount.h"
@@ -52,6 +53,7 @@ private:
     DevAccount m_account;
     LoginChain m_chain{m_account};
     CampaignAnswers m_campaign;
+    BookAnswers m_books;
     std::vector<std::unique_ptr<Session>> m_sessions;
 };
 

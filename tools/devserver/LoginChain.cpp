@@ -211,7 +211,7 @@ void LoginChain::AnswerHeroes(int container, Connection& connection) {
     heroes->m_clear = 1;
     heroes->m_purpose = 0;  // the player's own heroes
     heroes->m_ownerName.Set(m_account.Name().c_str());
-    // The main container holds the starting hero; the others are empty.
+    // The main container holds the starting hero and the book's heroes; the others are empty.
     if (container == 0 && m_account.HasRole()) {
         HeroListEntry& hero = heroes->m_heroes[0];
         hero.m_attr.m_guid = DevAccount::kStartingHeroGuid;
@@ -220,6 +220,17 @@ void LoginChain::AnswerHeroes(int container, Connection& connection) {
         hero.m_attr.m_level = 1;
         hero.m_position = 0;
         heroes->m_heroCount = 1;
+        // The copies of the book hero the role has not given up yet.
+        for (int copy = 0; copy < DevAccount::kBookHeroCopies; ++copy) {
+            if (!m_account.HoldsBookHero(DevAccount::BookHeroGuid(copy))) continue;
+            HeroListEntry& copyEntry = heroes->m_heroes[heroes->m_heroCount];
+            copyEntry.m_attr.m_guid = DevAccount::BookHeroGuid(copy);
+            copyEntry.m_attr.m_ownerGuid = m_account.Role();
+            copyEntry.m_attr.m_tableId = DevAccount::kBookHero;
+            copyEntry.m_attr.m_level = 1;
+            copyEntry.m_position = static_cast<std::int16_t>(heroes->m_heroCount);
+            ++heroes->m_heroCount;
+        }
     }
     connection.Send(*heroes);
 }

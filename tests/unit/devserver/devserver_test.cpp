@@ -208,7 +208,7 @@ TEST_F(DevServerTest, LoginChainAndFirstRequestsEachGetTheirAnswersInOrder) {
                  auto& heroes = As<GCNewHeroListPacket>(a);
                  EXPECT_EQ(heroes.m_owner, role);
                  EXPECT_EQ(heroes.m_containerType, 0);
-                 ASSERT_EQ(heroes.m_heroCount, 1);
+                 ASSERT_EQ(heroes.m_heroCount, 4);  // the starting hero first, then the book hero's copies
                  EXPECT_EQ(heroes.m_heroes[0].m_attr.m_tableId, 50080);  // the hero of the create request
              }
          }},
@@ -231,7 +231,7 @@ TEST_F(DevServerTest, LoginChainAndFirstRequestsEachGetTheirAnswersInOrder) {
         {"heroes",
          Ask<CGAskHeroListPacket>([](auto& p) { p.m_containerType = 0; }),
          {81},
-         [](std::size_t, Packet& a) { EXPECT_EQ(As<GCNewHeroListPacket>(a).m_heroCount, 1); }},
+         [](std::size_t, Packet& a) { EXPECT_EQ(As<GCNewHeroListPacket>(a).m_heroCount, 4); }},
         {"achievements", Ask<CGAskAchievementPacket>(), {234}, nullptr},
         {"mail box", Ask<CGMailAskOpenPacket>(), {122}, nullptr},
         {"activities", Ask<CGAskHuoDongListPacket>([](auto& p) { p.m_kind = 0; }), {211}, nullptr},
@@ -329,7 +329,7 @@ TEST_F(DevServerTest, CreateWithoutHeroTemplateStartsWithTheDefaultHeroAndASecon
         data[0], [](Packet& p) { EXPECT_STREQ(As<GCRetHumanDetailAttrPacket>(p).m_name.c_str(), "First"); });
     m_registry.Take(data[5], [](Packet& p) {
         auto& heroes = As<GCNewHeroListPacket>(p);
-        ASSERT_EQ(heroes.m_heroCount, 1);
+        ASSERT_EQ(heroes.m_heroCount, 4);  // the starting hero first, then the book hero's copies
         EXPECT_EQ(heroes.m_heroes[0].m_attr.m_tableId, 50070);
     });
 }

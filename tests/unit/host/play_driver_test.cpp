@@ -4,7 +4,8 @@
 // touches; the road through the real logo and login screens to one connection when the update check's
 // late "no new version" follows the logo's decision; the campaign road's chapter tap on the real chapter
 // map, its failure where the level list offers no fight, and the newest stage's fight through the real
-// level list with its story; and the deadline when the road is not walked.
+// level list with its story; the magic book road from the slot to fill to the closes, and its failure
+// where no slot can be filled; and the deadline when the road is not walked.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -24,6 +25,8 @@
 #include "Fight/CGAskFightPacket.h"
 #include "Game.h"
 #include "LevelListKit.h"
+#include "MagicBook/CGMagicBookPacket.h"
+#include "MagicBookKit.h"
 #include "Login/CGCheckSameNamePacket.h"
 #include "Login/CGCreateRolePacket.h"
 #include "MainGame.h"
@@ -53,6 +56,8 @@
 namespace {
 
 using levellist::StageState;
+using magicbooktest::HeroOf;
+using magicbooktest::KindOf;
 
 class PlayDriverTest : public testenv::CleanTest {
 protected:
@@ -500,6 +505,109 @@ TEST_F(PlayDriverRoadTest, LateNoNewVersionAfterTheLogoDecisionGivesOneLoginOneS
         EXPECT_EQ(m_game.AcceptedCount() - acceptedBefore, 1);
         EXPECT_EQ(MainGame::GetSingleton()->GetGameMainProState(), MainGame::CONNECTING);
     }
+}
+
+
+// The real book screens over the test game server, which the test answers with the book record.
+class PlayDriverBookTest : public magicbooktest::MagicBookTest {
+protected:
+    void SetUp() override {
+        MagicBookTest::SetUp();
+        if (HasFatalFailure()) return;
+        MainGame::GetSingleton()->SetGameMainProState(MainGame::MAIN);
+        // The set-up's requests left the waiting indicator queued; the driver taps nothing under it.
+        EventSystem::GetSingleton()->Tick(0);
+        EventSystem::GetSingleton()->PushEventAndProcessNow(GAME_EVENT_DYNAMIC_LOAD_CLOSE);
+    }
+    // Frames until the console holds the line (the driver polls once per frame).
+    bool FramesUntil(const sys::ConsoleCapture& console, const std::string& line) {
+        for (int i = 0; i < 600; ++i) {
+            if (console.Contains(line)) return true;
+            Settle();
+        }
+        return console.Contains(line);
+    }
+    static nettest::Frames BookRequests(const nettest::Frames& frames) {
+        nettest::Frames books;
+        for (const auto& frame : frames)
+            if (frame.id == CGMagicBookPacket::kPacketID) books.push_back(frame);
+        return books;
+    }
+    void Answer(int slotTwoLevel, int slotTwoChest) {
+        auto record = RecordPacket(1, {{KindOf(1, 0), 2, 2}, {KindOf(2, 0), slotTwoLevel, slotTwoChest}});
+        ASSERT_TRUE(Deliver(nettest::TestGameServer::FrameOf(*record)));
+        Tick();
+        Settle();
+    }
+};
+
+TEST_F(PlayDriverBookTest, FillsTheFirstSlotAHeroCanFillTakesItsChestAndClosesTheBook) {
+    // Slot 1 is full; slot 2 waits for its level 1.
+    SetRecord(1, {{KindOf(1, 0), 2, 2}, {KindOf(2, 0), 0, 1}});
+    ObjectHero* hero = FreeHero(0x81, HeroOf(2, 1), 10);
+    Show(GAME_EVENT_MAGIC_BOOK_GATE_SHOW);
+    OpenMain(1);
+    sys::ConsoleCapture console;
+    PlayDriver play(
+        600, 1, [](int, const std::string&) {}, [this] { return m_driver.Elapsed() * 1000.0; });
+    play.StartAt(PlayDriver::Road::BookSlot);
+    play.Start();
+
+    const nettest::Frames giveUp =
+        FramesOf([&] {
+            ASSERT_TRUE(FramesUntil(console, "play: tapping the book's give-up at "))
+                << testing::PrintToString(console.Lines());
+        });
+    nettest::Sends<CGMagicBookPacket>([&](const CGMagicBookPacket& p) {
+        EXPECT_EQ(p.m_kind, CGMagicBookPacket::kKindDecompose);
+        EXPECT_EQ(p.m_decomposeValue, 1);
+        EXPECT_EQ(p.m_item, hero->GetGUID());
+    })(BookRequests(giveUp));
+    for (const char* line : {"play: tapping book 1 slot 2 at ", "play: tapping the slot's add at ",
+                             "play: the hero choice shows after ",
+                             "play: tapping the hero choice's select at ",
+                             "play: book 1 shows the chosen hero after "})
+        EXPECT_TRUE(console.Contains(line)) << line;
+
+    Answer(1, 1);
+    const nettest::Frames chest =
+        FramesOf([&] { ASSERT_TRUE(FramesUntil(console, "play: tapping the slot's small chest at ")); });
+    EXPECT_TRUE(console.Contains("play: book 1 slot 2 level 0 to 1"));
+    nettest::Sends<CGMagicBookPacket>([](const CGMagicBookPacket& p) {
+        EXPECT_EQ(p.m_kind, CGMagicBookPacket::kKindTake);
+        EXPECT_EQ(p.m_takeKind, CGMagicBookPacket::kTakeSmall);
+        EXPECT_EQ(p.m_takeSmallValue, HeroOf(2, 0));
+    })(BookRequests(chest));
+
+    Answer(1, 2);
+    ASSERT_TRUE(FramesUntil(console, "play: tapping the book chooser's close at "));
+    EXPECT_TRUE(console.Contains("play: book 1 slot 2 small chest taken"));
+    for (int i = 0; i < 60; ++i) Settle();
+    EXPECT_EQ(Main(), nullptr);
+    EXPECT_EQ(Gate(), nullptr);
+    EXPECT_TRUE(console.Contains("play: the magic book road is walked after ")) << "the main page beneath";
+    EXPECT_EQ(play.Step(), PlayDriver::Road::Done);
+}
+
+TEST_F(PlayDriverBookTest, ABookWithoutACandidateFailsNamingTheStep) {
+    SetRecord(1, {{KindOf(1, 0), 0, 1}, {KindOf(2, 0), 0, 1}});
+    OpenMain(1);
+    sys::ConsoleCapture console;
+    int code = -1;
+    std::string why;
+    PlayDriver play(
+        600, 1,
+        [&](int c, const std::string& w) {
+            code = c;
+            why = w;
+        },
+        [this] { return m_driver.Elapsed() * 1000.0; });
+    play.StartAt(PlayDriver::Road::BookSlot);
+    play.Start();
+    for (int i = 0; i < 600 && !play.Ended(); ++i) Settle();
+    ASSERT_TRUE(play.Ended()) << testing::PrintToString(console.Lines());
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(why.rfind("book 1 has no slot whose next level a free hero can fill", 0), 0u) << why;
 }
 
 }  // namespace

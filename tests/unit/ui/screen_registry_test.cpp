@@ -278,7 +278,10 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {48, "leveSceneUI"},
                                               {51, "BagUI"},
                                               {52, "EquipmentCellUI"},
-                                              {53, "EquipmentTujianUI"}};
+                                              {53, "EquipmentTujianUI"},
+                                              {81, "MagicBookGateUI"},
+                                              {82, "MagicBookMainUI"},
+                                              {83, "MagicBookSelListUI"}};
     ASSERT_EQ(screens.size() + built.size(), static_cast<std::size_t>(UISystem::kControllerCount));
     for (const auto& [number, name] : built) EXPECT_EQ(ClassOf(all[number - 1].get()), name);
     std::set<std::string> classes;
