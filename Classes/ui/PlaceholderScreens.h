@@ -68,10 +68,6 @@ class userLoginUI final : public PlaceholderUI {
 public:
     userLoginUI() : PlaceholderUI(32) {}
 };
-class giftDetailUI final : public PlaceholderUI {
-public:
-    giftDetailUI() : PlaceholderUI(35) {}
-};
 class EquipStrengUi final : public PlaceholderUI {
 public:
     EquipStrengUi() : PlaceholderUI(36) {}
@@ -140,10 +136,6 @@ class EquipmentTujianUI final : public PlaceholderUI {
 public:
     EquipmentTujianUI() : PlaceholderUI(53) {}
 };
-class niuDanUI final : public PlaceholderUI {
-public:
-    niuDanUI() : PlaceholderUI(54) {}
-};
 class SmallFriendUI final : public PlaceholderUI {
 public:
     SmallFriendUI() : PlaceholderUI(55) {}
@@ -171,10 +163,6 @@ public:
 class MailUI final : public PlaceholderUI {
 public:
     MailUI() : PlaceholderUI(61) {}
-};
-class NewSystemUI final : public PlaceholderUI {
-public:
-    NewSystemUI() : PlaceholderUI(62) {}
 };
 class MagnificentMatchUI final : public PlaceholderUI {
 public:

@@ -29,6 +29,9 @@
 #include "main/UserUpgradeUIView.h"
 #include "campaign/LevelListUIView.h"
 #include "campaign/leveSceneUIView.h"
+#include "shop/NewSystemUIView.h"
+#include "shop/giftDetailUIView.h"
+#include "shop/niuDanUIView.h"
 #include "system/Console.h"
 
 namespace {

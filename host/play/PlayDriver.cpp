@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <vector>
 
 #include "BaseView.h"
 #include "CopySceneManager.h"
@@ -14,6 +15,7 @@
 #include "EventSystem.h"
 #include "MainGame.h"
 #include "ModalDialogView.h"
+#include "RecruitData.h"
 #include "SceneManger.h"
 #include "SendPacket.h"
 #include "UI.h"
@@ -22,6 +24,7 @@
 #include "element/DialogLayer.h"
 #include "entry/placardUIView.h"
 #include "host/JniBackend.h"
+#include "shop/niuDanUIView.h"
 #include "stage/AssetCatalog.h"
 #include "stage/Menu.h"
 #include "stage/Object.h"
@@ -58,6 +61,16 @@ const char* StepName(PlayDriver::Road step) {
             return "the level list after the fight";
         case Road::Back:
             return "the chapter map again";
+        case Road::Home:
+            return "the way back to the main page";
+        case Road::Lottery:
+            return "the main page's lottery button";
+        case Road::Draw:
+            return "the lottery's draw";
+        case Road::Result:
+            return "the draw's result";
+        case Road::Leave:
+            return "the lottery's way back";
         case Road::Done:
             return "the end";
     }
@@ -417,9 +430,81 @@ void PlayDriver::WalkRoad(double now) {
             return;
         }
         case Road::Back:
-            Advance(Road::Done, "the campaign road is walked");
+            Advance(Road::Home, "the campaign road is walked");
+            return;
+        case Road::Home:
+        case Road::Lottery:
+        case Road::Draw:
+        case Road::Result:
+        case Road::Leave:
+            WalkLottery(now);
             return;
         case Road::Done:
+            return;
+    }
+}
+
+void PlayDriver::WalkLottery(double now) {
+    BaseView* mainPage = ShownView(kMainPageLayout);
+    auto* lottery = dynamic_cast<niuDanUIView*>(ShownView(kLotteryLayout));
+    switch (m_road) {
+        case Road::Home: {
+            if (mainPage) {
+                Advance(Road::Lottery, "the main page shows again");
+                return;
+            }
+            stage::MenuButton* home = ButtonCalling(kNavHomeSelector);
+            if (Stalled(home != nullptr, now, "no navigation bar leads to the main page")) return;
+            m_roadTaps += TapWhenShown(home, "the navigation bar's main page", "tap-nav-home.png", now);
+            return;
+        }
+        case Road::Lottery: {
+            if (lottery) {
+                Advance(Road::Draw, "the lottery shows");
+                return;
+            }
+            stage::MenuButton* open = ButtonCalling(kLotterySelector, mainPage);
+            if (Stalled(open != nullptr, now, "the main page has no lottery button")) return;
+            m_roadTaps += TapWhenShown(open, "the main page's lottery", "tap-lottery.png", now);
+            return;
+        }
+        case Road::Draw: {
+            if (lottery && lottery->overlay()) {
+                Advance(Road::Result, "the draw's result shows");
+                return;
+            }
+            stage::MenuButton* draw = lottery ? ButtonCalling(kDrawSelector, lottery) : nullptr;
+            if (Stalled(draw != nullptr, now, "the lottery has no hero draw")) return;
+            m_roadTaps += TapWhenShown(draw, "the first hero draw", "tap-draw.png", now);
+            return;
+        }
+        case Road::Result: {
+            stage::MenuButton* ok = lottery && lottery->overlay()
+                                        ? ButtonCalling(kResultOkSelector, lottery->overlay())
+                                        : nullptr;
+            if (Stalled(ok != nullptr, now, "the draw's result has no OK")) return;
+            const DataPool* pool = DataPool::GetSingletonPtr();
+            const RecruitData* recruit = pool ? pool->getRecruitData() : nullptr;
+            const std::vector<int> ids = recruit ? recruit->getTableID() : std::vector<int>{};
+            const std::vector<int> copies = recruit ? recruit->getNum() : std::vector<int>{};
+            if (!TapWhenShown(ok, "the result's OK", "tap-result-ok.png", now)) return;
+            ++m_roadTaps;
+            sys::ConsoleLog("play: the draw gave %d, %d cop%s", ids.empty() ? -1 : ids[0],
+                            copies.empty() ? 0 : copies[0], !copies.empty() && copies[0] == 1 ? "y" : "ies");
+            Advance(Road::Leave, "the lottery's controls are back");
+            return;
+        }
+        case Road::Leave: {
+            if (mainPage) {
+                Advance(Road::Done, "the main page shows after the lottery");
+                return;
+            }
+            stage::MenuButton* home = lottery ? ButtonCalling(kNavHomeSelector, lottery) : nullptr;
+            if (Stalled(home != nullptr, now, "the lottery's navigation bar has no main page")) return;
+            m_roadTaps += TapWhenShown(home, "the lottery's main page", "tap-lottery-home.png", now);
+            return;
+        }
+        default:
             return;
     }
 }

@@ -30,6 +30,11 @@ public:
         Battle,   // the battle plays; the fight result screen's way out
         List,     // the level list again: the stage passed; its close leads back to the map
         Back,     // the chapter map again
+        Home,     // back to the main page through the navigation bar shown
+        Lottery,  // the main page's lottery button
+        Draw,     // the lottery: its first hero draw
+        Result,   // the draw's result overlay: its OK
+        Leave,    // the lottery's navigation bar back to the main page
         Done,     // the road is walked; the game is closed after the play seconds
     };
 
@@ -71,11 +76,16 @@ public:
     static constexpr const char* kWinSelector = "onButtonSurewin";
     static constexpr const char* kListCloseSelector = "onbuttonClose";
     static constexpr const char* kStaySelector = "onButtonStay";
+    static constexpr const char* kNavHomeSelector = "onNavg1";
+    static constexpr const char* kLotterySelector = "onButtonNiuDan";
+    static constexpr const char* kDrawSelector = "onButtonJL1";
+    static constexpr const char* kResultOkSelector = "onButtonOK";
     // The layout names of the road's screens.
     static constexpr const char* kMainPageLayout = "MainPage";
     static constexpr const char* kMapLayout = "leveSceneUI";
     static constexpr const char* kListLayout = "copyscene";
     static constexpr const char* kResultLayout = "battleresult";
+    static constexpr const char* kLotteryLayout = "NiuDan";
     // The chapter the road plays.
     static constexpr int kChapter = 1;
 
@@ -85,6 +95,8 @@ private:
     bool TapWhenShown(stage::MenuButton* item, const char* what, const char* shot, double now);
     // The campaign road's step for this poll.
     void WalkRoad(double now);
+    // The lottery's steps of the road: one draw and back to the main page.
+    void WalkLottery(double now);
     void Advance(Road next, const char* line);
     // True while the step's screen shows without what the step needs; once that lasted too long the
     // run ends non-zero there, with a line why.

@@ -149,9 +149,10 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
     nettest::DevServerProcess server;
     ASSERT_TRUE(server.Running());
     // 102: the player record names the furthest chapter, whose stage list the client asks for; 183: the
-    // main page asks for the badge counts as it builds; 101: the stage's fight; 47: the close.
-    const std::vector<int> after = {43,  102, 45,  1,   60,  445, 20,  20,  20, 80,
-                                    233, 121, 210, 183, 250, 483, 464, 101, 47};
+    // main page asks for the badge counts as it builds; 101: the stage's fight; 86: the lottery's draw
+    // between the main page's two builds after the campaign; 47: the close.
+    const std::vector<int> after = {43,  102, 45,  1,   60,  445, 20,  20,  20,  80, 233, 121,
+                                    210, 183, 250, 483, 464, 101, 183, 86, 183, 47};
     struct Case {
         const char* name;
         std::vector<int> first;  // the requests before those every entry sends
@@ -197,7 +198,7 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
 
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_TRUE(Has(run.output, "play: main state reached in ")) << run.output;
-        EXPECT_TRUE(Has(run.output, "play: scene 1 running, the chapter map leveSceneUIView shown in it"))
+        EXPECT_TRUE(Has(run.output, "play: scene 1 running, the main page MainPageUIView shown in it"))
             << run.output;
         EXPECT_TRUE(Has(run.output, "host: released, done")) << run.output;
         EXPECT_FALSE(Has(run.output, "table file missing")) << run.output;
@@ -246,7 +247,13 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
         road.insert(road.end(),
                     {"play: tapping the level list's close at ", "play: the chapter map shows again after ",
                      "play: the campaign road is walked after ",
-                     "play: scene 1 running, the chapter map leveSceneUIView shown in it"});
+                     // Then the main page again, the lottery, its first hero draw and the result's OK.
+                     "play: tapping the navigation bar's main page at ", "play: the main page shows again after ",
+                     "play: tapping the main page's lottery at ", "play: the lottery shows after ",
+                     "play: tapping the first hero draw at ", "play: the draw's result shows after ",
+                     "play: tapping the result's OK at ", "play: the draw gave 50090, 1 copy",
+                     "play: tapping the lottery's main page at ", "play: the main page shows after the lottery",
+                     "play: scene 1 running, the main page MainPageUIView shown in it"});
         std::size_t last = 0;
         for (const std::string& line : road) {
             const std::size_t at = run.output.find(line, last);
@@ -266,7 +273,9 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
         for (const char* tap :
              {"play: tapping the navigation bar's fight", "play: tapping chapter 1",
               "play: tapping the newest stage's fight", "play: tapping the fight result's confirm",
-              "play: tapping the level list's close"}) {
+              "play: tapping the level list's close", "play: tapping the navigation bar's main page",
+              "play: tapping the main page's lottery", "play: tapping the first hero draw",
+              "play: tapping the result's OK", "play: tapping the lottery's main page"}) {
             EXPECT_EQ(At(run.output, tap), run.output.rfind(tap)) << "one tap: " << tap;
         }
         EXPECT_FALSE(Has(run.output, "play: the tap did not reach")) << run.output;
@@ -280,10 +289,12 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
                 EXPECT_TRUE(std::filesystem::exists(shots.File(shot))) << shot << "\n" << run.output;
             // Then the main page once the board closed, and the campaign's screens in turn.
             for (const char* shot : {"-MainPageUIView.png", "-leveSceneUIView.png", "-LevelListUIView.png",
-                                     "-FightResultUIView.png"})
+                                     "-FightResultUIView.png", "-niuDanUIView.png"})
                 EXPECT_TRUE(Has(run.output, shot)) << shot;
             for (const char* shot : {"tap-next.png", "tap-board-close.png", "tap-nav-fight.png",
-                                     "tap-chapter.png", "tap-fight.png", "tap-result.png", "tap-close.png"}) {
+                                     "tap-chapter.png", "tap-fight.png", "tap-result.png", "tap-close.png",
+                                     "tap-nav-home.png", "tap-lottery.png", "tap-draw.png", "tap-result-ok.png",
+                                     "tap-lottery-home.png"}) {
                 const stage::Picture tap = stage::Picture::ReadPng(shots.File(shot));
                 EXPECT_FALSE(tap.Empty()) << shot;
                 EXPECT_FALSE(tap.IsBlank()) << shot;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CampaignAnswers.h"
+#include "LotteryAnswers.h"
 #include "CampaignTables.h"
 #include "DevAccount.h"
 #include "LoginChain.h"
@@ -52,6 +53,7 @@ private:
     DevAccount m_account;
     LoginChain m_chain{m_account};
     CampaignAnswers m_campaign;
+    LotteryAnswers m_lottery;
     std::vector<std::unique_ptr<Session>> m_sessions;
 };
 

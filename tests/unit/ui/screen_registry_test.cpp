@@ -271,7 +271,10 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {30, "UpdataUi"},
                                               {33, "placardUI"},
                                               {34, "VIPPrivilegeUI"},
-                                              {48, "leveSceneUI"}};
+                                              {35, "giftDetailUI"},
+                                              {48, "leveSceneUI"},
+                                              {54, "niuDanUI"},
+                                              {62, "NewSystemUI"}};
     ASSERT_EQ(screens.size() + built.size(), static_cast<std::size_t>(UISystem::kControllerCount));
     for (const auto& [number, name] : built) EXPECT_EQ(ClassOf(all[number - 1].get()), name);
     std::set<std::string> classes;
