@@ -80,6 +80,7 @@ void NewSystemUIView::build() {
             bar->AddChild(round);
         }
     }
+    if (m_line < 0) return;  // no feature to go to: the frame and title only
 
     stage::MenuButton* goTo =
         shopui::ButtonNamed("ZV_Public_Btn_Com_Yellow.png", "ZV_Public_Btn_Com_Yellow_Sel.png");

@@ -254,6 +254,12 @@ void niuDanUIView::draw(int kind, int method) {
     m_lastKind = kind;
     m_lastMethod = method;
     touchNo();
+    sendDraw(kind, method);
+    playerscreen::Click(kind == kEquipKind ? 9 : 0);
+}
+
+void niuDanUIView::sendDraw(int kind, int method) {
+    // A refusal answers with a tip only: without a result the controls come back after a while.
     ScheduleOnce(
         kDrawWaitTimer,
         [this](float) {
@@ -262,7 +268,6 @@ void niuDanUIView::draw(int kind, int method) {
         kDrawWaitSeconds);
     SendLogicPacket::ASKHeroCard(static_cast<EM_ERCRUIT_TYPE>(kind),
                                  static_cast<EM_RECRUIT_METHOD_TYPE>(method));
-    playerscreen::Click(kind == kEquipKind ? 9 : 0);
 }
 
 void niuDanUIView::onButtonOK(stage::Node*) {
@@ -276,14 +281,7 @@ void niuDanUIView::onButtonAgain(stage::Node*) {
         touchYes();
         return;
     }
-    ScheduleOnce(
-        kDrawWaitTimer,
-        [this](float) {
-            if (!m_overlay && !m_resultArmature) touchYes();
-        },
-        kDrawWaitSeconds);
-    SendLogicPacket::ASKHeroCard(static_cast<EM_ERCRUIT_TYPE>(m_lastKind),
-                                 static_cast<EM_RECRUIT_METHOD_TYPE>(m_lastMethod));
+    sendDraw(m_lastKind, m_lastMethod);
     playerscreen::Click(0);
 }
 

@@ -94,6 +94,8 @@ private:
     void OnExit() override;
 
     void draw(int kind, int method);
+    // The request, with the wait after which the controls come back without a result.
+    void sendDraw(int kind, int method);
     void selectTab(int tab);
     void refreshMarkers(PlayerData* player);
     void buildOverlay();

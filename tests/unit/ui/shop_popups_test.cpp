@@ -256,3 +256,21 @@ TEST_F(PopupTest, TheGiftDetailShowsThePackItIsGivenAndClosesOnATap) {
 }
 
 }  // namespace
+
+namespace {
+
+class EmptyFeatureTableTest : public PopupTest {
+protected:
+    void AddLines() override {}
+    playertest::Texts UiTexts() const override { return {{NewSystemUIView::kTitleText, "New feature"}}; }
+};
+
+TEST_F(EmptyFeatureTableTest, ShowsTheFrameAndTitleOnly) {
+    NewSystemUIView* view = OpenFeature(20);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->line(), -1);
+    EXPECT_TRUE(HasLabel("New feature"));
+    EXPECT_TRUE(m_driver.ButtonsFor("onButtonGoTo").empty());
+}
+
+}  // namespace
