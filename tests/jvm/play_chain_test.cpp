@@ -149,10 +149,10 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
     nettest::DevServerProcess server;
     ASSERT_TRUE(server.Running());
     // 102: the player record names the furthest chapter, whose stage list the client asks for; 183: the
-    // main page asks for the badge counts as it builds; 101: the stage's fight; 86: the lottery's draw
-    // between the main page's two builds after the campaign; 47: the close.
-    const std::vector<int> after = {43,  102, 45,  1,   60,  445, 20,  20,  20,  80, 233, 121,
-                                    210, 183, 250, 483, 464, 101, 183, 86, 183, 47};
+    // main page asks for the badge counts as it builds; 101: the stage's fight; 86: the lottery's draw;
+    // 47: the close.
+    const std::vector<int> after = {43,  102, 45,  1,   60,  445, 20,  20,  20, 80,
+                                    233, 121, 210, 183, 250, 483, 464, 101, 86, 47};
     struct Case {
         const char* name;
         std::vector<int> first;  // the requests before those every entry sends
@@ -244,16 +244,17 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
         road.insert(road.end(), {"play: the level list shows again after ", c.stages});
         // The cleared chapter's questions (the chest's, then the next chapter's): the driver stays.
         if (c.lastStage) road.push_back("play: tapping the chapter-cleared question's cancel at ");
-        road.insert(road.end(),
-                    {"play: tapping the level list's close at ", "play: the chapter map shows again after ",
-                     "play: the campaign road is walked after ",
-                     // Then the main page again, the lottery, its first hero draw and the result's OK.
-                     "play: tapping the navigation bar's main page at ", "play: the main page shows again after ",
-                     "play: tapping the main page's lottery at ", "play: the lottery shows after ",
-                     "play: tapping the first hero draw at ", "play: the draw's result shows after ",
-                     "play: tapping the result's OK at ", "play: the draw gave 50090, 1 copy",
-                     "play: tapping the lottery's main page at ", "play: the main page shows after the lottery",
-                     "play: scene 1 running, the main page MainPageUIView shown in it"});
+        road.insert(
+            road.end(),
+            {"play: tapping the level list's close at ", "play: the chapter map shows again after ",
+             "play: the campaign road is walked after ",
+             // Then the main page again, the lottery, its first hero draw and the result's OK.
+             "play: tapping the navigation bar's main page at ", "play: the main page shows again after ",
+             "play: tapping the main page's lottery at ", "play: the lottery shows after ",
+             "play: tapping the first hero draw at ", "play: the draw's result shows after ",
+             "play: tapping the result's OK at ", "play: the draw gave 50090, 1 copy",
+             "play: tapping the lottery's main page at ", "play: the main page shows after the lottery",
+             "play: scene 1 running, the main page MainPageUIView shown in it"});
         std::size_t last = 0;
         for (const std::string& line : road) {
             const std::size_t at = run.output.find(line, last);
@@ -291,10 +292,10 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
             for (const char* shot : {"-MainPageUIView.png", "-leveSceneUIView.png", "-LevelListUIView.png",
                                      "-FightResultUIView.png", "-niuDanUIView.png"})
                 EXPECT_TRUE(Has(run.output, shot)) << shot;
-            for (const char* shot : {"tap-next.png", "tap-board-close.png", "tap-nav-fight.png",
-                                     "tap-chapter.png", "tap-fight.png", "tap-result.png", "tap-close.png",
-                                     "tap-nav-home.png", "tap-lottery.png", "tap-draw.png", "tap-result-ok.png",
-                                     "tap-lottery-home.png"}) {
+            for (const char* shot :
+                 {"tap-next.png", "tap-board-close.png", "tap-nav-fight.png", "tap-chapter.png",
+                  "tap-fight.png", "tap-result.png", "tap-close.png", "tap-nav-home.png", "tap-lottery.png",
+                  "tap-draw.png", "tap-result-ok.png", "tap-lottery-home.png"}) {
                 const stage::Picture tap = stage::Picture::ReadPng(shots.File(shot));
                 EXPECT_FALSE(tap.Empty()) << shot;
                 EXPECT_FALSE(tap.IsBlank()) << shot;
