@@ -73,6 +73,14 @@ public:
     void SetActionPointBuyTimes(int seconds);
     int GetRecruitRefreshLefttime() const { return m_recruitRefreshMs; }
     void SetRecruitRefreshLefttime(int seconds);
+    // The lottery's two draw counters (the lottery shows the draws left to the next tenth): the
+    // first for its hero page, the second for its equipment page.
+    int getRecruitNum1() const { return m_recruitNum[0]; }
+    int getRecruitNum2() const { return m_recruitNum[1]; }
+    void setRecruitNums(int first, int second) {
+        m_recruitNum[0] = first;
+        m_recruitNum[1] = second;
+    }
     int GetRecruitRefreshLefttime_s() const { return m_recruitRefreshSecondMs; }
     void SetRecruitRefreshLefttime_s(int seconds);
     int GetRockLeftTime() const { return m_rockLeftMs; }
@@ -164,6 +172,7 @@ private:
     int m_actionPointBuyTimeMs = 0;
     int m_recruitRefreshMs = 3600;
     int m_recruitRefreshSecondMs = 3600;
+    int m_recruitNum[2] = {};
     // Views of heroes the ObjectManager owns.
     std::vector<ObjectHero*> m_lineups[3];
     int m_lineupCounts[3] = {};

@@ -12,6 +12,7 @@
 #include "Item.h"
 #include "ItemCommon.h"
 #include "ItemEquip.h"
+#include "ItemStone.h"
 #include "LoadPvrCczImage.h"
 #include "ObjectHero.h"
 #include "ObjectManager.h"
@@ -132,12 +133,12 @@ void GameHelper::getItemFrameColor(int quality, std::string& out) {
 
 int GameHelper::getItemQuality(const Item& item) {
     constexpr int kEquipQualityCell = 37;
-    constexpr int kGoodsClass = 12;
-    constexpr int kGoodsQualityCell = 21;
-    constexpr int kOtherQualityCell = 4;
+    constexpr int kCommonQualityCell = 21;
+    constexpr int kStoneQualityCell = 4;
     const DBRecord row = item.GetTableData();
     if (dynamic_cast<const ItemEquip*>(&item)) return row.GetInt(kEquipQualityCell, 0);
-    return row.GetInt(item.GetClass() == kGoodsClass ? kGoodsQualityCell : kOtherQualityCell, 0);
+    if (dynamic_cast<const ItemStone*>(&item)) return row.GetInt(kStoneQualityCell, 0);
+    return row.GetInt(kCommonQualityCell, 0);
 }
 
 int GameHelper::GetHeroExpByLevel(int level, const ObjectHero* hero) {

@@ -67,8 +67,9 @@ public:
     static void GetQualityString(int quality, std::string& out);
     // The icon frame picture of a quality.
     static void getItemFrameColor(int quality, std::string& out);
-    // An item's quality from its table row: cell 37 for equipment; for common items cell 21 in class
-    // 12 and cell 4 in the others.
+    // An item's quality from its table row, the one rule of the reward and drop screens: column 21
+    // of a common item's row (any class), column 37 of an equipment's, column 4 of a stone's Rune
+    // row; 0 without a row. (The item info pop-up has a reading of its own.)
     static int getItemQuality(const Item& item);
     // Colours a label by a quality (white for an unknown one).
     static void setFontColor(stage::Node* label, int quality);

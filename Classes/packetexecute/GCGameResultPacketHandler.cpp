@@ -122,7 +122,8 @@ int GCGameResultPacketHandler::Execute(GCGameResultPacket* packet, Player*) {
             handlers::Push(GAME_EVENT_USER_INFO_TIPS, {"-1"});
             break;
         case 1560: {
-            ObjectHero* hero = CreateHero(packet->m_guid);
+            // A none GUID names no hero: the shared preview hero must not become the evolved one.
+            ObjectHero* hero = packet->m_guid.IsValid() ? CreateHero(packet->m_guid) : nullptr;
             if (!hero) {
                 handlers::TipText(text);
                 break;

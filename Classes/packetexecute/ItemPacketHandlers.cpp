@@ -85,7 +85,9 @@ int GCNewItemListPacketHandler::Execute(GCNewItemListPacket* packet, Player*) {
         item->SetItemData(&entry.m_item);
         if (entry.m_place >= 0)
             bag->AddItemToBag(static_cast<unsigned>(entry.m_place), Container(container), item, false);
-        goods->addResolveItem(item, entry.m_item.GetCount(), Container(container));
+        // The item's own count: for a stone the record's count is 1 and the model takes the low bits
+        // of its value.
+        goods->addResolveItem(item, item->GetCount(), Container(container));
     }
     handlers::Pool().setGetGoods(std::move(goods));
     handlers::Push(GAME_EVENT_EQUIP_STRENG_UPDATA);

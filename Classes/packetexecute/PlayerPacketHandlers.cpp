@@ -147,6 +147,9 @@ int GCRetHumanDetailAttrPacketHandler::Execute(GCRetHumanDetailAttrPacket* packe
     if (mask.isSetBit(34)) {
         player->settimesNum(packet->BlockInt32(GCRetHumanDetailAttrPacket::kTimesNumberOffset));
         player->settimeNum(HourRestMs(packet->BlockInt32(GCRetHumanDetailAttrPacket::kTimeNumberOffset)));
+        // The two further values of the block are the lottery's counters, 284 the first.
+        const auto& counters = GCRetHumanDetailAttrPacket::kExtraValueOffsets;
+        player->setRecruitNums(packet->BlockInt32(counters[0]), packet->BlockInt32(counters[1]));
     }
 
     if (RechargeData* recharge = player->getRechargeData()) recharge->load(packet);

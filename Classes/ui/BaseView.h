@@ -60,17 +60,16 @@ protected:
     void OnEnterFinished() override;
     void OnExit() override;
 
-    // Binds a layout node to a member of the expected kind: a node of another kind leaves the
-    // member null and writes the assertion report (the caller's file, function and line) to the
-    // console. True: the name was this member's.
+    // Binds a layout node to a member of the expected kind: a name that arrives without a node, or
+    // with a node of another kind, leaves the member null and writes the engine's assertion line
+    // (the caller's source name, function and line) to the console. True: the name was this
+    // member's.
     template <class T>
-    bool assignMember(stage::Ptr<T>& member, stage::Node* node, const char* name,
+    bool assignMember(stage::Ptr<T>& member, stage::Node* node, const char* /*name: for the reader*/,
                       const char* file = __builtin_FILE(), const char* function = __builtin_FUNCTION(),
                       int line = __builtin_LINE()) {
         T* typed = dynamic_cast<T*>(node);
-        if (node && !typed)
-            sys::ConsoleLog("Assert failed: %s(%d) %s: layout member \"%s\" has the wrong kind", file, line,
-                            function, name);
+        if (!typed) sys::ConsoleLog("%s function:%s line:%d", file, function, line);
         member = typed;
         return true;
     }

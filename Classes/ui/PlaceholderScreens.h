@@ -64,9 +64,6 @@ class userLoginUI final : public PlaceholderUI {
 public:
     userLoginUI() : PlaceholderUI(32) {}
 };
-class giftDetailUI final : public PlaceholderUI {
-public:
-    giftDetailUI() : PlaceholderUI(35) {}
 };
 class OtherHeroInfoUI final : public PlaceholderUI {
 public:
@@ -112,9 +109,6 @@ class HeroReplaceUI final : public PlaceholderUI {
 public:
     HeroReplaceUI() : PlaceholderUI(50) {}
 };
-class niuDanUI final : public PlaceholderUI {
-public:
-    niuDanUI() : PlaceholderUI(54) {}
 };
 class SmallFriendUI final : public PlaceholderUI {
 public:
@@ -143,10 +137,6 @@ public:
 class MailUI final : public PlaceholderUI {
 public:
     MailUI() : PlaceholderUI(61) {}
-};
-class NewSystemUI final : public PlaceholderUI {
-public:
-    NewSystemUI() : PlaceholderUI(62) {}
 };
 class MagnificentMatchUI final : public PlaceholderUI {
 public:

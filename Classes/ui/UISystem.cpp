@@ -39,6 +39,9 @@
 #include "item/EquipmentListUIView.h"
 #include "item/EquipmentRefineUIView.h"
 #include "item/EquipmentTujianUIView.h"
+#include "shop/NewSystemUIView.h"
+#include "shop/giftDetailUIView.h"
+#include "shop/niuDanUIView.h"
 #include "system/Console.h"
 
 namespace {

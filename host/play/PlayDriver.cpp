@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <vector>
 
 #include "BaseView.h"
 #include "CopySceneManager.h"
@@ -15,6 +16,7 @@
 #include "MagicBook/MagicBookRecords.h"
 #include "MainGame.h"
 #include "ModalDialogView.h"
+#include "RecruitData.h"
 #include "SceneManger.h"
 #include "SendPacket.h"
 #include "UI.h"
@@ -25,6 +27,7 @@
 #include "hero/MagicBookLookups.h"
 #include "hero/MagicBookMainUIView.h"
 #include "host/JniBackend.h"
+#include "shop/niuDanUIView.h"
 #include "stage/AssetCatalog.h"
 #include "stage/Menu.h"
 #include "stage/Object.h"
@@ -75,6 +78,16 @@ const char* StepName(PlayDriver::Road step) {
             return "the slot's small chest";
         case Road::BookClose:
             return "the book's closes";
+        case Road::Home:
+            return "the way back to the main page";
+        case Road::Lottery:
+            return "the main page's lottery button";
+        case Road::Draw:
+            return "the lottery's draw";
+        case Road::Result:
+            return "the draw's result";
+        case Road::Leave:
+            return "the lottery's way back";
         case Road::Done:
             return "the end";
     }
@@ -436,6 +449,13 @@ void PlayDriver::WalkRoad(double now) {
         case Road::Back:
             Advance(Road::BookPage, "the campaign road is walked");
             return;
+        case Road::Home:
+        case Road::Lottery:
+        case Road::Draw:
+        case Road::Result:
+        case Road::Leave:
+            WalkLottery(now);
+            return;
         case Road::Done:
             return;
         default:
@@ -600,7 +620,72 @@ void PlayDriver::WalkBooks(double now) {
                     TapWhenShown(ButtonCalling(kBookCloseSelector, top), what, "tap-book-close.png", now);
                 return;
             }
-            if (ShownView(kMainPageLayout)) Advance(Road::Done, "the magic book road is walked");
+            if (ShownView(kMainPageLayout)) Advance(Road::Home, "the magic book road is walked");
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void PlayDriver::WalkLottery(double now) {
+    BaseView* mainPage = ShownView(kMainPageLayout);
+    auto* lottery = dynamic_cast<niuDanUIView*>(ShownView(kLotteryLayout));
+    switch (m_road) {
+        case Road::Home: {
+            if (mainPage) {
+                Advance(Road::Lottery, "the main page shows again");
+                return;
+            }
+            stage::MenuButton* home = ButtonCalling(kNavHomeSelector);
+            if (Stalled(home != nullptr, now, "no navigation bar leads to the main page")) return;
+            m_roadTaps += TapWhenShown(home, "the navigation bar's main page", "tap-nav-home.png", now);
+            return;
+        }
+        case Road::Lottery: {
+            if (lottery) {
+                Advance(Road::Draw, "the lottery shows");
+                return;
+            }
+            stage::MenuButton* open = ButtonCalling(kLotterySelector, mainPage);
+            if (Stalled(open != nullptr, now, "the main page has no lottery button")) return;
+            m_roadTaps += TapWhenShown(open, "the main page's lottery", "tap-lottery.png", now);
+            return;
+        }
+        case Road::Draw: {
+            if (lottery && lottery->overlay()) {
+                Advance(Road::Result, "the draw's result shows");
+                return;
+            }
+            stage::MenuButton* draw = lottery ? ButtonCalling(kDrawSelector, lottery) : nullptr;
+            if (Stalled(draw != nullptr, now, "the lottery has no hero draw")) return;
+            m_roadTaps += TapWhenShown(draw, "the first hero draw", "tap-draw.png", now);
+            return;
+        }
+        case Road::Result: {
+            stage::MenuButton* ok = lottery && lottery->overlay()
+                                        ? ButtonCalling(kResultOkSelector, lottery->overlay())
+                                        : nullptr;
+            if (Stalled(ok != nullptr, now, "the draw's result has no OK")) return;
+            const DataPool* pool = DataPool::GetSingletonPtr();
+            const RecruitData* recruit = pool ? pool->getRecruitData() : nullptr;
+            const std::vector<int> ids = recruit ? recruit->getTableID() : std::vector<int>{};
+            const std::vector<int> copies = recruit ? recruit->getNum() : std::vector<int>{};
+            if (!TapWhenShown(ok, "the result's OK", "tap-result-ok.png", now)) return;
+            ++m_roadTaps;
+            sys::ConsoleLog("play: the draw gave %d, %d cop%s", ids.empty() ? -1 : ids[0],
+                            copies.empty() ? 0 : copies[0], !copies.empty() && copies[0] == 1 ? "y" : "ies");
+            Advance(Road::Leave, "the lottery's controls are back");
+            return;
+        }
+        case Road::Leave: {
+            if (mainPage) {
+                Advance(Road::Done, "the main page shows after the lottery");
+                return;
+            }
+            stage::MenuButton* home = lottery ? ButtonCalling(kNavHomeSelector, lottery) : nullptr;
+            if (Stalled(home != nullptr, now, "the lottery's navigation bar has no main page")) return;
+            m_roadTaps += TapWhenShown(home, "the lottery's main page", "tap-lottery-home.png", now);
             return;
         }
         default:

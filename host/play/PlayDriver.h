@@ -39,6 +39,11 @@ public:
         BookGiveUp,  // book 1 again, on the same slot: its give-up, until the record shows the level
         BookChest,   // the slot's small chest, when it is to be taken
         BookClose,   // the book's and the chooser's closes, back to the main page
+        Home,     // back to the main page through the navigation bar shown
+        Lottery,  // the main page's lottery button
+        Draw,     // the lottery: its first hero draw
+        Result,   // the draw's result overlay: its OK
+        Leave,    // the lottery's navigation bar back to the main page
         Done,     // the road is walked; the game is closed after the play seconds
     };
 
@@ -90,6 +95,9 @@ public:
     static constexpr const char* kGiveUpSelector = "onButtonDecompose";
     static constexpr const char* kSmallChestSelector = "onButtonChest";
     static constexpr const char* kBookCloseSelector = "onButtonClose";
+    static constexpr const char* kLotterySelector = "onButtonNiuDan";
+    static constexpr const char* kDrawSelector = "onButtonJL1";
+    static constexpr const char* kResultOkSelector = "onButtonOK";
     // The layout names of the road's screens.
     static constexpr const char* kMainPageLayout = "MainPage";
     static constexpr const char* kMapLayout = "leveSceneUI";
@@ -100,6 +108,7 @@ public:
     static constexpr const char* kBookListLayout = "MagicBookSelList";
     // The book the road fills.
     static constexpr int kBook = 1;
+    static constexpr const char* kLotteryLayout = "NiuDan";
     // The chapter the road plays.
     static constexpr int kChapter = 1;
 
@@ -111,6 +120,8 @@ private:
     void WalkRoad(double now);
     // The magic book road's step for this poll.
     void WalkBooks(double now);
+    // The lottery's steps of the road: one draw and back to the main page.
+    void WalkLottery(double now);
     void Advance(Road next, const char* line);
     // True while the step's screen shows without what the step needs; once that lasted too long the
     // run ends non-zero there, with a line why.

@@ -150,9 +150,9 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
     ASSERT_TRUE(server.Running());
     // 102: the player record names the furthest chapter, whose stage list the client asks for; 183: the
     // main page asks for the badge counts as it builds; 101: the stage's fight; 725: the magic book's
-    // record, give-up and chest; 47: the close.
-    const std::vector<int> after = {43,  102, 45,  1,   60,  445, 20,  20,  20,  80,
-                                    233, 121, 210, 183, 250, 483, 464, 101, 725, 47};
+    // record, give-up and chest; 86: the lottery's draw; 47: the close.
+    const std::vector<int> after = {43,  102, 45,  1,   60,  445, 20,  20,  20,  80, 233,
+                                    121, 210, 183, 250, 483, 464, 101, 725, 86,  47};
     struct Case {
         const char* name;
         std::vector<int> first;  // the requests before those every entry sends
@@ -273,8 +273,15 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
                                  "play: tapping the book's give-up at "});
         road.insert(road.end(), c.book.begin(), c.book.end());
         road.insert(road.end(), {"play: tapping the book's close at ", "play: tapping the book chooser's close at ",
-                                 "play: the magic book road is walked after ",
-                                 "play: scene 1 running, the main page MainPageUIView shown in it"});
+                                 "play: the magic book road is walked after "});
+        // Then the lottery from the main page the book left: its first hero draw and the result's OK.
+        road.insert(road.end(),
+                    {"play: the main page shows again after ", "play: tapping the main page's lottery at ",
+                     "play: the lottery shows after ", "play: tapping the first hero draw at ",
+                     "play: the draw's result shows after ", "play: tapping the result's OK at ",
+                     "play: the draw gave 50090, 1 copy", "play: tapping the lottery's main page at ",
+                     "play: the main page shows after the lottery",
+                     "play: scene 1 running, the main page MainPageUIView shown in it"});
         std::size_t last = 0;
         for (const std::string& line : road) {
             const std::size_t at = run.output.find(line, last);
@@ -294,7 +301,9 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
         for (const char* tap :
              {"play: tapping the navigation bar's fight", "play: tapping chapter 1",
               "play: tapping the newest stage's fight", "play: tapping the fight result's confirm",
-              "play: tapping the level list's close"}) {
+              "play: tapping the level list's close", "play: tapping the navigation bar's main page",
+              "play: tapping the main page's lottery", "play: tapping the first hero draw",
+              "play: tapping the result's OK", "play: tapping the lottery's main page"}) {
             EXPECT_EQ(At(run.output, tap), run.output.rfind(tap)) << "one tap: " << tap;
         }
         EXPECT_FALSE(Has(run.output, "play: the tap did not reach")) << run.output;
@@ -308,10 +317,12 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
                 EXPECT_TRUE(std::filesystem::exists(shots.File(shot))) << shot << "\n" << run.output;
             // Then the main page once the board closed, and the campaign's screens in turn.
             for (const char* shot : {"-MainPageUIView.png", "-leveSceneUIView.png", "-LevelListUIView.png",
-                                     "-FightResultUIView.png"})
+                                     "-FightResultUIView.png", "-niuDanUIView.png"})
                 EXPECT_TRUE(Has(run.output, shot)) << shot;
-            for (const char* shot : {"tap-next.png", "tap-board-close.png", "tap-nav-fight.png",
-                                     "tap-chapter.png", "tap-fight.png", "tap-result.png", "tap-close.png"}) {
+            for (const char* shot :
+                 {"tap-next.png", "tap-board-close.png", "tap-nav-fight.png", "tap-chapter.png",
+                  "tap-fight.png", "tap-result.png", "tap-close.png", "tap-nav-home.png", "tap-lottery.png",
+                  "tap-draw.png", "tap-result-ok.png", "tap-lottery-home.png"}) {
                 const stage::Picture tap = stage::Picture::ReadPng(shots.File(shot));
                 EXPECT_FALSE(tap.Empty()) << shot;
                 EXPECT_FALSE(tap.IsBlank()) << shot;

@@ -159,7 +159,8 @@ void DevGameServer::HandleFrames(Session& session) {
         const int before = input.Length();
         session.m_requestId = id;
         const Request request{id, length, &session.m_stream};
-        if (!m_campaign.Handle(request, session) && !m_books.Handle(request, session))
+        if (!m_lottery.Handle(request, session) && !m_campaign.Handle(request, session) &&
+            !m_books.Handle(request, session))
             m_chain.Handle(request, session);
         const int left = frame - (before - input.Length());
         if (left > 0) input.Skip(left);

@@ -9,6 +9,7 @@
 
 #include "BookAnswers.h"
 #include "CampaignAnswers.h"
+#include "LotteryAnswers.h"
 #include "CampaignTables.h"
 #include "DevAccount.h"
 #include "LoginChain.h"
@@ -54,6 +55,7 @@ private:
     LoginChain m_chain{m_account};
     CampaignAnswers m_campaign;
     BookAnswers m_books;
+    LotteryAnswers m_lottery;
     std::vector<std::unique_ptr<Session>> m_sessions;
 };
 

@@ -39,7 +39,6 @@ namespace {
 namespace act = stage::act;
 
 constexpr const char* kSourceFile = "jni/../../Classes/ui/FightResultUIView";
-constexpr int kCommonQualityCell = 21;
 constexpr const char* kReplayMusic = "gamein";
 
 enum class Kind { Node, Sprite, Label };
@@ -272,10 +271,6 @@ void FightResultUIView::onDataUpdate(bool refresh) {
         }
         playDefeat();
         lossTexts(source);
-        if (source == kBossSource) {
-            bossPanel();
-            return;
-        }
     } else {
         if (stage::Node* win = member("_winNode")) {
             win->SetPosition(0.5f * Window().width, 0.0f);
@@ -283,12 +278,10 @@ void FightResultUIView::onDataUpdate(bool refresh) {
         }
         hide("_lostNode");
         playVictory();
-        if (source == kBossSource) {
-            bossPanel();
-            return;
-        }
-        winRewards(source);
+        if (source != kBossSource) winRewards(source);
     }
+    // A boss fight without its prize record ends here, before the tutorial.
+    if (source == kBossSource && !bossPanel()) return;
     guidFUNC();
 }
 
@@ -471,18 +464,19 @@ bool FightResultUIView::addRewardCell(int slotIndex, int tableId, int count, boo
     std::string name;
     std::string icon;
     if (common) {
-        quality = common->GetTableData().GetInt(kCommonQualityCell, 0);
+        quality = GameHelper::getItemQuality(*common);
         name = common->GetName();
         icon = common->GetIcon();
     } else if (equip) {
         // Only the campaign's cells take an equipment's quality; the others read the goods' one.
-        if (campaign) quality = equip->GetstrengPinNum();
+        if (campaign) quality = GameHelper::getItemQuality(*equip);
         name = equip->GetName();
         icon = equip->GetIcon();
     } else {
         ItemStone stone{X_GUID()};
         stone.SetTableId(tableId);
         if (stone.GetTableData()) {
+            quality = GameHelper::getItemQuality(stone);
             name = stone.GetName();
             icon = stone.GetIcon();
         }
@@ -524,11 +518,11 @@ bool FightResultUIView::addRewardCell(int slotIndex, int tableId, int count, boo
     return true;
 }
 
-void FightResultUIView::bossPanel() {
+bool FightResultUIView::bossPanel() {
     const DataPool* pool = Pool();
     const WorldBossData* boss = pool ? pool->getWorldBossData() : nullptr;
     const WorldHitPrize* prize = boss ? boss->getWorldHitPrize() : nullptr;
-    if (!prize) return;
+    if (!prize) return false;
     char hurt[32];
     std::snprintf(hurt, sizeof hurt, "%" PRId64, prize->getHurt());
     setText("hurtValue", hurt);
@@ -536,6 +530,7 @@ void FightResultUIView::bossPanel() {
     setText("badgeValue", TextFormat::Format("%d", prize->getBadge()));
     ScheduleOnce(
         "bossClose", [this](float) { onButtonSure(nullptr); }, kBossCloseSeconds);
+    return true;
 }
 
 static_assert(FightResultUIView::kGuideTag == guidelinesLayer::kHostTag,

@@ -70,7 +70,8 @@ private:
     void playDefeat();
     void lossTexts(int source);
     void winRewards(int source);
-    void bossPanel();
+    // The world-boss panel; false without the prize record.
+    bool bossPanel();
     void guidFUNC();
     // One reward cell in slot `slot` (a campaign cell may be an equipment cell and selects its
     // preview); `wanted` becomes true when the id is the pool's selected item. False when the

@@ -12,6 +12,7 @@
 #include "DataPool.h"
 #include "EventSystem.h"
 #include "FightRecordBuilder.h"
+#include "GameHelper.h"
 #include "ModelFixtures.h"
 #include "NewGoodsData.h"
 #include "ObjectManager.h"
@@ -55,6 +56,11 @@ protected:
                                                                                {11618, "Nothing"}})
             m_tables.Row(kLangUITable, {{0, std::to_string(id)}, {1, text}, {2, "1"}});
         for (int step : {19, 20}) m_tables.GuideStep(step, 1, "battleresult");
+        // A class-14 item and a stone, each with a quality where the other rule would look.
+        m_tables.Row(testenv::kCommonItemTable,
+                     {{0, std::to_string(kScroll)}, {1, "Scroll"}, {4, "2"}, {21, "6"}});
+        m_tables.Row(testenv::kRuneTable,
+                     {{0, std::to_string(kGemStone)}, {1, "Garnet"}, {4, "4"}, {5, "13"}});
         nettest::RequestTest::SetUp();
         stage::Stage::Shared().Assets().SetPermissive(true);
         sys::FileUtils::Shared().AddSearchPath(std::string(GAME_SOURCE_DIR) + "/Resources/layouts/battle/",
@@ -109,6 +115,9 @@ protected:
         Pool().getCopySceneManager()->lastPassedScene = &m_scene;
         return m_scene;
     }
+
+    static constexpr int kScroll = 14020001;
+    static constexpr int kGemStone = 13020001;
 
     stage::testing::ScreenDriver m_driver;
     CopyScene m_scene{1};
@@ -183,6 +192,43 @@ TEST_F(FightResultScreenTest, CampaignRewardCellsTakeTheirQualityFrameAndName) {
     EXPECT_EQ(Pool().selectItem->GetTableId(), testenv::kFixturePotion);
 }
 
+TEST_F(FightResultScreenTest, ARewardCellTakesTheOneItemQualityRule) {
+    struct Case {
+        int id;
+        const char* name;
+        int quality;
+    };
+    const Case cases[] = {
+        {testenv::kFixturePotion, "Potion", 0},
+        {kScroll, "Scroll", 6},
+        {testenv::kFixtureSword, "Sword", 1},  // Equip column 37
+        {kGemStone, "Garnet", 4},
+    };
+    std::vector<std::pair<int, int>> rewards;
+    for (const Case& c : cases) rewards.emplace_back(c.id, 1);
+    CampaignResult(3, rewards);
+    FightResultUIView* view = Open(0, true);
+    ASSERT_NE(view, nullptr);
+    const stage::Node* award = view->member("_nodeAward");
+    ASSERT_NE(award, nullptr);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        std::string frame;
+        GameHelper::getItemFrameColor(c.quality, frame);
+        const auto* slot = dynamic_cast<const stage::Sprite*>(view->member("item" + std::to_string(i)));
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->FrameName(), frame);
+        const stage::TextLabel* label = nullptr;
+        for (const stage::Ptr<stage::Node>& child : award->Children())
+            if (auto* text = dynamic_cast<const stage::TextLabel*>(child.Get());
+                text && text->Text() == c.name)
+                label = text;
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->Color(), GameHelper::qualityColor(c.quality));
+    }
+}
+
 TEST_F(FightResultScreenTest, AnArenaWinAfterACampaignFightShowsThreeStars) {
     CampaignResult(1, {});
     FightResultUIView* view = Open(1, true);
@@ -248,6 +294,37 @@ TEST_F(FightResultScreenTest, AWorldBossResultShowsItsPrizeAndLeavesOnceAfterFiv
         EXPECT_EQ(ask->m_askType, CGWorldBossAskPacket::ASK_ENTER);
         EXPECT_EQ(ask->m_first, 2);
         EXPECT_EQ(ask->m_second, -1);
+    }
+}
+
+TEST_F(FightResultScreenTest, AWorldBossResultReachesTheTutorialOnlyWithItsPrizeRecord) {
+    struct Case {
+        const char* name;
+        bool win;
+        bool record;
+    };
+    // The prize record goes only with the model's release (which takes the fight record, so the
+    // screen reads a loss).
+    const Case cases[] = {{"a win with the record", true, true},
+                          {"a loss with the record", false, true},
+                          {"without the record", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneManger::GetSingleton()->EnterScene(SceneManger::SCENE_STATUS_BATTLE);
+        m_driver.Step();
+        Pool().getCopySceneManager()->lastPassedScene = nullptr;
+        FightResultUIView* view = Open(13, c.win);
+        ASSERT_NE(view, nullptr);
+        FightResultUI* controller = nullptr;
+        for (const auto& ui : UISystem::GetSingleton()->getAllUI())
+            if (auto* result = dynamic_cast<FightResultUI*>(ui.get())) controller = result;
+        ASSERT_NE(controller, nullptr);
+        if (!c.record) Pool().Release();
+        controller->setGuideStep(19);
+        EventSystem::GetSingleton()->PushEventAndProcessNow(GAME_EVENT_FIGHTRESULT_UPDATA);
+        EXPECT_EQ(view->ChildByTag(FightResultUIView::kGuideTag) != nullptr, c.record);
+        controller->setGuideStep(-1);
+        if (!c.record) Pool().Initial();
     }
 }
 

@@ -31,14 +31,18 @@
 #include "Fight/GCFightInfoPacket.h"
 #include "FightWipeOutData.h"
 #include "GameEventDefine.h"
+#include "Hero/CGRecruitHeroNewPacket.h"
+#include "Hero/GCRecruitReturnPacket.h"
 #include "Item/GCItemListNotifyPacket.h"
 #include "Login/CGAskRolelistPacket.h"
 #include "Login/CGCreateRolePacket.h"
 #include "Login/GCRetRolelistPacket.h"
+#include "LotteryAnswers.h"
 #include "NetTestKit.h"
 #include "NewGoodsData.h"
 #include "Player/GCRetHumanDetailAttrPacket.h"
 #include "PushedEvents.h"
+#include "RecruitData.h"
 #include "Service/CGGetAchievementAwardPacket.h"
 #include "SystemTimer.h"
 #include "TestEnv.h"
@@ -473,6 +477,31 @@ TEST_F(DevCampaignBattleTest, TheBattleScreenPlaysTheFirstStagesRecordToAWin) {
     for (std::int64_t hp : view->hp(false)) EXPECT_LE(hp, 0);
     EXPECT_EQ(view->hp(true)[0], 1000);
     EXPECT_EQ(server.Stop(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DevCampaignTest, ADrawIsAnsweredWithOneHeroOfTheTablesThatTheClientTakes) {
+    CreateRole();
+    testenv::PushedEvents pushed;
+    for (const auto& [kind, method] : {std::pair{0, 0}, std::pair{1, 2}}) {
+        SCOPED_TRACE(kind);
+        CGRecruitHeroNewPacket draw;
+        draw.m_kind = kind;
+        draw.m_method = method;
+        Exchange(draw, {GCRecruitReturnPacket::kPacketID});
+        const RecruitData& recruit = *DataPool::GetSingleton()->getRecruitData();
+        EXPECT_EQ(recruit.getCount(), 1);
+        EXPECT_EQ(recruit.getTableID(), std::vector<int>{devserver::LotteryAnswers::kDrawnHero});
+        EXPECT_EQ(recruit.getNum(), std::vector<int>{1});
+        EXPECT_EQ(recruit.getReturnType(), 0);
+        EXPECT_TRUE(pushed.Has(GAME_EVENT_ITEM_BABY_TIPS));
+        EXPECT_NE(DevTableText("HeroAttr").find(std::to_string(devserver::LotteryAnswers::kDrawnHero) + "\t"),
+                  std::string::npos)
+            << "a hero of the development tables";
+    }
 }
 
 }  // namespace

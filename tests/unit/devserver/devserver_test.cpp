@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "Activity/CGAskHuoDongListPacket.h"
+#include "Arena/CGArenaAskEnterPacket.h"
 #include "DevServerClient.h"
 #include "DevServerProcess.h"
 #include "Friend/CGAskFriendListPacket.h"
 #include "Friend/GCFriendListPacket.h"
 #include "Hero/CGAskHeroListPacket.h"
-#include "Hero/CGRecruitHeroNewPacket.h"
 #include "Hero/GCNewHeroListPacket.h"
 #include "Item/CGAskItemListPacket.h"
 #include "Item/GCNewItemListPacket.h"
@@ -244,10 +244,7 @@ TEST_F(DevServerTest, LoginChainAndFirstRequestsEachGetTheirAnswersInOrder) {
          [](std::size_t, Packet& a) {
              EXPECT_EQ(As<GCFriendListPacket>(a).m_kind, GCFriendListPacket::kFriendList);
          }},
-        {"a request it does not serve",
-         Ask<CGRecruitHeroNewPacket>([](auto& p) { p.m_kind = 0; }),
-         {},
-         nullptr},
+        {"a request it does not serve", Ask<CGArenaAskEnterPacket>(), {}, nullptr},
         {"close", Ask<CGAskClosePacket>(), {}, nullptr},
     };
 

@@ -106,8 +106,8 @@ TEST_F(BarLayoutTest, ANodeOfTheWrongKindStaysUnboundAndIsReported) {
         sys::ConsoleCapture console;
         stage::Node* root = m_reader.ReadText(c.layout, "inline");
         ASSERT_NE(root, nullptr) << c.source;
-        EXPECT_EQ(console.Count("has the wrong kind"), 1) << ::testing::PrintToString(console.Lines());
-        EXPECT_EQ(console.Count(c.source), 1) << ::testing::PrintToString(console.Lines());
+        EXPECT_EQ(console.Count(std::string(c.source) + " function:BindMember line:"), 1)
+            << ::testing::PrintToString(console.Lines());
         if (auto* status = dynamic_cast<MainStatusView*>(root)) {
             EXPECT_FALSE(status->m_goldNum);
         }

@@ -327,6 +327,23 @@ TEST_F(HandlerTest, GameResult1560WithoutObjectsTipsItsText) {
     EXPECT_EQ(testenv::PushedEvents().ArgsOf(GAME_EVENT_TIP_UPDATA), (std::vector<std::string>{"no hero"}));
 }
 
+TEST_F(HandlerTest, GameResult1560WithANoneGuidMakesNoHero) {
+    ObjectHero* earlier = MakeHero(0x903, testenv::kFixtureHero);
+    Pool().selectHero = earlier;
+    Pool().evolveMode = 0;
+    Pool().evolveHeroFlag = 0;
+    Drain();
+    auto packet = Make<GCGameResultPacket>();
+    packet->m_code = 1560;
+    packet->m_guid = X_GUID(X_GUID::kNone);
+    EXPECT_EQ(GCGameResultPacketHandler::Execute(packet.get(), nullptr), 1);
+    EXPECT_EQ(Objects().FindInstance(OBJECT_TYPE_HERO, X_GUID(X_GUID::kNone)), nullptr);
+    EXPECT_EQ(Pool().selectHero, earlier);
+    EXPECT_EQ(Pool().evolveHeroFlag, 0);
+    EXPECT_EQ(Events(), std::vector<int>{GAME_EVENT_TIP_UPDATA});
+    EXPECT_EQ(testenv::PushedEvents().ArgsOf(GAME_EVENT_TIP_UPDATA), (std::vector<std::string>{"no hero"}));
+}
+
 TEST_F(HandlerTest, GameResult50SavesTheNameAndCreatesThePlayer) {
     testenv::RecordingHost& host = testenv::RecordingHost::Install();
     Pool().getLoginData()->setLoginName("Hero");
@@ -857,6 +874,42 @@ TEST_F(HandlerTest, ItemListTwiceKeepsOneItemPerGuid) {
     bool bound = false;
     for (int slot = 0; slot < 6; ++slot) bound = bound || hero->GetEquip(slot, false) == shield;
     EXPECT_TRUE(bound);
+}
+
+TEST_F(HandlerTest, ItemListHandsOnTheModelCounts) {
+    struct Case {
+        const char* name;
+        int container;
+        int tableId;
+        std::vector<std::uint64_t> values;  // one record each, 64-bit value as on the wire
+        int gained;                         // the one gained entry's count
+    };
+    const Case cases[] = {
+        {"equipment", 1, testenv::kFixtureSword, {0}, 1},
+        {"counted goods", 0, testenv::kFixturePotion, {5}, 5},
+        {"a stone carries its count in the value", 2, testenv::kFixtureRune, {0x7000'0000'0002}, 2},
+        {"stones of one table id merge", 2, testenv::kFixtureRune, {3, 2}, 5},
+    };
+    std::uint64_t guid = 0xE00;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto packet = Make<GCNewItemListPacket>();
+        packet->m_containerType = static_cast<std::uint8_t>(c.container);
+        packet->m_containerSize = 20;
+        packet->m_count = static_cast<int>(c.values.size());
+        for (std::size_t i = 0; i < c.values.size(); ++i) {
+            packet->m_items[i].m_place = static_cast<std::int16_t>(i);
+            packet->m_items[i].m_item.m_guid = X_GUID(++guid);
+            packet->m_items[i].m_item.m_tableId = c.tableId;
+            packet->m_items[i].m_item.m_value64 = c.values[i];
+        }
+        ASSERT_EQ(GCNewItemListPacketHandler::Execute(packet.get(), nullptr), 1);
+        const GetGoods* goods = Pool().getGetGoods();
+        ASSERT_NE(goods, nullptr);
+        ASSERT_EQ(goods->getResolveCount(), 1);
+        EXPECT_EQ(goods->getResolveItem(0).count, c.gained);
+        EXPECT_EQ(goods->getResolveItem(0).tableId, c.tableId);
+    }
 }
 
 TEST_F(HandlerTest, ItemDeleteClearsTheSelectionFirst) {

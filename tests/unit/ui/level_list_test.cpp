@@ -52,9 +52,10 @@ protected:
              {4, std::to_string(testenv::kFixtureSword) + "|12999999|" +
                      std::to_string(testenv::kFixturePotion) + "|" + std::to_string(testenv::kFixtureRune) +
                      "|" + std::to_string(kElixir) + "|" + std::to_string(kScroll)}});
-        // Two common items with quality 6 in cell 21: only class 12 reads it there.
+        // Two common items with quality 6 in cell 21, the quality cell of every common class; cell 4
+        // of the class-14 one holds another value.
         m_tables.Row(testenv::kCommonItemTable, {{0, std::to_string(kElixir)}, {1, "Elixir"}, {21, "6"}});
-        m_tables.Row(testenv::kCommonItemTable, {{0, std::to_string(kScroll)}, {1, "Scroll"}, {21, "6"}});
+        m_tables.Row(testenv::kCommonItemTable, {{0, std::to_string(kScroll)}, {1, "Scroll"}, {4, "2"}, {21, "6"}});
         m_tables.Define(kGuideTable, {"Guide.tab", 15, {}, {4, 6, 14}, {8, 9, 10, 11}});
         for (int step : {18, 20, 61}) m_tables.GuideStep(step, 1, "copyscene");
     }
@@ -175,7 +176,7 @@ TEST_F(LevelListScreenTest, ADropTakesItsQualityLikeTheOtherScreens) {
     const struct {
         const char* name;
         int quality;
-    } cases[] = {{"Elixir", 6}, {"Scroll", 0}};
+    } cases[] = {{"Elixir", 6}, {"Scroll", 6}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::optional<stage::Color3> colour = colourOf(c.name);

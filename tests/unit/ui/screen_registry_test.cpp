@@ -272,6 +272,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {30, "UpdataUi"},
                                               {33, "placardUI"},
                                               {34, "VIPPrivilegeUI"},
+                                              {35, "giftDetailUI"},
                                               {36, "EquipStrengUi"},
                                               {37, "EquipmentRefineUI"},
                                               {38, "EquipmentListUI"},
@@ -279,6 +280,8 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {51, "BagUI"},
                                               {52, "EquipmentCellUI"},
                                               {53, "EquipmentTujianUI"},
+                                              {54, "niuDanUI"},
+                                              {62, "NewSystemUI"},
                                               {81, "MagicBookGateUI"},
                                               {82, "MagicBookMainUI"},
                                               {83, "MagicBookSelListUI"}};

@@ -2,6 +2,7 @@
 // layout file with member binding, and views that outlive their scene or their controller.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "BaseView.h"
@@ -47,6 +48,14 @@ public:
     int closes = 0;
     bool loaded = false;
 };
+
+// The binder's assertion lines naming this file: "<source> function:<function> line:<n>".
+int AssertLines(const sys::ConsoleCapture& console) {
+    static const std::regex form(R"(.*screen_view_test\.cpp function:BindMember line:[0-9]+)");
+    int count = 0;
+    for (const std::string& line : console.Lines()) count += std::regex_match(line, form) ? 1 : 0;
+    return count;
+}
 
 class ViewTest : public testenv::ScreenTest {
 protected:
@@ -132,15 +141,29 @@ TEST_F(ViewTest, ALayoutBindsItsMembersAndCallbacks) {
     ASSERT_TRUE(view->m_title);
     EXPECT_EQ(view->m_title->Text(), "Hello");
     EXPECT_FALSE(view->m_ok);
-    EXPECT_EQ(console.Count("layout member \"okButton\" has the wrong kind"), 1)
-        << ::testing::PrintToString(console.Lines());
-    EXPECT_EQ(console.Count("screen_view_test.cpp"), 1);
+    EXPECT_EQ(AssertLines(console), 1) << ::testing::PrintToString(console.Lines());
     EXPECT_NE(dynamic_cast<MainStatusView*>(view->FindByName("status")), nullptr);
     EXPECT_NE(dynamic_cast<MainNavgView*>(view->FindByName("navg")), nullptr);
 
     SceneManger::GetSingleton()->AddChildToScene(view, true, false);
     ASSERT_TRUE(m_driver.TapNode("close"));
     EXPECT_EQ(view->closes, 1);
+}
+
+TEST_F(ViewTest, AMemberWithoutANodeOrOfAnotherKindLogsTheAssertLine) {
+    stage::Ptr<LayoutTestView> view(LayoutTestView::create());
+    stage::Ptr<stage::Sprite> sprite(stage::Sprite::Create());
+    struct Case {
+        const char* name;
+        stage::Node* node;
+    };
+    for (const Case& c : {Case{"without a node", nullptr}, Case{"of another kind", sprite.Get()}}) {
+        SCOPED_TRACE(c.name);
+        sys::ConsoleCapture console;
+        EXPECT_TRUE(view->BindMember("okButton", c.node));
+        EXPECT_FALSE(view->m_ok);
+        EXPECT_EQ(AssertLines(console), 1) << ::testing::PrintToString(console.Lines());
+    }
 }
 
 TEST_F(ViewTest, AMissingOrForeignLayoutGivesNoView) {
