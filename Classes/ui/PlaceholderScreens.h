@@ -64,7 +64,6 @@ class userLoginUI final : public PlaceholderUI {
 public:
     userLoginUI() : PlaceholderUI(32) {}
 };
-};
 class OtherHeroInfoUI final : public PlaceholderUI {
 public:
     OtherHeroInfoUI() : PlaceholderUI(39) {}
@@ -108,7 +107,6 @@ public:
 class HeroReplaceUI final : public PlaceholderUI {
 public:
     HeroReplaceUI() : PlaceholderUI(50) {}
-};
 };
 class SmallFriendUI final : public PlaceholderUI {
 public:
