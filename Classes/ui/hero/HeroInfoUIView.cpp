@@ -167,7 +167,7 @@ void IconItem::itemback(stage::Node*) {
 
 // --- HeroInfoUIView -------------------------------------------------------------------------------
 
-const char* const HeroInfoUIView::kLabelNames[] = {
+const char* const HeroInfoUIView::kLabelNames[kLabelCount] = {
     "titleTxt",  "friend_add", "att_add",  "hp_add",      "jinglian_add", "att1_add",     "hp1_add",   "attTxt",
     "del_defTxt", "fachuanTxt", "baojiTxt", "mingzhongTxt", "xixueTxt",   "jiyunTxt",     "powerTxt",  "hpTxt",
     "defTxt",    "fakangTxt",  "renxingTxt", "shanbiTxt",  "fantanTxt",    "kangyunTxt",   "maxpower",  "heroName",

@@ -99,7 +99,8 @@ public:
     static constexpr std::size_t kOneLineDescription = 67;  // bytes below which a skill text takes one line
 
     // The layout's labels, bound by these names.
-    static const char* const kLabelNames[];
+    static constexpr int kLabelCount = 32;
+    static const char* const kLabelNames[kLabelCount];
 
     static HeroInfoUIView* create() { return BaseView::Make<HeroInfoUIView>(); }
     HeroInfoUIView();
