@@ -197,7 +197,7 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
 
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_TRUE(Has(run.output, "play: main state reached in ")) << run.output;
-        EXPECT_TRUE(Has(run.output, "play: scene 1 running, the chapter map leveSceneUIView shown in it"))
+        EXPECT_TRUE(Has(run.output, "play: scene 1 running, the line-up detail HeroteamListUIView shown in it"))
             << run.output;
         EXPECT_TRUE(Has(run.output, "host: released, done")) << run.output;
         EXPECT_FALSE(Has(run.output, "table file missing")) << run.output;
@@ -245,8 +245,13 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
         if (c.lastStage) road.push_back("play: tapping the chapter-cleared question's cancel at ");
         road.insert(road.end(),
                     {"play: tapping the level list's close at ", "play: the chapter map shows again after ",
+                     "play: tapping the navigation bar's line-up at ", "play: the line-up detail shows after ",
+                     "play: the line-up detail shows 2 heroes; the starting hero wears 2 pieces of one set, "
+                     "both ringed",
+                     "play: tapping the starting hero's picture at ", "play: the hero detail shows after ",
+                     "play: tapping the hero detail's close at ", "play: the line-up detail shows again after ",
                      "play: the campaign road is walked after ",
-                     "play: scene 1 running, the chapter map leveSceneUIView shown in it"});
+                     "play: scene 1 running, the line-up detail HeroteamListUIView shown in it"});
         std::size_t last = 0;
         for (const std::string& line : road) {
             const std::size_t at = run.output.find(line, last);
@@ -266,7 +271,8 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
         for (const char* tap :
              {"play: tapping the navigation bar's fight", "play: tapping chapter 1",
               "play: tapping the newest stage's fight", "play: tapping the fight result's confirm",
-              "play: tapping the level list's close"}) {
+              "play: tapping the level list's close", "play: tapping the navigation bar's line-up",
+              "play: tapping the starting hero's picture", "play: tapping the hero detail's close"}) {
             EXPECT_EQ(At(run.output, tap), run.output.rfind(tap)) << "one tap: " << tap;
         }
         EXPECT_FALSE(Has(run.output, "play: the tap did not reach")) << run.output;
@@ -283,7 +289,8 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
                                      "-FightResultUIView.png"})
                 EXPECT_TRUE(Has(run.output, shot)) << shot;
             for (const char* shot : {"tap-next.png", "tap-board-close.png", "tap-nav-fight.png",
-                                     "tap-chapter.png", "tap-fight.png", "tap-result.png", "tap-close.png"}) {
+                                     "tap-chapter.png", "tap-fight.png", "tap-result.png", "tap-close.png",
+                                     "tap-lineup.png", "tap-picture.png", "tap-detail-close.png"}) {
                 const stage::Picture tap = stage::Picture::ReadPng(shots.File(shot));
                 EXPECT_FALSE(tap.Empty()) << shot;
                 EXPECT_FALSE(tap.IsBlank()) << shot;

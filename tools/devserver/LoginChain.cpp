@@ -45,6 +45,7 @@ constexpr int kPlayerLevel = 1;
 // The item containers the user data carries: goods, equipment, runes.
 constexpr int kItemContainers = 3;
 constexpr int kItemContainerSize = 100;
+constexpr int kEquipContainer = 1;
 constexpr int kHeroContainerSize = 100;
 
 }  // namespace
@@ -196,10 +197,22 @@ void LoginChain::AnswerVip(Connection& connection) {
 }
 
 void LoginChain::AnswerItems(int container, Connection& connection) {
-    auto items = std::make_unique<GCNewItemListPacket>();  // empty: the new role owns no items
+    auto items = std::make_unique<GCNewItemListPacket>();
     items->m_owner = m_account.Role();
     items->m_containerType = static_cast<std::uint8_t>(container);
     items->m_containerSize = kItemContainerSize;
+    // The equipment bag holds the two set pieces the starting hero wears; the other bags are empty.
+    if (container == kEquipContainer && m_account.HasRole()) {
+        for (int i = 0; i < 2; ++i) {
+            GCNewItemListPacket::Entry& entry = items->m_items[i];
+            entry.m_place = static_cast<std::int16_t>(i);
+            entry.m_item.m_tableId = DevAccount::kSetPieces[i];
+            entry.m_item.m_guid = DevAccount::kSetPieceGuids[i];
+            entry.m_item.m_value64 = DevAccount::kStartingHeroGuid.Value();
+            entry.m_item.m_flagA = 1;  // worn
+        }
+        items->m_count = 2;
+    }
     connection.Send(*items);
 }
 
@@ -211,15 +224,21 @@ void LoginChain::AnswerHeroes(int container, Connection& connection) {
     heroes->m_clear = 1;
     heroes->m_purpose = 0;  // the player's own heroes
     heroes->m_ownerName.Set(m_account.Name().c_str());
-    // The main container holds the starting hero; the others are empty.
+    // The main container holds the starting hero, wearing the set pieces, and the second hero; the
+    // others are empty.
     if (container == 0 && m_account.HasRole()) {
-        HeroListEntry& hero = heroes->m_heroes[0];
-        hero.m_attr.m_guid = DevAccount::kStartingHeroGuid;
-        hero.m_attr.m_ownerGuid = m_account.Role();
-        hero.m_attr.m_tableId = m_account.StartingHero();
-        hero.m_attr.m_level = 1;
-        hero.m_position = 0;
-        heroes->m_heroCount = 1;
+        const std::pair<X_GUID, std::int32_t> held[] = {{DevAccount::kStartingHeroGuid, m_account.StartingHero()},
+                                                        {DevAccount::kSecondHeroGuid, DevAccount::kSecondHero}};
+        for (int i = 0; i < 2; ++i) {
+            HeroListEntry& hero = heroes->m_heroes[i];
+            hero.m_attr.m_guid = held[i].first;
+            hero.m_attr.m_ownerGuid = m_account.Role();
+            hero.m_attr.m_tableId = held[i].second;
+            hero.m_attr.m_level = 1;
+            hero.m_position = static_cast<std::int16_t>(i);
+        }
+        for (int i = 0; i < 2; ++i) heroes->m_heroes[0].m_attr.m_equipGuid[i] = DevAccount::kSetPieceGuids[i];
+        heroes->m_heroCount = 2;
     }
     connection.Send(*heroes);
 }
