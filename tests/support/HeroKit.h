@@ -53,7 +53,6 @@ enum KitId : int {
 class HeroScreenTest : public nettest::RequestTest {
 protected:
     static constexpr int kLangUITable = 22;
-    static constexpr int kMutexTable = 13;
     static constexpr int kHeroBattleTable = 2;
     static constexpr int kDowerTable = 42;
     static constexpr int kTalentTable = 43;
@@ -72,13 +71,7 @@ protected:
     virtual void AddTables() {}
 
     void SetUp() override {
-        m_tables.Define(kLangUITable, {"LangUI.tab", 3, {}, {1}, {}});
-        m_tables.Define(kMutexTable, {"UIMutexTable.tab", 11, {}, {}, {}});
-        for (int group = 0; group <= 9; ++group) {
-            std::map<int, std::string> row{{0, std::to_string(group)}};
-            for (int cell = 1; cell <= 10; ++cell) row[cell] = "-1";
-            m_tables.Row(kMutexTable, row);
-        }
+        campaigntest::DefineScreenTables(m_tables);
         nettest::RequestTest::SetUp();
         if (HasFatalFailure()) return;
         m_tables.Define(testenv::kHeroAttrTable, {"HeroAttr.tab", 52, {12, 15}, {2, 3, 48, 49, 50}, {}});

@@ -529,8 +529,9 @@ void HeroInfoUIView::fillDescription(stage::TableCell* cell, stage::Size size) {
 
 void HeroInfoUIView::onUpdataFriend(stage::Node* sender) {
     if (!sender || (infoNode && infoNode->IsVisible())) return;
-    const auto* entry = static_cast<const IconItem*>(sender->UserData());
-    if (!entry) return;
+    // The entry carries itself as its user data; only a bond entry names a partner.
+    const auto* entry = dynamic_cast<const IconItem*>(sender);
+    if (!entry || entry->UserData() != entry) return;
     const int id = entry->partnerId();
     if (id < 0) return;
     ObjectHero* found = nullptr;
