@@ -216,6 +216,7 @@ public:
     int runeListIndex = 0;                 // rune selected in the rune hub (set at construction only)
     int heroInfoFrom = -1;                 // where the hero detail screen returns
     int lineupIndex = 0;                   // line-up hero a line-up view shows
+    int selectSlot = 0;                    // rune slot 0..2 the rune picker fills
     std::string ReciveName;                // recipient of the mail being written
     int enterType = 0;                     // how the mail screen was entered
     int sceneType = 0;                     // campaign scene type chosen on the level-scene screen

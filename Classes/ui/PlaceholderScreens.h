@@ -68,10 +68,6 @@ class OtherHeroInfoUI final : public PlaceholderUI {
 public:
     OtherHeroInfoUI() : PlaceholderUI(39) {}
 };
-class HeroInfoUI final : public PlaceholderUI {
-public:
-    HeroInfoUI() : PlaceholderUI(40) {}
-};
 class HeroToEvolveUI final : public PlaceholderUI {
 public:
     HeroToEvolveUI() : PlaceholderUI(41) {}
@@ -99,10 +95,6 @@ public:
 class LostTowerUI final : public PlaceholderUI {
 public:
     LostTowerUI() : PlaceholderUI(47) {}
-};
-class HeroteamListUI final : public PlaceholderUI {
-public:
-    HeroteamListUI() : PlaceholderUI(49) {}
 };
 class HeroReplaceUI final : public PlaceholderUI {
 public:

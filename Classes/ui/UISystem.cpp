@@ -29,6 +29,8 @@
 #include "main/UserUpgradeUIView.h"
 #include "campaign/LevelListUIView.h"
 #include "campaign/leveSceneUIView.h"
+#include "hero/HeroInfoUIView.h"
+#include "hero/HeroteamListUIView.h"
 #include "hero/MagicBookGateUIView.h"
 #include "hero/MagicBookMainUIView.h"
 #include "hero/MagicBookSelListUIView.h"

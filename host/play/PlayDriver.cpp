@@ -15,6 +15,7 @@
 #include "EventSystem.h"
 #include "MagicBook/MagicBookRecords.h"
 #include "MainGame.h"
+#include "ObjectHero.h"
 #include "ModalDialogView.h"
 #include "RecruitData.h"
 #include "SceneManger.h"
@@ -23,6 +24,8 @@
 #include "UISystem.h"
 #include "campaign/leveSceneUIView.h"
 #include "element/DialogLayer.h"
+#include "element/HeroIcon.h"
+#include "hero/HeroteamListUIView.h"
 #include "entry/placardUIView.h"
 #include "hero/MagicBookLookups.h"
 #include "hero/MagicBookMainUIView.h"
@@ -64,6 +67,14 @@ const char* StepName(PlayDriver::Road step) {
             return "the level list after the fight";
         case Road::Back:
             return "the chapter map again";
+        case Road::Lineup:
+            return "the line-up detail";
+        case Road::Picture:
+            return "the line-up detail's hero picture";
+        case Road::Detail:
+            return "the hero detail";
+        case Road::Again:
+            return "the line-up detail again";
         case Road::BookPage:
             return "the main page's book button";
         case Road::BookGate:
@@ -291,7 +302,9 @@ void PlayDriver::Poll() {
     if (m_mainAtMs >= 0 && m_road != Road::Done) WalkRoad(now);
     if (m_road == Road::Done) {
         if (now - m_doneAtMs >= m_playMs) {
-            if (ShownView(kMapLayout))
+            if (ShownView(kLineupLayout))
+                ReportScene(kLineupLayout, "the line-up detail");
+            else if (ShownView(kMapLayout))
                 ReportScene(kMapLayout, "the chapter map");
             else if (ShownView(kListLayout))
                 ReportScene(kListLayout, "the level list");
@@ -446,8 +459,22 @@ void PlayDriver::WalkRoad(double now) {
                                        "tap-close.png", now);
             return;
         }
-        case Road::Back:
-            Advance(Road::BookPage, "the campaign road is walked");
+        case Road::Back: {
+            if (ShownView(kLineupLayout)) {
+                Advance(Road::Lineup, "the line-up detail shows");
+                return;
+            }
+            BaseView* map = ShownView(kMapLayout);
+            if (map)
+                m_roadTaps += TapWhenShown(ButtonCalling(kNavLineupSelector, map), "the navigation bar's line-up",
+                                           "tap-lineup.png", now);
+            return;
+        }
+        case Road::Lineup:
+        case Road::Picture:
+        case Road::Detail:
+        case Road::Again:
+            WalkLineup(now);
             return;
         case Road::Home:
         case Road::Lottery:
@@ -693,20 +720,83 @@ void PlayDriver::WalkLottery(double now) {
     }
 }
 
+void PlayDriver::WalkLineup(double now) {
+    auto* lineup = static_cast<HeroteamListUIView*>(ShownView(kLineupLayout));
+    BaseView* detail = ShownView(kDetailLayout);
+    switch (m_road) {
+        case Road::Lineup: {
+            if (!lineup) return;
+            const int shown = static_cast<int>(lineup->pager().Shown().size());
+            ObjectHero* starting = shown > 0 ? lineup->pager().Shown()[0] : nullptr;
+            if (Stalled(shown >= kLineupHeroes && starting, now, "the line-up detail shows fewer than two heroes"))
+                return;
+            if (lineup->currentIndex() != 0) {
+                HeroIcon* icon = lineup->pager().Icon(0);
+                m_roadTaps += TapWhenShown(icon, "the starting hero's head icon", "tap-hero-icon.png", now,
+                                           [lineup] { return lineup->currentIndex() == 0; });
+                return;
+            }
+            // The pieces the starting hero wears, and how many of them carry the set ring.
+            int worn = 0;
+            for (int slot = 0; slot < ObjectHero::kEquipSlots; ++slot) worn += starting->GetEquip(slot, true) != nullptr;
+            int ringed = 0;
+            if (stage::Node* layer = lineup->equipLayer())
+                for (const auto& child : layer->Children())
+                    ringed += child->Tag() == HeroteamListUIView::kSetRingTag;
+            sys::ConsoleLog("play: the line-up detail shows %d heroes; the starting hero wears %d pieces of one "
+                            "set, %s",
+                            shown, worn, ringed == worn && worn >= 2 ? "both ringed" : "not all ringed");
+            Advance(Road::Picture, "the starting hero is in view");
+            return;
+        }
+        case Road::Picture: {
+            if (detail) {
+                Advance(Road::Detail, "the hero detail shows");
+                return;
+            }
+            if (!lineup) return;
+            stage::Node* page = lineup->pager().Strip() ? lineup->pager().Strip()->pageNode(0) : nullptr;
+            m_roadTaps += TapWhenShown(ButtonCalling(kPictureSelector, page), "the starting hero's picture",
+                                       "tap-picture.png", now);
+            return;
+        }
+        case Road::Detail: {
+            if (!detail) {
+                if (lineup) Advance(Road::Again, "the line-up detail shows again");
+                return;
+            }
+            m_roadTaps += TapWhenShown(ButtonCalling(kDetailCloseSelector, detail), "the hero detail's close",
+                                       "tap-detail-close.png", now);
+            return;
+        }
+        case Road::Again:
+            if (lineup) Advance(Road::BookPage, "the campaign road is walked");
+            return;
+        default:
+            return;
+    }
+}
+
 bool PlayDriver::TapWhenShown(stage::MenuButton* item, const char* what, const char* shot, double now) {
-    if (now < m_nextTapMs) return false;
-    // Shown: on stage with every ancestor visible, and its menu taking touches.
-    if (!item || !item->IsRunning() || !item->isVisibleTransfer(false) || !item->IsEnabled()) return false;
-    auto* menu = dynamic_cast<stage::Menu*>(item->Parent());
+    if (item && !item->IsEnabled()) return false;
+    auto* menu = dynamic_cast<stage::Menu*>(item ? item->Parent() : nullptr);
     if (menu && !menu->IsEnabled()) return false;
+    const unsigned before = item ? item->Activations() : 0;
+    return TapWhenShown(item, what, shot, now, [item, before] { return item->Activations() != before; });
+}
+
+bool PlayDriver::TapWhenShown(stage::Node* node, const char* what, const char* shot, double now,
+                              const std::function<bool()>& answered) {
+    if (now < m_nextTapMs) return false;
+    // Shown: on stage with every ancestor visible.
+    if (!node || !node->IsRunning() || !node->isVisibleTransfer(false)) return false;
     // A finger would only meet the waiting indicator: wait with the player until the answer came.
     if (Waiting()) return false;
 
     stage::Stage& stage = stage::Stage::Shared();
-    const stage::Ptr<stage::MenuButton> keep(item);  // its handler may take it off stage
-    const unsigned before = item->Activations();
-    const stage::Size size = item->ContentSize();
-    const stage::Point at = item->ToWorldSpace(stage::Point{size.width / 2.0f, size.height / 2.0f});
+    const stage::Ptr<stage::Node> keep(node);  // its handler may take it off stage
+    const stage::Size size = node->ContentSize();
+    const stage::Point at = node->ToWorldSpace(stage::Point{size.width / 2.0f, size.height / 2.0f});
     sys::ConsoleLog("play: tapping %s at (%.0f, %.0f) after %.2f s", what, at.x, at.y,
                     (now - m_startMs) / 1000.0);
     // The screen as the finger finds it: the shots show only screen changes, and a screen may be
@@ -714,13 +804,10 @@ bool PlayDriver::TapWhenShown(stage::MenuButton* item, const char* what, const c
     if (!stage.ShotFolder().empty()) stage.RenderToFile(stage.ShotFolder() + shot);
     stage.Touches().Dispatch(stage::TouchPhase::Began, 0, at);
     stage.Touches().Dispatch(stage::TouchPhase::Ended, 0, at);
-    if (item->Activations() != before) {
-        // The screen answers the tap within a few frames; a second tap only when it did not.
-        m_nextTapMs = now + kTapRetryMs;
-        return true;
-    }
-    sys::ConsoleLog("play: the tap did not reach %s; tapping again in %.0f s", what, kTapRetryMs / 1000.0);
+    // The screen answers the tap within a few frames; a second tap only when it did not.
     m_nextTapMs = now + kTapRetryMs;
+    if (answered()) return true;
+    sys::ConsoleLog("play: the tap did not reach %s; tapping again in %.0f s", what, kTapRetryMs / 1000.0);
     return false;
 }
 

@@ -1,8 +1,9 @@
 // PlayDriver: plays the client by itself for the desktop's play mode, doing the player's taps: the
 // entry road (the login screen's enter item, the role creation screen's next, the notice board's
 // close) to the main state, then the campaign road (the chapter map, chapter 1, the fight on its newest
-// stage, the battle, the result, the level list, back to the map), then the magic book road (one level
-// of a slot filled with a hero, its small chest), then closes the game.
+// stage, the battle, the result, the level list, back to the map), then the line-up detail (the starting
+// hero, its picture, the hero detail and back), then the magic book road (one level of a slot filled
+// with a hero, its small chest), then one lottery draw, then closes the game.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +31,11 @@ public:
         Fight,    // the level list: the newest stage's fight button (and the story, when one plays)
         Battle,   // the battle plays; the fight result screen's way out
         List,     // the level list again: the stage passed; its close leads back to the map
-        Back,     // the chapter map again
+        Back,     // the chapter map again: its navigation bar's line-up button opens the line-up detail
+        Lineup,   // the line-up detail: the starting hero's head icon unless it is in view
+        Picture,  // the line-up detail: the starting hero's picture opens the hero detail
+        Detail,   // the hero detail: its close leads back to the line-up detail
+        Again,    // the line-up detail again
         // The magic book road, after the earlier steps:
         BookPage,    // the navigation bar's home unless the main page shows; its book button
         BookGate,    // the book chooser, once the book record came: its entry into book 1
@@ -98,6 +103,9 @@ public:
     static constexpr const char* kLotterySelector = "onButtonNiuDan";
     static constexpr const char* kDrawSelector = "onButtonJL1";
     static constexpr const char* kResultOkSelector = "onButtonOK";
+    static constexpr const char* kNavLineupSelector = "onNavg2";
+    static constexpr const char* kPictureSelector = "heroInfoCallBack";
+    static constexpr const char* kDetailCloseSelector = "onButtonColse";
     // The layout names of the road's screens.
     static constexpr const char* kMainPageLayout = "MainPage";
     static constexpr const char* kMapLayout = "leveSceneUI";
@@ -109,6 +117,10 @@ public:
     // The book the road fills.
     static constexpr int kBook = 1;
     static constexpr const char* kLotteryLayout = "NiuDan";
+    static constexpr const char* kLineupLayout = "teamList";
+    static constexpr const char* kDetailLayout = "heroInfo";
+    // The line-up the road looks at: this many heroes, the starting one wearing two set pieces.
+    static constexpr int kLineupHeroes = 2;
     // The chapter the road plays.
     static constexpr int kChapter = 1;
 
@@ -116,6 +128,12 @@ private:
     // Taps `item` at its place, as a finger would, when it is shown and can be touched; true when the
     // tap reached it. `shot` names the picture taken just before, with shots on.
     bool TapWhenShown(stage::MenuButton* item, const char* what, const char* shot, double now);
+    // The same for any touch node (a head icon, say): the tap reached it when `answered` holds after
+    // it. Buttons count their own activations.
+    bool TapWhenShown(stage::Node* node, const char* what, const char* shot, double now,
+                      const std::function<bool()>& answered);
+    // The line-up detail's steps of the road.
+    void WalkLineup(double now);
     // The campaign road's step for this poll.
     void WalkRoad(double now);
     // The magic book road's step for this poll.

@@ -256,6 +256,11 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
         if (c.lastStage) road.push_back("play: tapping the chapter-cleared question's cancel at ");
         road.insert(road.end(),
                     {"play: tapping the level list's close at ", "play: the chapter map shows again after ",
+                     "play: tapping the navigation bar's line-up at ", "play: the line-up detail shows after ",
+                     "play: the line-up detail shows 2 heroes; the starting hero wears 2 pieces of one set, "
+                     "both ringed",
+                     "play: tapping the starting hero's picture at ", "play: the hero detail shows after ",
+                     "play: tapping the hero detail's close at ", "play: the line-up detail shows again after ",
                      "play: the campaign road is walked after "});
         // The magic book: the bar's home, the main page's book button, the chooser's entry into book 1
         // once its record came, the first slot a free hero can fill, its add, the hero choice, the
@@ -301,7 +306,8 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
         for (const char* tap :
              {"play: tapping the navigation bar's fight", "play: tapping chapter 1",
               "play: tapping the newest stage's fight", "play: tapping the fight result's confirm",
-              "play: tapping the level list's close", "play: tapping the navigation bar's main page",
+              "play: tapping the level list's close", "play: tapping the navigation bar's line-up",
+              "play: tapping the starting hero's picture", "play: tapping the hero detail's close",
               "play: tapping the main page's lottery", "play: tapping the first hero draw",
               "play: tapping the result's OK", "play: tapping the lottery's main page"}) {
             EXPECT_EQ(At(run.output, tap), run.output.rfind(tap)) << "one tap: " << tap;
@@ -321,8 +327,9 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
                 EXPECT_TRUE(Has(run.output, shot)) << shot;
             for (const char* shot :
                  {"tap-next.png", "tap-board-close.png", "tap-nav-fight.png", "tap-chapter.png",
-                  "tap-fight.png", "tap-result.png", "tap-close.png", "tap-nav-home.png", "tap-lottery.png",
-                  "tap-draw.png", "tap-result-ok.png", "tap-lottery-home.png"}) {
+                  "tap-fight.png", "tap-result.png", "tap-close.png", "tap-lineup.png", "tap-picture.png",
+                  "tap-detail-close.png", "tap-nav-home.png", "tap-lottery.png", "tap-draw.png",
+                  "tap-result-ok.png", "tap-lottery-home.png"}) {
                 const stage::Picture tap = stage::Picture::ReadPng(shots.File(shot));
                 EXPECT_FALSE(tap.Empty()) << shot;
                 EXPECT_FALSE(tap.IsBlank()) << shot;

@@ -26,6 +26,18 @@ void DefineMapTables(testenv::ModelTables& tables) {
     }
 }
 
+void DefineScreenTables(testenv::ModelTables& tables) {
+    constexpr int kLangUITable = 22;
+    constexpr int kMutexTable = 13;
+    tables.Define(kLangUITable, {"LangUI.tab", 3, {}, {1}, {}});
+    tables.Define(kMutexTable, {"UIMutexTable.tab", 11, {}, {}, {}});
+    for (int group = 0; group <= 9; ++group) {
+        std::map<int, std::string> row{{0, std::to_string(group)}};
+        for (int cell = 1; cell <= 10; ++cell) row[cell] = "-1";
+        tables.Row(kMutexTable, row);
+    }
+}
+
 void ReloadCampaign(testenv::ModelTables& tables) {
     tables.WriteAll();
     Game::GetSingleton()->ReInitialWithNewRes();

@@ -93,13 +93,7 @@ protected:
     virtual void AddTables() {}
 
     void SetUp() override {
-        m_tables.Define(kLangUITable, {"LangUI.tab", 3, {}, {1}, {}});
-        m_tables.Define(kMutexTable, {"UIMutexTable.tab", 11, {}, {}, {}});
-        for (int group = 0; group <= 9; ++group) {
-            std::map<int, std::string> row{{0, std::to_string(group)}};
-            for (int cell = 1; cell <= 10; ++cell) row[cell] = "-1";
-            m_tables.Row(kMutexTable, row);
-        }
+        campaigntest::DefineScreenTables(m_tables);
         nettest::RequestTest::SetUp();
         if (HasFatalFailure()) return;
         using testenv::kCopySceneGroupTable;

@@ -28,6 +28,15 @@ public:
     static constexpr std::int32_t kDefaultStartingHero = 50070;
     static constexpr X_GUID kRoleGuid{0x0000000100000001ull};
     static constexpr X_GUID kStartingHeroGuid{0x0000000200000001ull};
+    // The second hero, next to the starting one in the line-up.
+    static constexpr std::int32_t kSecondHero = 50090;
+    static constexpr X_GUID kSecondHeroGuid{0x0000000200000002ull};
+    // Two pieces of one set in the equipment bag, worn by the starting hero (equip points 1 and 2).
+    static constexpr std::int32_t kSetPieces[2] = {10050001, 10050002};
+    static constexpr X_GUID kSetPieceGuids[2] = {X_GUID{0x0000000300000001ull}, X_GUID{0x0000000300000002ull}};
+    // The record's fight power (bit 41) and companion bonus (bit 50, in tenths of a percent).
+    static constexpr std::uint64_t kCombatPower = 1200;
+    static constexpr std::int32_t kCompanionBonus = 50;
     // The role's action points; nothing gives spent ones back on this server.
     static constexpr int kActionPoints = 100;
 
@@ -42,6 +51,15 @@ public:
         player->m_player = Role();
         player->m_mask.SetBit(9);
         player->m_actionPoints = ActionPoints();
+        if (m_hasRole) {
+            player->m_mask.SetBit(27);
+            player->m_mainLineUp[0] = kStartingHeroGuid;
+            player->m_mainLineUp[1] = kSecondHeroGuid;
+            player->m_mask.SetBit(41);
+            player->m_value41 = kCombatPower;
+            player->m_mask.SetBit(50);
+            player->m_value50 = kCompanionBonus;
+        }
         if (FurthestChapter() > 0) {
             player->m_mask.SetBit(59);
             player->m_maxNormalGroup = FurthestChapter();

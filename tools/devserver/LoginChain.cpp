@@ -45,6 +45,7 @@ constexpr int kPlayerLevel = 1;
 // The item containers the user data carries: goods, equipment, runes.
 constexpr int kItemContainers = 3;
 constexpr int kItemContainerSize = 100;
+constexpr int kEquipContainer = 1;
 constexpr int kHeroContainerSize = 100;
 
 }  // namespace
@@ -196,10 +197,22 @@ void LoginChain::AnswerVip(Connection& connection) {
 }
 
 void LoginChain::AnswerItems(int container, Connection& connection) {
-    auto items = std::make_unique<GCNewItemListPacket>();  // empty: the new role owns no items
+    auto items = std::make_unique<GCNewItemListPacket>();
     items->m_owner = m_account.Role();
     items->m_containerType = static_cast<std::uint8_t>(container);
     items->m_containerSize = kItemContainerSize;
+    // The equipment bag holds the two set pieces the starting hero wears; the other bags are empty.
+    if (container == kEquipContainer && m_account.HasRole()) {
+        for (int i = 0; i < 2; ++i) {
+            GCNewItemListPacket::Entry& entry = items->m_items[i];
+            entry.m_place = static_cast<std::int16_t>(i);
+            entry.m_item.m_tableId = DevAccount::kSetPieces[i];
+            entry.m_item.m_guid = DevAccount::kSetPieceGuids[i];
+            entry.m_item.m_value64 = DevAccount::kStartingHeroGuid.Value();
+            entry.m_item.m_flagA = 1;  // worn
+        }
+        items->m_count = 2;
+    }
     connection.Send(*items);
 }
 
@@ -211,16 +224,22 @@ void LoginChain::AnswerHeroes(int container, Connection& connection) {
     heroes->m_clear = 1;
     heroes->m_purpose = 0;  // the player's own heroes
     heroes->m_ownerName.Set(m_account.Name().c_str());
-    // The main container holds the starting hero and the book's heroes; the others are empty.
+    // The main container holds the starting hero, wearing the set pieces, the second hero and the
+    // copies of the book hero the role has not given up yet; the others are empty.
     if (container == 0 && m_account.HasRole()) {
-        HeroListEntry& hero = heroes->m_heroes[0];
-        hero.m_attr.m_guid = DevAccount::kStartingHeroGuid;
-        hero.m_attr.m_ownerGuid = m_account.Role();
-        hero.m_attr.m_tableId = m_account.StartingHero();
-        hero.m_attr.m_level = 1;
-        hero.m_position = 0;
-        heroes->m_heroCount = 1;
-        // The copies of the book hero the role has not given up yet.
+        const std::pair<X_GUID, std::int32_t> held[] = {{DevAccount::kStartingHeroGuid, m_account.StartingHero()},
+                                                        {DevAccount::kSecondHeroGuid, DevAccount::kSecondHero}};
+        heroes->m_heroCount = 0;
+        for (const auto& [guid, tableId] : held) {
+            HeroListEntry& hero = heroes->m_heroes[heroes->m_heroCount];
+            hero.m_attr.m_guid = guid;
+            hero.m_attr.m_ownerGuid = m_account.Role();
+            hero.m_attr.m_tableId = tableId;
+            hero.m_attr.m_level = 1;
+            hero.m_position = static_cast<std::int16_t>(heroes->m_heroCount);
+            ++heroes->m_heroCount;
+        }
+        for (int i = 0; i < 2; ++i) heroes->m_heroes[0].m_attr.m_equipGuid[i] = DevAccount::kSetPieceGuids[i];
         for (int copy = 0; copy < DevAccount::kBookHeroCopies; ++copy) {
             if (!m_account.HoldsBookHero(DevAccount::BookHeroGuid(copy))) continue;
             HeroListEntry& copyEntry = heroes->m_heroes[heroes->m_heroCount];

@@ -11,6 +11,7 @@
 
 #include "Activity/CGAskHuoDongListPacket.h"
 #include "Arena/CGArenaAskEnterPacket.h"
+#include "DevAccount.h"
 #include "DevServerClient.h"
 #include "DevServerProcess.h"
 #include "Friend/CGAskFriendListPacket.h"
@@ -200,16 +201,33 @@ TEST_F(DevServerTest, LoginChainAndFirstRequestsEachGetTheirAnswersInOrder) {
                  EXPECT_EQ(player.m_player, role);
                  EXPECT_STREQ(player.m_name.c_str(), "Tester");
                  EXPECT_EQ(player.m_level, 1);
+                 // The line-up: the starting hero, then the second one.
+                 ASSERT_TRUE(player.m_mask.isSetBit(27));
+                 EXPECT_EQ(player.m_mainLineUp[0], devserver::DevAccount::kStartingHeroGuid);
+                 EXPECT_EQ(player.m_mainLineUp[1], devserver::DevAccount::kSecondHeroGuid);
+                 EXPECT_TRUE(player.m_mask.isSetBit(41));
+                 EXPECT_TRUE(player.m_mask.isSetBit(50));
              }
              if (i >= 2 && i <= 4) {
-                 EXPECT_EQ(std::size_t{As<GCNewItemListPacket>(a).m_containerType}, i - 2);
+                 auto& items = As<GCNewItemListPacket>(a);
+                 EXPECT_EQ(std::size_t{items.m_containerType}, i - 2);
+                 // The equipment bag holds the two set pieces, worn by the starting hero.
+                 ASSERT_EQ(items.ItemCount(), i == 3 ? 2 : 0) << i;
+                 for (int k = 0; k < items.ItemCount(); ++k) {
+                     EXPECT_EQ(items.m_items[k].m_item.m_flagA, 1);
+                     EXPECT_EQ(items.m_items[k].m_item.m_value64, devserver::DevAccount::kStartingHeroGuid.Value());
+                 }
              }
              if (i == 5) {
                  auto& heroes = As<GCNewHeroListPacket>(a);
                  EXPECT_EQ(heroes.m_owner, role);
                  EXPECT_EQ(heroes.m_containerType, 0);
-                 ASSERT_EQ(heroes.m_heroCount, 4);  // the starting hero first, then the book hero's copies
+                 ASSERT_EQ(heroes.m_heroCount, 5);  // the starting hero, the second hero, then the book hero's copies
                  EXPECT_EQ(heroes.m_heroes[0].m_attr.m_tableId, 50080);  // the hero of the create request
+                 EXPECT_EQ(heroes.m_heroes[1].m_attr.m_tableId, devserver::DevAccount::kSecondHero);
+                 EXPECT_EQ(heroes.m_heroes[1].m_position, 1);
+                 EXPECT_EQ(heroes.m_heroes[0].m_attr.m_equipGuid[0], devserver::DevAccount::kSetPieceGuids[0]);
+                 EXPECT_EQ(heroes.m_heroes[0].m_attr.m_equipGuid[1], devserver::DevAccount::kSetPieceGuids[1]);
              }
          }},
         {"enter scene",
@@ -231,7 +249,7 @@ TEST_F(DevServerTest, LoginChainAndFirstRequestsEachGetTheirAnswersInOrder) {
         {"heroes",
          Ask<CGAskHeroListPacket>([](auto& p) { p.m_containerType = 0; }),
          {81},
-         [](std::size_t, Packet& a) { EXPECT_EQ(As<GCNewHeroListPacket>(a).m_heroCount, 4); }},
+         [](std::size_t, Packet& a) { EXPECT_EQ(As<GCNewHeroListPacket>(a).m_heroCount, 5); }},
         {"achievements", Ask<CGAskAchievementPacket>(), {234}, nullptr},
         {"mail box", Ask<CGMailAskOpenPacket>(), {122}, nullptr},
         {"activities", Ask<CGAskHuoDongListPacket>([](auto& p) { p.m_kind = 0; }), {211}, nullptr},
@@ -326,7 +344,7 @@ TEST_F(DevServerTest, CreateWithoutHeroTemplateStartsWithTheDefaultHeroAndASecon
         data[0], [](Packet& p) { EXPECT_STREQ(As<GCRetHumanDetailAttrPacket>(p).m_name.c_str(), "First"); });
     m_registry.Take(data[5], [](Packet& p) {
         auto& heroes = As<GCNewHeroListPacket>(p);
-        ASSERT_EQ(heroes.m_heroCount, 4);  // the starting hero first, then the book hero's copies
+        ASSERT_EQ(heroes.m_heroCount, 5);  // the starting hero, the second hero, then the book hero's copies
         EXPECT_EQ(heroes.m_heroes[0].m_attr.m_tableId, 50070);
     });
 }

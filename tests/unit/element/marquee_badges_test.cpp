@@ -42,7 +42,7 @@ TEST_F(MarqueeTest, ItRollsOnlyWhileTheMainPageIsTheTopFrontScreen) {
     const Case cases[] = {
         {"no screen", {}, false},
         {"main page", {GAME_EVENT_MAINPAGE_SHOW}, true},
-        {"a screen over the main page", {GAME_EVENT_MAINPAGE_SHOW, GAME_EVENT_HEROINFO_SHOW}, false},
+        {"a screen over the main page", {GAME_EVENT_MAINPAGE_SHOW, GAME_EVENT_RANKLIST_SHOW}, false},
     };
     for (const Case& c : cases) {
         Enter(SceneManger::SCENE_STATUS_MAIN);
@@ -94,7 +94,7 @@ TEST_F(MarqueeTest, ItStopsWhenTheMainPageIsCoveredOrLeft) {
     Push(GAME_EVENT_MAINPAGE_SHOW);
     Push(GAME_EVENT_NOTICE_UPDATA, {"Covered", "Later"});
     Rolls(3);
-    Push(GAME_EVENT_HEROINFO_SHOW);
+    Push(GAME_EVENT_RANKLIST_SHOW);
     Rolls(1);
     EXPECT_FALSE(View()->getIsRolling());
     EXPECT_FALSE(View()->IsVisible());
@@ -104,7 +104,7 @@ TEST_F(MarqueeTest, ItStopsWhenTheMainPageIsCoveredOrLeft) {
     EXPECT_FLOAT_EQ(LabelX(), at);
 
     // Back on the main page, the next text rolls.
-    Push(GAME_EVENT_HEROINFO_CLOSE);
+    Push(GAME_EVENT_RANKLIST_CLOSE);
     Push(GAME_EVENT_MAINPAGE_SHOW);
     EXPECT_TRUE(View()->getIsRolling());
     EXPECT_EQ(View()->getCurrent(), "Later");

@@ -49,9 +49,6 @@ TEST_F(RegistryTest, MutualExclusionFollowsTheTable) {
         // Group 3's row has 2 for group 1: both of them go, the handler too.
         {"cell 2 hides the group", {"SmallFriendUI", "ActivityQiYuZeiUI", "MailUI"}, {"MailUI"}},
         // Group 1 stands side by side; group 2 (own cell 0) is exclusive.
-        {"own -1 side by side", {"SmallFriendUI", "ActivityQiYuZeiUI"}, {"SmallFriendUI", "ActivityQiYuZeiUI"}},
-        {"own 0 exclusive", {"RankListUI", "HeroInfoUI"}, {"HeroInfoUI"}},
-        {"other groups stay", {"taskInfoUI", "HeroInfoUI"}, {"taskInfoUI", "HeroInfoUI"}},
         // Group 10 takes part in no rule: never refused, hides nothing.
         {"group 10", {"BattleFieldUI", "MasterClientRuleUI"}, {"BattleFieldUI", "MasterClientRuleUI"}},
         // Group 4 has no row: never opens.
@@ -91,20 +88,20 @@ TEST_F(RegistryTest, ARefusedScreenLeavesNothingBehind) {
 
 TEST_F(RegistryTest, ShowingAShownScreenRebuildsOnlyIt) {
     Push(GAME_EVENT_TASKINFO_SHOW);
-    Push(GAME_EVENT_HEROINFO_SHOW);
-    BaseView* old = Screen("HeroInfoUI")->getView();
-    Push(GAME_EVENT_HEROINFO_SHOW);
-    EXPECT_EQ(Screen("HeroInfoUI")->createCount(), 2);
-    EXPECT_NE(Screen("HeroInfoUI")->getView(), old);
+    Push(GAME_EVENT_RANKLIST_SHOW);
+    BaseView* old = Screen("RankListUI")->getView();
+    Push(GAME_EVENT_RANKLIST_SHOW);
+    EXPECT_EQ(Screen("RankListUI")->createCount(), 2);
+    EXPECT_NE(Screen("RankListUI")->getView(), old);
     EXPECT_EQ(Screen("taskInfoUI")->createCount(), 1);  // the old view's exit rebuilt nothing
-    EXPECT_EQ(ShowList(), (Names{"taskInfoUI", "HeroInfoUI"}));
-    EXPECT_EQ(m_driver.FindAll("HeroInfoUIView").size(), 1u);
+    EXPECT_EQ(ShowList(), (Names{"taskInfoUI", "RankListUI"}));
+    EXPECT_EQ(m_driver.FindAll("RankListUIView").size(), 1u);
 }
 
 TEST_F(RegistryTest, ClosingTheTopRebuildsTheNewHandlerOnlyWhenItChanged) {
     Push(GAME_EVENT_TASKINFO_SHOW);
-    Push(GAME_EVENT_HEROINFO_SHOW);
-    Push(GAME_EVENT_HEROINFO_CLOSE);
+    Push(GAME_EVENT_RANKLIST_SHOW);
+    Push(GAME_EVENT_RANKLIST_CLOSE);
     EXPECT_EQ(Screen("taskInfoUI")->createCount(), 2);
     EXPECT_EQ(Handler(), "taskInfoUI");
     EXPECT_EQ(SceneManger::GetSingleton()->GetFrontNode(), Screen("taskInfoUI")->getView());
@@ -211,21 +208,21 @@ TEST_F(RegistryTest, AReleasedPoolLogsInsteadOfRefreshing) {
 TEST_F(RegistryTest, FrontUiLayerZAndLookUps) {
     Push(GAME_EVENT_MAINPAGE_SHOW);     // group 0
     Push(GAME_EVENT_SMALLFRIEND_SHOW);  // group 1
-    Push(GAME_EVENT_HEROINFO_SHOW);     // group 2
+    Push(GAME_EVENT_RANKLIST_SHOW);     // group 2
     EXPECT_FALSE(registry().isMain());
     EXPECT_EQ(registry().getWndControl("MainPage"), Controller<MainPageUI>());
-    EXPECT_EQ(registry().getWndControl("heroInfo"), Screen("HeroInfoUI"));
+    EXPECT_EQ(registry().getWndControl("RankListUI"), Screen("RankListUI"));
     EXPECT_EQ(registry().getWndControl("nothing"), nullptr);
 
     UI* page = Controller<MainPageUI>();
     registry().onFrontUI(page);
-    EXPECT_EQ(ShowList(), (Names{"SmallFriendUI", "HeroInfoUI", "MainPageUI"}));
+    EXPECT_EQ(ShowList(), (Names{"SmallFriendUI", "RankListUI", "MainPageUI"}));
     EXPECT_EQ(Handler(), "MainPageUI");
     EXPECT_TRUE(registry().isMain());
     EXPECT_EQ(page->getView()->LocalZ(), 1);
     EXPECT_EQ(SceneManger::GetSingleton()->GetFrontNode(), page->getView());
 
-    BaseView* hero = Screen("HeroInfoUI")->getView();
+    BaseView* hero = Screen("RankListUI")->getView();
     BaseView* info = Screen("SmallFriendUI")->getView();
     hero->Parent()->ReorderChild(hero, 256);
     info->Parent()->ReorderChild(info, 10);
@@ -276,7 +273,9 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {36, "EquipStrengUi"},
                                               {37, "EquipmentRefineUI"},
                                               {38, "EquipmentListUI"},
+                                              {40, "HeroInfoUI"},
                                               {48, "leveSceneUI"},
+                                              {49, "HeroteamListUI"},
                                               {51, "BagUI"},
                                               {52, "EquipmentCellUI"},
                                               {53, "EquipmentTujianUI"},

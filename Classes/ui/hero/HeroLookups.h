@@ -1,0 +1,49 @@
+// Small lookups that the line-up detail and the hero detail share (the general ones come from the
+// campaign screens' lookups).
+#pragma once
+
+#include <string>
+
+#include "campaign/CampaignLookups.h"
+
+class ItemEquip;
+class ObjectHero;
+class ObjectSelf;
+
+namespace stage {
+class Node;
+class TextLabel;
+}  // namespace stage
+
+namespace heroui {
+
+using campaignui::OwnPlayer;
+using campaignui::Pool;
+using campaignui::Push;
+using campaignui::SpriteFrom;
+using campaignui::Tip;
+using campaignui::UiText;
+using campaignui::Window;
+
+ObjectSelf* Self();
+int PlayerLevel();
+
+// Click effects of the hero screens.
+enum Click : int { kClickCommon = 0, kClickSelect = 9 };
+void Click(int effect);
+// Keeps the next screen from playing its opening sound.
+void MuteNextEnter();
+
+// The first unworn piece of that equip point (1..6) in the equipment bag; null when there is none.
+ItemEquip* UnwornPieceAt(int point);
+
+// A small number carried as a node's user data.
+void SetNumber(stage::Node* node, int number);
+int NumberOf(const stage::Node* node);
+
+// "Microsoft YaHei", the font of every hero screen label.
+constexpr const char* kFont = "Microsoft YaHei";
+// The font, and the size when one above 0 is given; nothing for a null label.
+void SetFont(stage::TextLabel* label, float size = 0.0f);
+
+}  // namespace heroui
