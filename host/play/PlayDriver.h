@@ -76,6 +76,7 @@ public:
     static constexpr const char* kMapLayout = "leveSceneUI";
     static constexpr const char* kListLayout = "copyscene";
     static constexpr const char* kResultLayout = "battleresult";
+    static constexpr const char* kLevelUpLayout = "userUpgrade";
     // The chapter the road plays.
     static constexpr int kChapter = 1;
 

@@ -51,6 +51,8 @@ public:
     // A frame made by hand (from a whole texture, say); it belongs to no sheet.
     bool AddFrame(const std::string& name, SpriteFrame* frame);
     void RemoveFrame(const std::string& name) { m_frames.erase(name); }
+    // In the catalog's permissive mode a name no sheet brought gets a stand-in frame: the whole of an
+    // image of that name, so a missing frame shows as a box like a missing file.
     SpriteFrame* Find(const std::string& name) const;
     std::size_t Count() const { return m_frames.size(); }
     void Clear();
@@ -65,6 +67,7 @@ private:
     TextureRegistry& m_textures;
     std::map<std::string, Entry> m_frames;
     std::map<std::string, std::vector<std::string>> m_sheets;  // sheet -> frame names it brought
+    mutable std::map<std::string, Ptr<SpriteFrame>> m_standIns;  // made by the look-up
 };
 
 }  // namespace stage

@@ -1,5 +1,6 @@
 // CampaignTables: what the development server knows of the campaign, read from the plain table texts
-// the client's tables are packed from: chapters, stages, monster groups, fighting monsters and drops.
+// the client's tables are packed from: chapters, stages, monster groups, fighting monsters and drops,
+// the experience each player level needs and the action-point maximum.
 #pragma once
 
 #include <string>
@@ -38,6 +39,8 @@ class CampaignTables {
 public:
     // The fighting monsters' hit points when their row gives none.
     static constexpr long long kDefaultMonsterHp = 300;
+    // The action-point maximum without a VIP row, as the client reads it then.
+    static constexpr int kDefaultActionPointMax = 16;
 
     // Reads the tables from `folder` (NAME.txt each). A missing or unreadable table leaves its part of
     // the campaign empty; each such problem is one line in `problems`.
@@ -54,6 +57,11 @@ public:
     std::vector<MonsterSpot> MonsterGroup(int groupId) const;
     // The item ids a fight on the stage drops (its monster group's drop box); empty when a row is missing.
     std::vector<int> Drops(int stageId) const;
+    // The experience that takes a player from `level` to the next; 0 where no row gives one (the
+    // level is the last).
+    int LevelNeed(int level) const;
+    // The action points a player without VIP privileges holds at most: the first VIP row's.
+    int ActionPointMax() const { return m_actionPointMax; }
 
 private:
     struct GroupRow {
@@ -77,6 +85,8 @@ private:
     std::vector<GroupRow> m_groups;
     std::vector<MonsterRow> m_monsters;
     std::vector<DropRow> m_drops;
+    std::vector<std::pair<int, int>> m_levelNeeds;  // (level, experience to the next)
+    int m_actionPointMax = kDefaultActionPointMax;
 };
 
 }  // namespace devserver
