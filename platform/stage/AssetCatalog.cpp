@@ -56,8 +56,8 @@ std::optional<Size> AssetCatalog::ImageSize(const std::string& file) const {
     if (it != m_images.end()) return it->second;
     if (m_permissive && !file.empty()) {
         if (m_standIns.insert(file).second)
-            sys::ConsoleLog("stage: no picture \"%s\" in the package; a box of %.0f x %.0f stands in", file.c_str(),
-                            kPermissiveImageSize.width, kPermissiveImageSize.height);
+            sys::ConsoleLog("stage: no picture \"%s\" in the package; a box of %.0f x %.0f stands in",
+                            file.c_str(), kPermissiveImageSize.width, kPermissiveImageSize.height);
         return kPermissiveImageSize;
     }
     return std::nullopt;

@@ -18,7 +18,8 @@ constexpr const char* kBlackFirstFrames[] = {"loginView"};
 // NNN-<screen>.png: three digits, a dash, the screen, the extension.
 bool Numbered(const std::string& name) {
     if (name.size() <= 8 || name[3] != '-' || name.compare(name.size() - 4, 4, ".png") != 0) return false;
-    return std::all_of(name.begin(), name.begin() + 3, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return std::all_of(name.begin(), name.begin() + 3,
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 bool BlackByDesign(const std::string& name) {

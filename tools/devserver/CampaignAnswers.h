@@ -23,8 +23,8 @@ public:
     static constexpr int kWinStars = 3;
 
     // Opens the main campaign's first stage when the account has reached none, and takes the tables'
-    // action-point maximum. `today` gives the day
-    // number the challenges are counted on (the UTC day when not set).
+    // action-point maximum. `today` gives the day number the challenges are counted on (the UTC day
+    // when not set).
     CampaignAnswers(DevAccount& account, const CampaignTables& tables, std::function<long()> today = nullptr);
 
     // Answers the request when it is one of the campaign's and returns true; false leaves it to others.

@@ -134,7 +134,8 @@ void CampaignTables::Load(const std::string& folder, std::vector<std::string>& p
         problems);
     ReadTable(
         folder, "HumanLevel", kHumanLevelTable,
-        [&](const DBRecord& row) { m_levelNeeds.emplace_back(row.GetInt(0, -1), row.GetInt(1, 0)); }, problems);
+        [&](const DBRecord& row) { m_levelNeeds.emplace_back(row.GetInt(0, -1), row.GetInt(1, 0)); },
+        problems);
     ReadTable(
         folder, "VIP", kVipTable,
         [&](const DBRecord& row) {

@@ -31,28 +31,28 @@
 #include "Fight/GCFightInfoPacket.h"
 #include "FightWipeOutData.h"
 #include "GameEventDefine.h"
-#include "Item/GCItemListNotifyPacket.h"
 #include "Hero/GCNewHeroListPacket.h"
+#include "Item/GCItemListNotifyPacket.h"
 #include "Item/GCNewItemListPacket.h"
 #include "Login/CGAskRolelistPacket.h"
 #include "Login/CGAskUserDataPacket.h"
+#include "Login/CGCreateRolePacket.h"
+#include "Login/GCRetRolelistPacket.h"
 #include "Login/GCRetUserDataReadyPacket.h"
+#include "NetTestKit.h"
+#include "NewGoodsData.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
 #include "Player/CGAskHumanDetailAttrPacket.h"
-#include "PlayerData.h"
-#include "Vip/GCSendVIPDataPacket.h"
-#include "Login/CGCreateRolePacket.h"
-#include "Login/GCRetRolelistPacket.h"
-#include "NetTestKit.h"
-#include "NewGoodsData.h"
 #include "Player/GCRetHumanDetailAttrPacket.h"
+#include "PlayerData.h"
 #include "PushedEvents.h"
 #include "Service/CGGetAchievementAwardPacket.h"
 #include "SystemTimer.h"
 #include "TestEnv.h"
 #include "TestGameServer.h"
 #include "TestTables.h"
+#include "Vip/GCSendVIPDataPacket.h"
 
 namespace {
 
@@ -95,10 +95,9 @@ protected:
         ASSERT_TRUE(m_registry.Ok());
         // The client's model over the tables the server reads.
         const std::pair<int, const char*> tables[] = {
-            {1, "HeroAttr"},      {4, "CommonItem"},      {9, "Monster"},
-            {15, "FightMonster"}, {16, "DropBox"},        {17, "CopyScene"},
-            {18, "CopyScenePos"}, {19, "CopySceneGroup"}, {30, "Dialog"},
-            {12, "HumanLevel"},   {40, "VIP"}};
+            {1, "HeroAttr"}, {4, "CommonItem"},  {9, "Monster"},       {15, "FightMonster"},
+            {16, "DropBox"}, {17, "CopyScene"},  {18, "CopyScenePos"}, {19, "CopySceneGroup"},
+            {30, "Dialog"},  {12, "HumanLevel"}, {40, "VIP"}};
         for (const auto& [index, name] : tables)
             ASSERT_NE(m_tables.Register(index, DevTableText(name)), nullptr) << name;
         SystemTimer::GetSingleton()->Initial();
@@ -278,15 +277,16 @@ TEST_F(DevCampaignTest, AFightOnTheFirstStageIsARecordTheReplayPlaysToAWinAndPas
 TEST_F(DevCampaignTest, FightsFillThePurseAndTheLevelRisesOnlyWhenTheExperienceCrossesItsNeed) {
     CreateRole();
     ObjectManager& objects = *DataPool::GetSingleton()->getObjectManager();
-    auto* self = static_cast<ObjectSelf*>(objects.CreateObject(OBJECT_TYPE_SELF, X_GUID(0x0000000100000001ull)));
+    auto* self =
+        static_cast<ObjectSelf*>(objects.CreateObject(OBJECT_TYPE_SELF, X_GUID(0x0000000100000001ull)));
     ASSERT_NE(self, nullptr);
     PlayerData& player = *self->GetPlayerData();
     // Entering the game: the user data brings the level, the detail asked after it none.
     CGAskUserDataPacket data;
     data.m_role = self->GetGUID();
     Exchange(data, {kPlayer, GCSendVIPDataPacket::kPacketID, GCNewItemListPacket::kPacketID,
-                    GCNewItemListPacket::kPacketID, GCNewItemListPacket::kPacketID, GCNewHeroListPacket::kPacketID,
-                    GCRetUserDataReadyPacket::kPacketID});
+                    GCNewItemListPacket::kPacketID, GCNewItemListPacket::kPacketID,
+                    GCNewHeroListPacket::kPacketID, GCRetUserDataReadyPacket::kPacketID});
     CGAskHumanDetailAttrPacket detail;
     detail.m_player = self->GetGUID();
     Exchange(detail, {kPlayer}, [](std::size_t, Packet& p) {

@@ -73,7 +73,8 @@ using testenv::UnhandledButtons;
 // A node's box in world coordinates.
 stage::Rect WorldBox(const stage::Node& node) {
     const stage::Point low = node.ToWorldSpace(stage::Point{0, 0});
-    const stage::Point high = node.ToWorldSpace(stage::Point{node.ContentSize().width, node.ContentSize().height});
+    const stage::Point high =
+        node.ToWorldSpace(stage::Point{node.ContentSize().width, node.ContentSize().height});
     return stage::Rect{low, stage::Size{high.x - low.x, high.y - low.y}};
 }
 
@@ -93,8 +94,10 @@ TEST_F(BarLayoutTest, EachNavigationIconStandsOnTheButtonOfItsPage) {
     ASSERT_NE(navg, nullptr);
     std::vector<stage::MenuButton*> buttons;
     CollectButtons(*navg, buttons);
-    const std::pair<const stage::Node*, int> icons[] = {
-        {navg->m_town.Get(), 1}, {navg->m_zhaomu.Get(), 2}, {navg->m_fight.Get(), 3}, {navg->m_maoxian.Get(), 4}};
+    const std::pair<const stage::Node*, int> icons[] = {{navg->m_town.Get(), 1},
+                                                        {navg->m_zhaomu.Get(), 2},
+                                                        {navg->m_fight.Get(), 3},
+                                                        {navg->m_maoxian.Get(), 4}};
     for (const auto& [icon, tag] : icons) {
         ASSERT_NE(icon, nullptr);
         const stage::Rect box = WorldBox(*icon);

@@ -271,8 +271,8 @@ TEST_F(RenderTest, MissingPicturesDrawAFrameWithTheirNameInACornerClearOfTheCapt
         const char* name;
     };
     const Case cases[] = {
-        {"a sprite of a missing file",
-         [] { return stage::Sprite::CreateFromFile("hero_007.png"); }, "hero_007.png"},
+        {"a sprite of a missing file", [] { return stage::Sprite::CreateFromFile("hero_007.png"); },
+         "hero_007.png"},
         {"a missing sheet frame at its node's size",
          [] {
              stage::Sprite* sprite = stage::Sprite::CreateFromFrameName("ZV_frame_nobody_cut.png");

@@ -10,8 +10,8 @@
 
 #include "DataPool.h"
 #include "DevServerProcess.h"
-#include "Game.h"
 #include "EventSystem.h"
+#include "Game.h"
 #include "PlacardData.h"
 #include "PlacardRecord.h"
 #include "ScreenKit.h"
@@ -148,8 +148,8 @@ void ShownTexts(const stage::Node& node, const stage::Rect& window, std::vector<
         if (!child->IsVisible()) continue;
         if (const auto* label = dynamic_cast<const stage::TextLabel*>(child.Get())) {
             const stage::Point low = label->ToWorldSpace(stage::Point{0, 0});
-            const stage::Point high = label->ToWorldSpace(
-                stage::Point{label->ContentSize().width, label->ContentSize().height});
+            const stage::Point high =
+                label->ToWorldSpace(stage::Point{label->ContentSize().width, label->ContentSize().height});
             if (low.x >= window.MinX() - 0.5f && low.y >= window.MinY() - 0.5f &&
                 high.x <= window.MaxX() + 0.5f && high.y <= window.MaxY() + 0.5f)
                 out.push_back(label->Text());
@@ -187,7 +187,8 @@ TEST_F(NoticeBoardTest, TheShownTextIsTheNoticeTheServerSent) {
     ScrollViewEx* scroll = View()->scroll();
     ASSERT_NE(scroll, nullptr);
     const stage::Point low = scroll->ToWorldSpace(stage::Point{0, 0});
-    const stage::Point high = scroll->ToWorldSpace(stage::Point{scroll->ViewSize().width, scroll->ViewSize().height});
+    const stage::Point high =
+        scroll->ToWorldSpace(stage::Point{scroll->ViewSize().width, scroll->ViewSize().height});
     std::vector<std::string> shown;
     ShownTexts(*scroll, stage::Rect{low, stage::Size{high.x - low.x, high.y - low.y}}, shown);
     EXPECT_EQ(shown, std::vector<std::string>{sent});
