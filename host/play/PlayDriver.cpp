@@ -566,6 +566,7 @@ void ReportEnd(int code, const std::string& why) {
 // box of the catalogue's default size; the enter item then has a place a tap can reach.
 extern "C" JNIEXPORT void JNICALL Java_com_sarvane_game_DesktopRenderer_preparePlay(JNIEnv*, jclass) {
     stage::Stage::Shared().Assets().SetPermissive(true);
+    stage::Stage::Shared().SpriteFrames().SetStandIns(true);
     sys::ConsoleLog("play: no art in the package; pictures stand as boxes");
     UtilTools::SetMissingTextHook(NoteMissingText);
 }

@@ -68,7 +68,7 @@ bool FrameCache::AddFrame(const std::string& name, SpriteFrame* frame) {
 SpriteFrame* FrameCache::Find(const std::string& name) const {
     auto it = m_frames.find(name);
     if (it != m_frames.end()) return it->second.frame.Get();
-    if (!m_assets.IsPermissive() || name.empty()) return nullptr;
+    if (!m_standInsOn || name.empty()) return nullptr;
     auto standIn = m_standIns.find(name);
     if (standIn != m_standIns.end()) return standIn->second.Get();
     SpriteFrame* frame = SpriteFrame::Create(m_textures.Load(name), name);
@@ -79,6 +79,7 @@ SpriteFrame* FrameCache::Find(const std::string& name) const {
 void FrameCache::Clear() {
     m_frames.clear();
     m_standIns.clear();
+    m_standInsOn = false;
     m_sheets.clear();
 }
 

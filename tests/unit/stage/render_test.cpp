@@ -288,7 +288,9 @@ TEST_F(RenderTest, MissingPicturesDrawAFrameWithTheirNameInACornerClearOfTheCapt
          },
          "ZV_Btn_nowhere.png"},
     };
-    Director().Assets().SetPermissive(true);  // what play runs with: every picture stands as a box
+    // What play runs with: every picture and every sheet frame stands as a box.
+    Director().Assets().SetPermissive(true);
+    Director().SpriteFrames().SetStandIns(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sys::ConsoleCapture console;

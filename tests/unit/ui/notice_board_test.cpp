@@ -1,7 +1,7 @@
 // The notice board: when a show event opens or closes it, the column it builds from the notice
 // store (record 0 at the top) and how each notice reads its sizes, colours, fonts and rows.
 #include <gtest/gtest.h>
-#include <httplib.h>
+#include <curl/curl.h>
 #include <tinyxml2.h>
 
 #include <memory>
@@ -142,6 +142,26 @@ TEST_F(NoticeBoardTest, TheColumnPutsRecordZeroOnTopAndPopsIn) {
     EXPECT_FLOAT_EQ(View()->container()->ScaleX(), 1.0f);
 }
 
+// The body of a GET from a loopback server; empty when it did not answer 200. (cpp-httplib's header
+// brings OpenSSL's `UI` type, which meets the screen base of the same name here.)
+std::string Fetch(const std::string& url) {
+    std::string body;
+    CURL* curl = curl_easy_init();
+    if (!curl) return body;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, 5000L);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* out) {
+        static_cast<std::string*>(out)->append(data, size * count);
+        return size * count;
+    });
+    long status = 0;
+    const bool ok = curl_easy_perform(curl) == CURLE_OK &&
+                    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status == 200;
+    curl_easy_cleanup(curl);
+    return ok ? body : std::string();
+}
+
 // The texts of the labels under `node` that show through the scroll view's window, whole.
 void ShownTexts(const stage::Node& node, const stage::Rect& window, std::vector<std::string>& out) {
     for (const stage::Ptr<stage::Node>& child : node.Children()) {
@@ -163,11 +183,10 @@ void ShownTexts(const stage::Node& node, const stage::Rect& window, std::vector<
 TEST_F(NoticeBoardTest, TheShownTextIsTheNoticeTheServerSent) {
     nettest::DevServerProcess server;
     ASSERT_TRUE(server.Running()) << nettest::DevServerProcess::ProgramPath();
-    httplib::Client http(server.Origin());
-    const auto answer = http.Get("/farnock/android/res/server3/placardData.xml");
-    ASSERT_TRUE(answer && answer->status == 200);
+    const std::string body = Fetch(server.Origin() + "/farnock/android/res/server3/placardData.xml");
+    ASSERT_FALSE(body.empty());
     tinyxml2::XMLDocument document;
-    ASSERT_EQ(document.Parse(answer->body.data(), answer->body.size()), tinyxml2::XML_SUCCESS);
+    ASSERT_EQ(document.Parse(body.data(), body.size()), tinyxml2::XML_SUCCESS);
     const tinyxml2::XMLElement* content = tinyxml2::XMLHandle(document)
                                               .FirstChildElement("placards")
                                               .FirstChildElement("server")
@@ -179,7 +198,7 @@ TEST_F(NoticeBoardTest, TheShownTextIsTheNoticeTheServerSent) {
 
     Store({});
     Game::sm_SelectServer = 3;
-    const std::vector<char> bytes(answer->body.begin(), answer->body.end());
+    const std::vector<char> bytes(body.begin(), body.end());
     ASSERT_EQ(DataPool::GetSingleton()->readPlacardData(&bytes), 1);
     Push(GAME_EVENT_PLACARD_SHOW);
     ASSERT_NE(View(), nullptr);
