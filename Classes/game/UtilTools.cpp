@@ -61,13 +61,22 @@ std::string Slice(const std::string& text, std::size_t from, std::size_t count =
     return from < text.size() ? text.substr(from, count) : std::string();
 }
 
+UtilTools::MissingTextHook g_missingText = nullptr;
+
 }  // namespace
+
+void UtilTools::SetMissingTextHook(MissingTextHook hook) {
+    g_missingText = hook;
+}
 
 const char* UtilTools::GET_TEXT_FROM_LANG(int id, int kind) {
     const DataBase* table = TableByIndex(kind == 1 ? kLangUITable : kLangTable);
-    if (!table) return "";
-    const DBRecord row = table->GetRecordByIndexKey(id);
-    if (!row || !CellIsSet(row, kPresentCell)) return "";
+    const DBRecord row = table ? table->GetRecordByIndexKey(id) : DBRecord();
+    if (!row) {
+        if (g_missingText) g_missingText(id, kind == 1 ? 1 : 0);
+        return "";
+    }
+    if (!CellIsSet(row, kPresentCell)) return "";
     return row.GetText(1, "");
 }
 

@@ -18,6 +18,10 @@ public:
     // missing row or one whose presence cell is 0. The text lives in the table's pool: copy it to keep
     // it past a table reload. Texts holding printf marks are filled through TextFormat only.
     static const char* GET_TEXT_FROM_LANG(int id, int kind);
+    // Told about each id GET_TEXT_FROM_LANG has no row for (the play copy checks the development
+    // tables with it); none by default. The answer stays "".
+    using MissingTextHook = void (*)(int id, int kind);
+    static void SetMissingTextHook(MissingTextHook hook);
 
     // Number to text.
     static std::string IntToString(int value);

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <functional>
 #include <vector>
+#include <set>
+#include <utility>
 
 #include "BaseView.h"
 #include "CopySceneManager.h"
@@ -22,6 +24,7 @@
 #include "SendPacket.h"
 #include "UI.h"
 #include "UISystem.h"
+#include "UtilTools.h"
 #include "campaign/leveSceneUIView.h"
 #include "element/DialogLayer.h"
 #include "element/HeroIcon.h"
@@ -49,6 +52,18 @@ constexpr double kStoryTapMs = 300;  // the story dialogue's lines, tapped throu
 // screen it needs is not there (no campaign answers from the server, say); the run fails there.
 constexpr double kStallMs = 3000;
 constexpr double kBattleShotMs = 1000;  // into the battle, its picture with shots on
+
+// Text ids (kind, id) the screens read that the development tables lack; each is named once.
+std::set<std::pair<int, int>>& MissingTexts() {
+    static std::set<std::pair<int, int>> missing;
+    return missing;
+}
+
+void NoteMissingText(int id, int kind) {
+    if (MissingTexts().insert({kind, id}).second)
+        sys::ConsoleLog("play: text %d is missing from the development table %s", id,
+                        kind == 1 ? "LangUI.txt" : "Lang.txt");
+}
 
 const char* StepName(PlayDriver::Road step) {
     using Road = PlayDriver::Road;
@@ -441,6 +456,12 @@ void PlayDriver::WalkRoad(double now) {
             }
             BaseView* list = ShownView(kListLayout);
             if (!list) return;
+            if (BaseView* levelUp = ShownView(kLevelUpLayout)) {
+                // A fight that raised the level: the player confirms the pop-up over the list first.
+                m_roadTaps += TapWhenShown(ButtonCalling(kWinSelector, levelUp), "the level-up pop-up's OK",
+                                           "tap-level-up.png", now);
+                return;
+            }
             if (ModalDialogView* prompt = Prompt(list)) {
                 // The chapter-cleared questions: the player stays on this chapter's list.
                 auto* stay = dynamic_cast<stage::MenuButton*>(
@@ -859,6 +880,15 @@ void PlayDriver::End(int code, const std::string& why) {
     m_ended = true;
     if (m_hook) stage::Stage::Shared().GetScheduler().UnscheduleAll(m_hook);
     sys::ConsoleLog("play: %s", why.c_str());
+    sys::ConsoleLog("play: %zu pictures the screens asked for are not in the package; each stands as a box",
+                    stage::Stage::Shared().Assets().StandInCount());
+    if (code == 0 && !MissingTexts().empty()) {
+        const std::string missing = std::to_string(MissingTexts().size()) +
+                                    " text ids read on the road are missing from the development tables";
+        sys::ConsoleLog("play: %s", missing.c_str());
+        if (m_onEnd) m_onEnd(1, missing);
+        return;
+    }
     if (m_onEnd) m_onEnd(code, why);
 }
 
@@ -892,7 +922,9 @@ void ReportEnd(int code, const std::string& why) {
 // box of the catalogue's default size; the enter item then has a place a tap can reach.
 extern "C" JNIEXPORT void JNICALL Java_com_sarvane_game_DesktopRenderer_preparePlay(JNIEnv*, jclass) {
     stage::Stage::Shared().Assets().SetPermissive(true);
+    stage::Stage::Shared().SpriteFrames().SetStandIns(true);
     sys::ConsoleLog("play: no art in the package; pictures stand as boxes");
+    UtilTools::SetMissingTextHook(NoteMissingText);
 }
 
 extern "C" JNIEXPORT void JNICALL Java_com_sarvane_game_DesktopRenderer_play(JNIEnv* env, jclass renderer,

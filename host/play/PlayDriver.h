@@ -121,6 +121,7 @@ public:
     static constexpr const char* kDetailLayout = "heroInfo";
     // The line-up the road looks at: this many heroes, the starting one wearing two set pieces.
     static constexpr int kLineupHeroes = 2;
+    static constexpr const char* kLevelUpLayout = "userUpgrade";
     // The chapter the road plays.
     static constexpr int kChapter = 1;
 

@@ -54,7 +54,12 @@ bool AssetCatalog::AddFont(const std::string& fontFile, Size cell) {
 std::optional<Size> AssetCatalog::ImageSize(const std::string& file) const {
     auto it = m_images.find(file);
     if (it != m_images.end()) return it->second;
-    if (m_permissive && !file.empty()) return kPermissiveImageSize;
+    if (m_permissive && !file.empty()) {
+        if (m_standIns.insert(file).second)
+            sys::ConsoleLog("stage: no picture \"%s\" in the package; a box of %.0f x %.0f stands in",
+                            file.c_str(), kPermissiveImageSize.width, kPermissiveImageSize.height);
+        return kPermissiveImageSize;
+    }
     return std::nullopt;
 }
 
@@ -76,6 +81,7 @@ void AssetCatalog::Clear() {
     m_images.clear();
     m_sheets.clear();
     m_fonts.clear();
+    m_standIns.clear();
     m_permissive = false;
 }
 

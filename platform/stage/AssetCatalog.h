@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
     // For smoke runs without art.
     void SetPermissive(bool permissive) { m_permissive = permissive; }
     bool IsPermissive() const { return m_permissive; }
+    // The images permissive mode stood in for, each told about once on the console.
+    std::size_t StandInCount() const { return m_standIns.size(); }
     void Clear();
 
 private:
@@ -45,6 +48,7 @@ private:
     std::map<std::string, std::vector<SheetFrame>> m_sheets;
     std::map<std::string, Size> m_fonts;
     bool m_permissive = false;
+    mutable std::set<std::string> m_standIns;  // an answer, not a declaration: kept by the const look-up
 };
 
 }  // namespace stage

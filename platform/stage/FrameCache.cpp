@@ -67,11 +67,19 @@ bool FrameCache::AddFrame(const std::string& name, SpriteFrame* frame) {
 
 SpriteFrame* FrameCache::Find(const std::string& name) const {
     auto it = m_frames.find(name);
-    return it == m_frames.end() ? nullptr : it->second.frame.Get();
+    if (it != m_frames.end()) return it->second.frame.Get();
+    if (!m_standInsOn || name.empty()) return nullptr;
+    auto standIn = m_standIns.find(name);
+    if (standIn != m_standIns.end()) return standIn->second.Get();
+    SpriteFrame* frame = SpriteFrame::Create(m_textures.Load(name), name);
+    if (frame) m_standIns[name] = frame;
+    return frame;
 }
 
 void FrameCache::Clear() {
     m_frames.clear();
+    m_standIns.clear();
+    m_standInsOn = false;
     m_sheets.clear();
 }
 

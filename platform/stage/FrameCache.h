@@ -51,7 +51,11 @@ public:
     // A frame made by hand (from a whole texture, say); it belongs to no sheet.
     bool AddFrame(const std::string& name, SpriteFrame* frame);
     void RemoveFrame(const std::string& name) { m_frames.erase(name); }
+    // With stand-ins on, a name no sheet brought gets a stand-in frame: the whole of an image of that
+    // name (known to the catalog or not), so a missing frame shows as a box like a missing file.
     SpriteFrame* Find(const std::string& name) const;
+    // For runs without art (play); off by default and after Clear.
+    void SetStandIns(bool on) { m_standInsOn = on; }
     std::size_t Count() const { return m_frames.size(); }
     void Clear();
 
@@ -65,6 +69,8 @@ private:
     TextureRegistry& m_textures;
     std::map<std::string, Entry> m_frames;
     std::map<std::string, std::vector<std::string>> m_sheets;  // sheet -> frame names it brought
+    mutable std::map<std::string, Ptr<SpriteFrame>> m_standIns;  // made by the look-up
+    bool m_standInsOn = false;
 };
 
 }  // namespace stage

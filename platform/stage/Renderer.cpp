@@ -40,6 +40,9 @@ constexpr double kFarAway = 1e7;
 // Text this many pixels high or more is left out: the font rasteriser would need a glyph bitmap
 // of that size for each character.
 constexpr double kLargestText = 2048.0;
+// A missing picture's box: how strongly it is filled, and its name's height in pixels.
+constexpr double kPlaceholderFill = 0.15;
+constexpr double kPlaceholderNamePixels = 8.0;
 
 // Colour multiplied down the tree (0..1) and opacity (0..1).
 struct Tint {
@@ -570,32 +573,39 @@ struct Renderer::Impl {
         cairo_restore(cr);
     }
 
-    // A missing picture: a faint box with a thin outline and the frame name.
+    // A missing picture: a light frame of its size with its name small in the top-left corner, so
+    // the node's own text drawn over it stays readable.
     void DrawPlaceholder(cairo_t* cr, double w, double h, const std::string& name, const Tint& tint) {
         if (!(w > 0 && h > 0)) return;
         w = std::min(w, kFarAway), h = std::min(h, kFarAway);
         cairo_save(cr);
         cairo_new_path(cr);
         cairo_rectangle(cr, 0, 0, w, h);
-        cairo_set_source_rgba(cr, 0.5 * tint.r, 0.5 * tint.g, 0.5 * tint.b, 0.35 * tint.a);
+        cairo_set_source_rgba(cr, 0.6 * tint.r, 0.6 * tint.g, 0.6 * tint.b, kPlaceholderFill * tint.a);
         cairo_fill(cr);
         // The outline one pixel wide whatever the node's scale, just inside the box: the path is
         // drawn half a pixel in, then stroked in pixels.
         cairo_matrix_t m;
         cairo_get_matrix(cr, &m);
-        const double inX = 0.5 / std::max(std::hypot(m.xx, m.yx), 1e-9);
-        const double inY = 0.5 / std::max(std::hypot(m.xy, m.yy), 1e-9);
-        if (2 * inX < w && 2 * inY < h) {
-            cairo_rectangle(cr, inX, inY, w - 2 * inX, h - 2 * inY);
+        const double pixelX = 1.0 / std::max(std::hypot(m.xx, m.yx), 1e-9);
+        const double pixelY = 1.0 / std::max(std::hypot(m.xy, m.yy), 1e-9);
+        if (pixelX < w && pixelY < h) {
+            cairo_rectangle(cr, pixelX / 2, pixelY / 2, w - pixelX, h - pixelY);
             cairo_save(cr);
             cairo_identity_matrix(cr);
             cairo_set_line_width(cr, 1.0);
-            cairo_set_source_rgba(cr, tint.r, tint.g, tint.b, tint.a);
+            cairo_set_source_rgba(cr, 0.75 * tint.r, 0.75 * tint.g, 0.75 * tint.b, 0.8 * tint.a);
             cairo_stroke(cr);
             cairo_restore(cr);
         }
-        const double size = std::min(12.0, h * 0.45);
-        DrawTextBlock(cr, name, size, w, h, HAlign::Center, VAlign::Center, tint);
+        // The name a few pixels high whatever the scale, two pixels in from the corner.
+        const double size = std::min(kPlaceholderNamePixels * std::max(pixelX, pixelY), h * 0.3);
+        const double inX = 2 * pixelX, inY = 2 * pixelY;
+        if (w > 2 * inX && h > 2 * inY) {
+            cairo_translate(cr, inX, 0);
+            const Tint dim{0.7 * tint.r, 0.7 * tint.g, 0.7 * tint.b, 0.9 * tint.a};
+            DrawTextBlock(cr, name, size, w - 2 * inX, h - inY, HAlign::Left, VAlign::Top, dim);
+        }
         cairo_restore(cr);
     }
 

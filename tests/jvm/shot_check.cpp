@@ -1,5 +1,7 @@
-// Checks the shots a play run wrote: every NNN-*.png in the folder is a PNG that is not blank.
+// Checks the shots a play run wrote: every NNN-*.png in the folder is a PNG that is not blank, but for
+// the screens whose first frame is black by design.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -7,6 +9,26 @@
 #include <vector>
 
 #include "stage/Renderer.h"
+
+namespace {
+
+// The login screen's first frame: its menu and version show only after the start animation.
+constexpr const char* kBlackFirstFrames[] = {"loginView"};
+
+// NNN-<screen>.png: three digits, a dash, the screen, the extension.
+bool Numbered(const std::string& name) {
+    if (name.size() <= 8 || name[3] != '-' || name.compare(name.size() - 4, 4, ".png") != 0) return false;
+    return std::all_of(name.begin(), name.begin() + 3,
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+bool BlackByDesign(const std::string& name) {
+    const std::string screen = name.substr(4, name.size() - 8);
+    return std::any_of(std::begin(kBlackFirstFrames), std::end(kBlackFirstFrames),
+                       [&screen](const char* black) { return screen == black; });
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 3 || (argc == 3 && std::strcmp(argv[2], "--allow-none") != 0)) {
@@ -16,10 +38,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> files;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(argv[1], error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() > 8 && name[3] == '-' && name.compare(name.size() - 4, 4, ".png") == 0) {
-            files.push_back(entry.path().string());
-        }
+        if (Numbered(entry.path().filename().string())) files.push_back(entry.path().string());
     }
     std::sort(files.begin(), files.end());
     if (files.empty()) {
@@ -29,9 +48,14 @@ int main(int argc, char** argv) {
     int bad = 0;
     for (const std::string& file : files) {
         const stage::Picture picture = stage::Picture::ReadPng(file);
-        const char* verdict = picture.Empty() ? "not a PNG" : picture.IsBlank() ? "blank" : "ok";
+        const bool blank = !picture.Empty() && picture.IsBlank();
+        const bool accepted = blank && BlackByDesign(std::filesystem::path(file).filename().string());
+        const char* verdict = picture.Empty() ? "not a PNG"
+                              : accepted      ? "blank, as this screen's first frame is, ok"
+                              : blank         ? "blank"
+                                              : "ok";
         std::printf("shot %s: %d x %d, %s\n", file.c_str(), picture.width, picture.height, verdict);
-        if (std::strcmp(verdict, "ok") != 0) ++bad;
+        if (picture.Empty() || (blank && !accepted)) ++bad;
     }
     return bad == 0 ? 0 : 1;
 }

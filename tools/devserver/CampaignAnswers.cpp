@@ -47,6 +47,7 @@ CampaignAnswers::CampaignAnswers(DevAccount& account, const CampaignTables& tabl
     : m_account(account),
       m_tables(tables),
       m_today(today ? std::move(today) : std::function<long()>(UtcDay)) {
+    m_account.SetActionPointMax(m_tables.ActionPointMax());
     if (m_account.FurthestChapter() > 0) return;
     if (const ChapterRow* first = m_tables.FirstChapter(0)) {
         m_account.OpenStage(first->stages.front());
@@ -169,6 +170,7 @@ void CampaignAnswers::AnswerFight(const CGAskFightPacket& ask, Connection& conne
     m_account.SpendActionPoints(stage->actionCost);
     m_account.CountChallenges(stage->id, today, 1);
     m_account.PassStage(stage->id, kWinStars);
+    const bool levelled = Reward(stage->money, stage->exp);
     const StageRow* opened = OpenNextStage(*stage);
 
     auto fight = std::make_unique<GCFightInfoPacket>();
@@ -176,7 +178,8 @@ void CampaignAnswers::AnswerFight(const CGAskFightPacket& ask, Connection& conne
     connection.Send(*fight);
     SendStageUpdate(*stage, kFightEnded, true, connection);
     if (opened) SendStageUpdate(*opened, kStageOpened, false, connection);
-    SendPlayerProgress(connection);
+    // After the stage updates: the client shows a level-up once the battle is over, not over it.
+    SendPlayerProgress(levelled, connection);
 }
 
 void CampaignAnswers::AnswerSweep(const CGAskWipeOutPacket& ask, Connection& connection) {
@@ -212,7 +215,9 @@ void CampaignAnswers::AnswerSweep(const CGAskWipeOutPacket& ask, Connection& con
     // The client files this as the stage's challenges today, as it does the stage list's count.
     sweep->m_countValue = m_account.ChallengesOn(stage->id, today);
     const std::vector<int> drops = m_tables.Drops(stage->id);
+    bool levelled = false;
     for (int r = 0; r < rounds; ++r) {
+        levelled = Reward(stage->money, stage->exp) || levelled;
         PASS_AWARD_SCT& round = sweep->m_results[sweep->m_resultCount++];
         round.m_round = stage->money;  // the first value: money; the second: experience
         round.m_second = stage->exp;
@@ -226,7 +231,7 @@ void CampaignAnswers::AnswerSweep(const CGAskWipeOutPacket& ask, Connection& con
     if (rounds < ask.m_sweeps)
         connection.Note("a sweep of " + Id(rounds) + " of the " + Id(ask.m_sweeps) + " rounds asked");
     connection.Send(*sweep);
-    SendPlayerProgress(connection);
+    SendPlayerProgress(levelled, connection);
 }
 
 void CampaignAnswers::AnswerChest(const CGGetAchievementAwardPacket& ask, Connection& connection) {
@@ -286,8 +291,12 @@ void CampaignAnswers::SendStageUpdate(const StageRow& stage, int kind, bool with
     connection.Send(*update);
 }
 
-void CampaignAnswers::SendPlayerProgress(Connection& connection) {
-    connection.Send(*m_account.ProgressRecord());
+void CampaignAnswers::SendPlayerProgress(bool withLevel, Connection& connection) {
+    connection.Send(*m_account.ProgressRecord(withLevel));
+}
+
+bool CampaignAnswers::Reward(int gold, int exp) {
+    return m_account.Gain(gold, exp, [this](int level) { return m_tables.LevelNeed(level); });
 }
 
 const StageRow* CampaignAnswers::OpenNextStage(const StageRow& stage) {

@@ -22,8 +22,9 @@ public:
     // Stars every won fight gives here.
     static constexpr int kWinStars = 3;
 
-    // Opens the main campaign's first stage when the account has reached none. `today` gives the day
-    // number the challenges are counted on (the UTC day when not set).
+    // Opens the main campaign's first stage when the account has reached none, and takes the tables'
+    // action-point maximum. `today` gives the day number the challenges are counted on (the UTC day
+    // when not set).
     CampaignAnswers(DevAccount& account, const CampaignTables& tables, std::function<long()> today = nullptr);
 
     // Answers the request when it is one of the campaign's and returns true; false leaves it to others.
@@ -37,8 +38,11 @@ private:
 
     // The stage update of a stage as the account holds it, with a fight's gains.
     void SendStageUpdate(const StageRow& stage, int kind, bool withGains, Connection& connection);
-    // The role's action points and furthest chapter.
-    void SendPlayerProgress(Connection& connection);
+    // The role's purse, experience, action points and furthest chapter; its level `withLevel` (when it
+    // changed).
+    void SendPlayerProgress(bool withLevel, Connection& connection);
+    // Adds a won fight's gold and experience; true when that raised the level.
+    bool Reward(int gold, int exp);
     // Opens the stage after `stage`: the next in its chapter, or the next chapter's first.
     const StageRow* OpenNextStage(const StageRow& stage);
     // The chest state the client draws for a chapter: 3 all stages at 3 stars, 2 its last passed,

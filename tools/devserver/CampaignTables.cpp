@@ -20,6 +20,12 @@ constexpr int kCopySceneTable = 17;
 constexpr int kCopySceneGroupTable = 19;
 constexpr int kHeroAttrTable = 1;
 constexpr int kMagicHeroTable = 79;
+constexpr int kHumanLevelTable = 12;
+constexpr int kVipTable = 40;
+// The VIP row a player without privileges reads (the client's VIP level 0 reads row 1 too), and its
+// action-point maximum's column.
+constexpr int kBaseVipRow = 1;
+constexpr int kActionPointMaxColumn = 11;
 
 // The row of that id, or null.
 template <class Rows>
@@ -62,6 +68,8 @@ void CampaignTables::Load(const std::string& folder, std::vector<std::string>& p
     m_monsters.clear();
     m_drops.clear();
     m_bookSlots.clear();
+    m_levelNeeds.clear();
+    m_actionPointMax = kDefaultActionPointMax;
 
     std::vector<StageRow> stages;
     ReadTable(
@@ -156,6 +164,17 @@ void CampaignTables::Load(const std::string& folder, std::vector<std::string>& p
         if (kind != kinds.end()) slot.kind = kind->second;
         m_bookSlots.push_back(slot);
     }
+    ReadTable(
+        folder, "HumanLevel", kHumanLevelTable,
+        [&](const DBRecord& row) { m_levelNeeds.emplace_back(row.GetInt(0, -1), row.GetInt(1, 0)); },
+        problems);
+    ReadTable(
+        folder, "VIP", kVipTable,
+        [&](const DBRecord& row) {
+            if (row.GetInt(0, -1) == kBaseVipRow)
+                m_actionPointMax = row.GetInt(kActionPointMaxColumn, kDefaultActionPointMax);
+        },
+        problems);
 }
 
 std::vector<BookSlotRow> CampaignTables::BookSlots(int book) const {
@@ -163,6 +182,12 @@ std::vector<BookSlotRow> CampaignTables::BookSlots(int book) const {
     for (const BookSlotRow& slot : m_bookSlots)
         if (slot.book == book) slots.push_back(slot);
     return slots;
+}
+
+int CampaignTables::LevelNeed(int level) const {
+    for (const auto& [at, need] : m_levelNeeds)
+        if (at == level) return need > 0 ? need : 0;
+    return 0;
 }
 
 const ChapterRow* CampaignTables::FindChapter(int id) const {

@@ -1,6 +1,6 @@
 // CampaignTables: what the development server knows of the campaign, read from the plain table texts
-// the client's tables are packed from: chapters, stages, monster groups, fighting monsters and drops;
-// and the slots of the magic books.
+// the client's tables are packed from: chapters, stages, monster groups, fighting monsters and drops,
+// the experience each player level needs and the action-point maximum; and the slots of the magic books.
 #pragma once
 
 #include <string>
@@ -48,6 +48,8 @@ class CampaignTables {
 public:
     // The fighting monsters' hit points when their row gives none.
     static constexpr long long kDefaultMonsterHp = 300;
+    // The action-point maximum without a VIP row, as the client reads it then.
+    static constexpr int kDefaultActionPointMax = 16;
 
     // Reads the tables from `folder` (NAME.txt each). A missing or unreadable table leaves its part of
     // the campaign empty; each such problem is one line in `problems`.
@@ -66,6 +68,11 @@ public:
     std::vector<int> Drops(int stageId) const;
     // The book's slots in table order (base rows with their two level rows); empty for a book without.
     std::vector<BookSlotRow> BookSlots(int book) const;
+    // The experience that takes a player from `level` to the next; 0 where no row gives one (the
+    // level is the last).
+    int LevelNeed(int level) const;
+    // The action points a player without VIP privileges holds at most: the first VIP row's.
+    int ActionPointMax() const { return m_actionPointMax; }
 
 private:
     struct GroupRow {
@@ -90,6 +97,8 @@ private:
     std::vector<MonsterRow> m_monsters;
     std::vector<DropRow> m_drops;
     std::vector<BookSlotRow> m_bookSlots;
+    std::vector<std::pair<int, int>> m_levelNeeds;  // (level, experience to the next)
+    int m_actionPointMax = kDefaultActionPointMax;
 };
 
 }  // namespace devserver

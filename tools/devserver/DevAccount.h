@@ -1,5 +1,5 @@
 // DevAccount: the development server's one account, the role it holds once created, the role's
-// campaign progress and its magic book.
+// purse, experience and level, its campaign progress and its magic book.
 #pragma once
 
 #include <algorithm>
@@ -37,18 +37,31 @@ public:
     // The record's fight power (bit 41) and companion bonus (bit 50, in tenths of a percent).
     static constexpr std::uint64_t kCombatPower = 1200;
     static constexpr std::int32_t kCompanionBonus = 50;
-    // The role's action points; nothing gives spent ones back on this server.
-    static constexpr int kActionPoints = 100;
+    // The role's action points before the tables give their maximum; nothing gives spent ones back on
+    // this server.
+    static constexpr int kDefaultActionPointMax = 100;
+    static constexpr int kFirstLevel = 1;
 
     bool HasRole() const { return m_hasRole; }
     // The role's GUID, none while the account has no role.
     X_GUID Role() const { return m_hasRole ? kRoleGuid : X_GUID{}; }
     const std::string& Name() const { return m_name; }
-    // The role's player record with its action points and, once it reached one, its furthest normal
-    // chapter (the chapter map opens the chapters up to it).
-    std::unique_ptr<GCRetHumanDetailAttrPacket> ProgressRecord() const {
+    // The role's player record with its purse, experience, action points and, once it reached one, its
+    // furthest normal chapter (the chapter map opens the chapters up to it). The level only `withLevel`:
+    // the client takes every level it is sent after its first as a level-up.
+    std::unique_ptr<GCRetHumanDetailAttrPacket> ProgressRecord(bool withLevel) const {
         auto player = std::make_unique<GCRetHumanDetailAttrPacket>();
         player->m_player = Role();
+        if (withLevel) {
+            player->m_mask.SetBit(1);
+            player->m_level = static_cast<std::int16_t>(m_level);
+        }
+        player->m_mask.SetBit(3);
+        player->m_exp = m_exp;
+        player->m_mask.SetBit(6);
+        player->m_gold = m_gold;
+        player->m_mask.SetBit(7);
+        player->m_gems = m_gems;
         player->m_mask.SetBit(9);
         player->m_actionPoints = ActionPoints();
         if (m_hasRole) {
@@ -77,8 +90,28 @@ public:
         return true;
     }
 
+    // --- purse, experience and level
+    int Level() const { return m_level; }
+    int Exp() const { return m_exp; }
+    int Gold() const { return m_gold; }
+    // Adds a fight's rewards. Experience that reaches the level's need (`need(level)`, 0 for the last
+    // level) raises the level and is spent; returns whether the level changed.
+    template <class Need>
+    bool Gain(int gold, int exp, const Need& need) {
+        m_gold = SaturatingAdd(m_gold, gold);
+        m_exp = SaturatingAdd(m_exp, exp);
+        const int before = m_level;
+        for (int next = need(m_level); next > 0 && m_exp >= next; next = need(m_level)) {
+            m_exp -= next;
+            ++m_level;
+        }
+        return m_level != before;
+    }
+
     // --- campaign
-    int ActionPoints() const { return std::max(0, kActionPoints - m_pointsSpent); }
+    // Spent points stay spent when the maximum changes; the points never pass the maximum.
+    void SetActionPointMax(int most) { m_actionPointMax = std::max(0, most); }
+    int ActionPoints() const { return std::clamp(m_actionPointMax - m_pointsSpent, 0, m_actionPointMax); }
     void SpendActionPoints(int points) { m_pointsSpent += std::max(0, points); }
 
     // A stage the role never reached reads as locked.
@@ -124,7 +157,7 @@ public:
     static constexpr std::int32_t kBookHero = 50901;
     static constexpr int kBookHeroCopies = 3;
     static constexpr X_GUID BookHeroGuid(int copy) {
-        return X_GUID{0x0000000300000001ull + static_cast<std::uint64_t>(copy)};
+        return X_GUID{0x0000000400000001ull + static_cast<std::uint64_t>(copy)};
     }
     // A slot's record; a slot never touched starts at level 0 with its small chest to be taken.
     struct BookSlotState {
@@ -141,9 +174,19 @@ public:
     void GiveUpBookHero(X_GUID guid) { m_givenUp.insert(guid.Value()); }
 
 private:
+    static int SaturatingAdd(int a, int b) {
+        const long long sum = static_cast<long long>(a) + std::max(0, b);
+        return static_cast<int>(std::min<long long>(sum, INT32_MAX));
+    }
+
     bool m_hasRole = false;
     std::string m_name;
     std::int32_t m_startingHero = kDefaultStartingHero;
+    int m_level = kFirstLevel;
+    int m_exp = 0;
+    int m_gold = 0;
+    std::uint32_t m_gems = 0;
+    int m_actionPointMax = kDefaultActionPointMax;
     int m_pointsSpent = 0;
     std::map<int, StageProgress> m_stages;
     std::set<int> m_chestsTaken;

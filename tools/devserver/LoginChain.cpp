@@ -41,7 +41,6 @@ namespace {
 
 // The result code that tells the client its role was made.
 constexpr int kRoleCreated = 50;
-constexpr int kPlayerLevel = 1;
 // The item containers the user data carries: goods, equipment, runes.
 constexpr int kItemContainers = 3;
 constexpr int kItemContainerSize = 100;
@@ -83,7 +82,7 @@ void LoginChain::Handle(const Request& request, Connection& connection) {
                 connection.Note("no such role on this account; no answer");
                 return;
             }
-            AnswerPlayer(connection);
+            AnswerPlayer(true, connection);
             AnswerVip(connection);
             for (int container = 0; container < kItemContainers; ++container)
                 AnswerItems(container, connection);
@@ -105,7 +104,8 @@ void LoginChain::Handle(const Request& request, Connection& connection) {
             connection.Close();
             return;
         case CGAskHumanDetailAttrPacket::kPacketID:
-            if (TakeRequest<CGAskHumanDetailAttrPacket>(request, connection)) AnswerPlayer(connection);
+            // The user data gave the level already; another would read as a level-up.
+            if (TakeRequest<CGAskHumanDetailAttrPacket>(request, connection)) AnswerPlayer(false, connection);
             return;
         case CGAskVIPDataPacket::kPacketID:
             if (TakeRequest<CGAskVIPDataPacket>(request, connection)) AnswerVip(connection);
@@ -181,12 +181,10 @@ void LoginChain::AnswerRoleList(Connection& connection) {
     connection.Send(roles);
 }
 
-void LoginChain::AnswerPlayer(Connection& connection) {
-    std::unique_ptr<GCRetHumanDetailAttrPacket> player = m_account.ProgressRecord();
+void LoginChain::AnswerPlayer(bool withLevel, Connection& connection) {
+    std::unique_ptr<GCRetHumanDetailAttrPacket> player = m_account.ProgressRecord(withLevel);
     player->m_mask.SetBit(0);
     player->m_name.Set(m_account.Name().c_str());
-    player->m_mask.SetBit(1);
-    player->m_level = kPlayerLevel;
     connection.Send(*player);
 }
 

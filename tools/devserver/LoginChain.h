@@ -52,7 +52,8 @@ public:
 
 private:
     void AnswerRoleList(Connection& connection);
-    void AnswerPlayer(Connection& connection);
+    // The whole player record; the level only `withLevel`.
+    void AnswerPlayer(bool withLevel, Connection& connection);
     void AnswerVip(Connection& connection);
     void AnswerItems(int container, Connection& connection);
     void AnswerHeroes(int container, Connection& connection);

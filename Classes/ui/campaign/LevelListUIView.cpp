@@ -73,6 +73,7 @@ constexpr int kStoryZ = 999999;
 
 constexpr stage::Color3 kWhite{255, 255, 255};
 constexpr stage::Color3 kChallengeColor{30, 144, 255};
+constexpr float kChallengeGap = 6.0f;  // between the last star and the challenge count
 constexpr stage::Color3 kRewardsColor{255, 127, 0};
 constexpr stage::Color3 kValueColor{255, 255, 0};
 
@@ -384,20 +385,23 @@ void LevelListUIView::buildStageRow(stage::TableCell* cell, int index) {
     const stage::Point nameAt = name->Position();
     const float nameHeight = name->ContentSize().height;
 
+    float starsEnd = 0.0f;
     for (int i = 0; i < 3; ++i) {
         stage::Sprite* star = SpriteFrom(i < s->getStar() ? "ZV_star.png" : "ZV_star_Gray.png");
         if (!star) continue;
         star->SetAnchor({0.0f, 0.5f});
         star->SetScale(0.85f);
-        star->SetPosition(
-            nameAt.x + star->ContentSize().width * star->ScaleX() * static_cast<float>(i) * 1.1f,
-            nameAt.y - 0.9f * nameHeight);
+        const float width = star->ContentSize().width * star->ScaleX();
+        star->SetPosition(nameAt.x + width * static_cast<float>(i) * 1.1f, nameAt.y - 0.9f * nameHeight);
         cell->AddChild(star);
+        starsEnd = std::max(starsEnd, star->Position().x + width);
     }
 
+    // The count stands at its place unless stars wider than the art's would run into it.
     const int limit = s->getMaxChallengeNum();
+    const float countX = std::max(0.35f * window.width, starsEnd + kChallengeGap);
     cell->AddChild(Label(std::to_string(limit - s->getChallengeNum()) + "/" + std::to_string(limit), 18,
-                         {0.35f * window.width, nameAt.y - nameHeight}, kChallengeColor, {0.0f, 0.5f}));
+                         {countX, nameAt.y - nameHeight}, kChallengeColor, {0.0f, 0.5f}));
 
     stage::MenuButton* fight = ButtonFrom("ZV_Public_Btn_Common.png", "ZV_Public_Btn_Common_Sel.png");
     if (!fight) fight = stage::MenuButton::Create();

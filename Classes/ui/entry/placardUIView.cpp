@@ -165,7 +165,9 @@ void placardUIView::onDataUpdate(bool) {
                 PlacardBaseView::createPBV(record, stage::Size{0.95f * w.width, w.height});
             if (!notice) continue;
             height += notice->getPBVSize().height * notice->ScaleY();
-            notice->SetAnchor(stage::Point{0.0f, 1.0f});
+            // A notice's lines hang down from its origin, so the origin is its top-left corner: the
+            // origin stands at the running height, and the notice fills the band just below it.
+            notice->SetAnchor(stage::Point{0.0f, 0.0f});
             notice->SetPosition(0.14f * columnSize.width, height);
             column->AddChild(notice);
             bottomUp.push_back(notice);

@@ -29,7 +29,7 @@ constexpr int kRecord = GCMagicBookPacket::kPacketID;
 constexpr int kDelete = GCHeroDeletePacket::kPacketID;
 
 X_GUID Copy(int copy) {
-    return X_GUID{0x0000000300000001ull + static_cast<std::uint64_t>(copy)};
+    return X_GUID{0x0000000400000001ull + static_cast<std::uint64_t>(copy)};
 }
 
 struct Slot {

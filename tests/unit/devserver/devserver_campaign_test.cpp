@@ -32,15 +32,23 @@
 #include "FightWipeOutData.h"
 #include "GameEventDefine.h"
 #include "Hero/CGRecruitHeroNewPacket.h"
+#include "Hero/GCNewHeroListPacket.h"
 #include "Hero/GCRecruitReturnPacket.h"
 #include "Item/GCItemListNotifyPacket.h"
+#include "Item/GCNewItemListPacket.h"
 #include "Login/CGAskRolelistPacket.h"
+#include "Login/CGAskUserDataPacket.h"
 #include "Login/CGCreateRolePacket.h"
 #include "Login/GCRetRolelistPacket.h"
+#include "Login/GCRetUserDataReadyPacket.h"
 #include "LotteryAnswers.h"
 #include "NetTestKit.h"
 #include "NewGoodsData.h"
+#include "ObjectManager.h"
+#include "ObjectSelf.h"
+#include "Player/CGAskHumanDetailAttrPacket.h"
 #include "Player/GCRetHumanDetailAttrPacket.h"
+#include "PlayerData.h"
 #include "PushedEvents.h"
 #include "RecruitData.h"
 #include "Service/CGGetAchievementAwardPacket.h"
@@ -48,6 +56,7 @@
 #include "TestEnv.h"
 #include "TestGameServer.h"
 #include "TestTables.h"
+#include "Vip/GCSendVIPDataPacket.h"
 
 namespace {
 
@@ -90,9 +99,9 @@ protected:
         ASSERT_TRUE(m_registry.Ok());
         // The client's model over the tables the server reads.
         const std::pair<int, const char*> tables[] = {
-            {1, "HeroAttr"},      {4, "CommonItem"},      {9, "Monster"},
-            {15, "FightMonster"}, {16, "DropBox"},        {17, "CopyScene"},
-            {18, "CopyScenePos"}, {19, "CopySceneGroup"}, {30, "Dialog"}};
+            {1, "HeroAttr"}, {4, "CommonItem"},  {9, "Monster"},       {15, "FightMonster"},
+            {16, "DropBox"}, {17, "CopyScene"},  {18, "CopyScenePos"}, {19, "CopySceneGroup"},
+            {30, "Dialog"},  {12, "HumanLevel"}, {40, "VIP"}};
         for (const auto& [index, name] : tables)
             ASSERT_NE(m_tables.Register(index, DevTableText(name)), nullptr) << name;
         SystemTimer::GetSingleton()->Initial();
@@ -265,6 +274,52 @@ TEST_F(DevCampaignTest, AFightOnTheFirstStageIsARecordTheReplayPlaysToAWinAndPas
         EXPECT_EQ(list.m_levels[2].m_state.m_status, 0);
         EXPECT_EQ(list.m_chapterStars[kChapterOne - 1], 1);
     });
+}
+
+// The player record moves as the fights' rewards say: gold and experience add up, and the level travels
+// (and so shows as a level-up) only with the fight whose experience crosses level 1's need of 60.
+TEST_F(DevCampaignTest, FightsFillThePurseAndTheLevelRisesOnlyWhenTheExperienceCrossesItsNeed) {
+    CreateRole();
+    ObjectManager& objects = *DataPool::GetSingleton()->getObjectManager();
+    auto* self =
+        static_cast<ObjectSelf*>(objects.CreateObject(OBJECT_TYPE_SELF, X_GUID(0x0000000100000001ull)));
+    ASSERT_NE(self, nullptr);
+    PlayerData& player = *self->GetPlayerData();
+    // Entering the game: the user data brings the level, the detail asked after it none.
+    CGAskUserDataPacket data;
+    data.m_role = self->GetGUID();
+    Exchange(data, {kPlayer, GCSendVIPDataPacket::kPacketID, GCNewItemListPacket::kPacketID,
+                    GCNewItemListPacket::kPacketID, GCNewItemListPacket::kPacketID,
+                    GCNewHeroListPacket::kPacketID, GCRetUserDataReadyPacket::kPacketID});
+    CGAskHumanDetailAttrPacket detail;
+    detail.m_player = self->GetGUID();
+    Exchange(detail, {kPlayer}, [](std::size_t, Packet& p) {
+        EXPECT_FALSE(As<GCRetHumanDetailAttrPacket>(p).m_mask.isSetBit(1));
+    });
+    EXPECT_EQ(player.GetLevel(), 1);
+    EXPECT_FALSE(player.GetLevelUp());
+    EXPECT_EQ(player.GetActionPoint(), 100);
+    EXPECT_EQ(player.GetActionPointMax(), 100);  // the VIP row's maximum
+
+    AskStageList(kChapterOne);
+    Win(kFirstStage);  // 300 gold, 30 experience
+    EXPECT_EQ(player.GetGold(), 300);
+    EXPECT_EQ(player.GetExp(), 30);
+    EXPECT_EQ(player.GetLevel(), 1);
+    EXPECT_FALSE(player.GetLevelUp());
+    EXPECT_EQ(player.GetActionPoint(), 100 - kStageCost);
+
+    Exchange(*Fight(kSecondStage), {kFightRecord, kStageUpdate, kStageUpdate, kPlayer},
+             [](std::size_t i, Packet& p) {
+                 if (i != 3) return;
+                 auto& record = As<GCRetHumanDetailAttrPacket>(p);
+                 ASSERT_TRUE(record.m_mask.isSetBit(1));
+                 EXPECT_EQ(record.m_level, 2);
+             });
+    EXPECT_EQ(player.GetGold(), 650);
+    EXPECT_EQ(player.GetExp(), 5);  // 65 - 60
+    EXPECT_EQ(player.GetLevel(), 2);
+    EXPECT_TRUE(player.GetLevelUp());
 }
 
 TEST_F(DevCampaignTest, TheChaptersLastStageOpensTheNextChapterAndAReplayOpensNothing) {

@@ -7,6 +7,7 @@
 
 #include "BarHostView.h"
 #include "LayoutBindingTest.h"
+#include "stage/Menu.h"
 #include "stage/Stage.h"
 #include "system/Console.h"
 
@@ -68,6 +69,60 @@ void ExpectNavgBound(const MainNavgView& bar) {
 }
 
 using testenv::UnhandledButtons;
+
+// A node's box in world coordinates.
+stage::Rect WorldBox(const stage::Node& node) {
+    const stage::Point low = node.ToWorldSpace(stage::Point{0, 0});
+    const stage::Point high =
+        node.ToWorldSpace(stage::Point{node.ContentSize().width, node.ContentSize().height});
+    return stage::Rect{low, stage::Size{high.x - low.x, high.y - low.y}};
+}
+
+bool Overlap(const stage::Rect& a, const stage::Rect& b) {
+    return a.MinX() < b.MaxX() && b.MinX() < a.MaxX() && a.MinY() < b.MaxY() && b.MinY() < a.MaxY();
+}
+
+void CollectButtons(stage::Node& node, std::vector<stage::MenuButton*>& out) {
+    if (auto* button = dynamic_cast<stage::MenuButton*>(&node)) out.push_back(button);
+    for (const stage::Ptr<stage::Node>& child : node.Children()) CollectButtons(*child, out);
+}
+
+// Each page's icon stands on the button its tag opens: 1 the city, 2 the heroes, 3 the campaign, 4 the
+// adventure.
+TEST_F(BarLayoutTest, EachNavigationIconStandsOnTheButtonOfItsPage) {
+    MainNavgView* navg = Read<MainNavgView>("MainNavgView.ccbi");
+    ASSERT_NE(navg, nullptr);
+    std::vector<stage::MenuButton*> buttons;
+    CollectButtons(*navg, buttons);
+    const std::pair<const stage::Node*, int> icons[] = {{navg->m_town.Get(), 1},
+                                                        {navg->m_zhaomu.Get(), 2},
+                                                        {navg->m_fight.Get(), 3},
+                                                        {navg->m_maoxian.Get(), 4}};
+    for (const auto& [icon, tag] : icons) {
+        ASSERT_NE(icon, nullptr);
+        const stage::Rect box = WorldBox(*icon);
+        const stage::Point centre{box.MinX() + box.size.width / 2, box.MinY() + box.size.height / 2};
+        std::vector<int> under;
+        for (const stage::MenuButton* button : buttons)
+            if (WorldBox(*button).Contains(centre)) under.push_back(button->Tag());
+        EXPECT_EQ(under, std::vector<int>{tag}) << "icon of page " << tag;
+    }
+}
+
+// On the main page with both bars, every button has its own place: no two touch areas overlap.
+TEST_F(BarLayoutTest, NoTwoButtonsOfTheMainPageAndItsBarsOverlap) {
+    stage::Node* page = m_reader.Read("MainPage.ccbi");  // its own view class is not registered here
+    ASSERT_NE(page, nullptr);
+    std::vector<stage::MenuButton*> buttons;
+    CollectButtons(*page, buttons);
+    ASSERT_GT(buttons.size(), 30u);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+            EXPECT_FALSE(Overlap(WorldBox(*buttons[i]), WorldBox(*buttons[j])))
+                << buttons[i]->SelectorName() << " and " << buttons[j]->SelectorName();
+        }
+    }
+}
 
 TEST_F(BarLayoutTest, EachBarReadsAloneWithEveryMemberAndCallbackBound) {
     MainStatusView* status = Read<MainStatusView>("MainStatusView.ccbi");

@@ -15,6 +15,7 @@
 #include "stage/FillBar.h"
 #include "stage/GlyphLabel.h"
 #include "stage/Layer.h"
+#include "stage/Menu.h"
 #include "stage/NineSlice.h"
 #include "stage/Renderer.h"
 #include "stage/Scene.h"
@@ -259,42 +260,92 @@ TEST_F(RenderTest, TextureFilesAreScaledToTheCatalogSizeOrDrawnAsBoxes) {
     EXPECT_TRUE(Near(At(Director().RenderFrame(), 150, 150), kBlue));
 }
 
-TEST_F(RenderTest, MissingTextureDrawsItsBoxOutlineAndFrameName) {
-    Director().Assets().AddImage("hero_007.png", Size{120, 60});
-    Director().Assets().AddImage("hero_008_with_a_longer_name.png", Size{120, 60});
-    sys::ConsoleCapture console;
-    std::vector<Picture> pictures;
-    for (const char* file : {"hero_007.png", "hero_008_with_a_longer_name.png"}) {
-        stage::Sprite* sprite = stage::Sprite::CreateFromFile(file);
-        ASSERT_NE(sprite, nullptr);
-        sprite->SetPosition(100, 100);  // the box spans 40..160 x 70..130
-        m_scene->AddChild(sprite);
-        pictures.push_back(Director().RenderFrame());
-        sprite->RemoveFromParent();
-    }
-    EXPECT_TRUE(console.Contains("\"hero_007.png\" is drawn as a box: not in the search paths"));
-    const Picture& picture = pictures[0];
-    const Ink ink = FindInk(picture);
-    EXPECT_EQ(ink.minX, 40);
-    EXPECT_EQ(ink.maxX, 159);
-    EXPECT_EQ(ink.minY, kSide - 130);
-    EXPECT_EQ(ink.maxY, kSide - 71);
-    const Color4 outline = At(picture, 100, 129.5f);
-    const Color4 fill = At(picture, 45, 75);
-    EXPECT_GT(outline.r, 200) << "a light outline on the edge";
-    EXPECT_TRUE(Near(fill, Color4{45, 45, 45, 255}, 4)) << "a faint box inside";
-    // The name: brighter ink in the middle band, none near the corners, and another name
-    // gives other ink.
-    int textInk = 0, differing = 0;
-    for (int y = kSide - 110; y < kSide - 90; ++y) {
-        for (int x = 45; x < 155; ++x) {
-            if (picture.At(x, y).r > fill.r + 40) ++textInk;
-            if (!Near(picture.At(x, y), pictures[1].At(x, y), 0)) ++differing;
+// A missing picture, whatever asked for it, draws a light frame of its node's size with its name small
+// in the top-left corner; the caption over it keeps its pixels to itself, and each missing picture is
+// told about once.
+TEST_F(RenderTest, MissingPicturesDrawAFrameWithTheirNameInACornerClearOfTheCaption) {
+    Director().Assets().AddImage("hero_007.png", Size{120, 60});  // declared, but no file
+    struct Case {
+        const char* what;
+        std::function<stage::Node*()> make;  // the missing picture's node, its box 40..160 x 70..130
+        const char* name;
+    };
+    const Case cases[] = {
+        {"a sprite of a missing file", [] { return stage::Sprite::CreateFromFile("hero_007.png"); },
+         "hero_007.png"},
+        {"a missing sheet frame at its node's size",
+         [] {
+             stage::Sprite* sprite = stage::Sprite::CreateFromFrameName("ZV_frame_nobody_cut.png");
+             if (sprite) sprite->SetContentSize(Size{120, 60});
+             return sprite;
+         },
+         "ZV_frame_nobody_cut.png"},
+        {"a button of a missing picture",
+         [] {
+             stage::MenuButton* button = stage::MenuButton::CreateFromFiles("ZV_Btn_nowhere.png");
+             if (button) button->SetScaleX(120.0f / 64.0f), button->SetScaleY(60.0f / 64.0f);
+             return button ? stage::Menu::Create({button}) : nullptr;
+         },
+         "ZV_Btn_nowhere.png"},
+    };
+    // What play runs with: every picture and every sheet frame stands as a box.
+    Director().Assets().SetPermissive(true);
+    Director().SpriteFrames().SetStandIns(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sys::ConsoleCapture console;
+        stage::Node* node = c.make();
+        ASSERT_NE(node, nullptr);
+        if (auto* menu = dynamic_cast<stage::Menu*>(node)) {
+            menu->SetPosition(100, 100);
+        } else {
+            node->SetPosition(100, 100);
         }
+        m_scene->AddChild(node);
+        const Picture box = Director().RenderFrame();
+        stage::TextLabel* caption = stage::TextLabel::Create("Fight", "", 18.0f);
+        caption->SetColor(Color3{255, 255, 255});
+        caption->SetPosition(100, 100);
+        m_scene->AddChild(caption, 1);
+        const Picture both = Director().RenderFrame();
+        node->RemoveFromParent();
+        const Picture alone = Director().RenderFrame();
+        caption->RemoveFromParent();
+
+        // The frame: its edges lit in a light grey, a faint fill inside.
+        const Ink ink = FindInk(box);
+        EXPECT_EQ(ink.minX, 40);
+        EXPECT_EQ(ink.maxX, 159);
+        EXPECT_EQ(ink.minY, kSide - 130);
+        EXPECT_EQ(ink.maxY, kSide - 71);
+        EXPECT_GT(At(box, 40.5f, 100).r, 150) << "the left edge";
+        EXPECT_GT(At(box, 100, 129.5f).r, 150) << "the top edge";
+        const Color4 fill = At(box, 150, 75);
+        EXPECT_GT(fill.r, 0);
+        EXPECT_LT(fill.r, 60) << "a faint fill";
+        // The name: small, in the top-left corner only.
+        int nameInk = 0;
+        for (int y = kSide - 128; y < kSide - 116; ++y)
+            for (int x = 43; x < 100; ++x) nameInk += box.At(x, y).r > fill.r + 40;
+        EXPECT_GT(nameInk, 15) << "the name in the corner";
+        // The caption: where it inks on its own, the box alone is plain fill, and with both the caption
+        // reads as it does alone.
+        const Ink words = FindInk(alone);
+        ASSERT_GT(words.count, 0);
+        int covered = 0, changed = 0;
+        for (int y = words.minY; y <= words.maxY; ++y) {
+            for (int x = words.minX; x <= words.maxX; ++x) {
+                covered += !Near(box.At(x, y), fill, 2);
+                if (alone.At(x, y).r > 200) changed += both.At(x, y).r < 200;
+            }
+        }
+        EXPECT_EQ(covered, 0) << "nothing of the box's name lies under the caption";
+        EXPECT_EQ(changed, 0) << "the caption's strokes stay bright";
+        EXPECT_EQ(console.Count(std::string("no picture \"") + c.name + "\""),
+                  std::string(c.name) == "hero_007.png" ? 0 : 1)
+            << "a stand-in is told about once (a declared picture is no stand-in)";
     }
-    EXPECT_GT(textInk, 30);
-    EXPECT_GT(differing, 30);
-    EXPECT_TRUE(Near(At(picture, 50, 120), fill, 0)) << "no text near the corner";
+    EXPECT_EQ(Director().Assets().StandInCount(), 2u);
 }
 
 TEST_F(RenderTest, LabelInkStaysInItsBoxWithItsAlignment) {

@@ -1,13 +1,17 @@
 // The notice board: when a show event opens or closes it, the column it builds from the notice
 // store (record 0 at the top) and how each notice reads its sizes, colours, fonts and rows.
 #include <gtest/gtest.h>
+#include <curl/curl.h>
+#include <tinyxml2.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "DataPool.h"
+#include "DevServerProcess.h"
 #include "EventSystem.h"
+#include "Game.h"
 #include "PlacardData.h"
 #include "PlacardRecord.h"
 #include "ScreenKit.h"
@@ -15,6 +19,7 @@
 #include "ServerListData.h"
 #include "entry/placardUIView.h"
 #include "stage/Stage.h"
+#include "stage/TextLabel.h"
 
 namespace {
 
@@ -135,6 +140,79 @@ TEST_F(NoticeBoardTest, TheColumnPutsRecordZeroOnTopAndPopsIn) {
     EXPECT_FLOAT_EQ(View()->container()->ScaleX(), 0.1f);
     m_driver.RunFor(1.0f);
     EXPECT_FLOAT_EQ(View()->container()->ScaleX(), 1.0f);
+}
+
+// The body of a GET from a loopback server; empty when it did not answer 200. (cpp-httplib's header
+// brings OpenSSL's `UI` type, which meets the screen base of the same name here.)
+std::string Fetch(const std::string& url) {
+    std::string body;
+    CURL* curl = curl_easy_init();
+    if (!curl) return body;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, 5000L);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* out) {
+        static_cast<std::string*>(out)->append(data, size * count);
+        return size * count;
+    });
+    long status = 0;
+    const bool ok = curl_easy_perform(curl) == CURLE_OK &&
+                    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status == 200;
+    curl_easy_cleanup(curl);
+    return ok ? body : std::string();
+}
+
+// The texts of the labels under `node` that show through the scroll view's window, whole.
+void ShownTexts(const stage::Node& node, const stage::Rect& window, std::vector<std::string>& out) {
+    for (const stage::Ptr<stage::Node>& child : node.Children()) {
+        if (!child->IsVisible()) continue;
+        if (const auto* label = dynamic_cast<const stage::TextLabel*>(child.Get())) {
+            const stage::Point low = label->ToWorldSpace(stage::Point{0, 0});
+            const stage::Point high =
+                label->ToWorldSpace(stage::Point{label->ContentSize().width, label->ContentSize().height});
+            if (low.x >= window.MinX() - 0.5f && low.y >= window.MinY() - 0.5f &&
+                high.x <= window.MaxX() + 0.5f && high.y <= window.MaxY() + 0.5f)
+                out.push_back(label->Text());
+        }
+        ShownTexts(*child, window, out);
+    }
+}
+
+// The board as a player reads it: the notice the development server sends, downloaded as the login
+// screen does, shows inside the board's window once the board has popped in.
+TEST_F(NoticeBoardTest, TheShownTextIsTheNoticeTheServerSent) {
+    nettest::DevServerProcess server;
+    ASSERT_TRUE(server.Running()) << nettest::DevServerProcess::ProgramPath();
+    const std::string body = Fetch(server.Origin() + "/farnock/android/res/server3/placardData.xml");
+    ASSERT_FALSE(body.empty());
+    tinyxml2::XMLDocument document;
+    ASSERT_EQ(document.Parse(body.data(), body.size()), tinyxml2::XML_SUCCESS);
+    const tinyxml2::XMLElement* content = tinyxml2::XMLHandle(document)
+                                              .FirstChildElement("placards")
+                                              .FirstChildElement("server")
+                                              .FirstChildElement("notice")
+                                              .FirstChildElement("content")
+                                              .ToElement();
+    ASSERT_NE(content, nullptr);
+    const std::string sent = content->GetText();
+
+    Store({});
+    Game::sm_SelectServer = 3;
+    const std::vector<char> bytes(body.begin(), body.end());
+    ASSERT_EQ(DataPool::GetSingleton()->readPlacardData(&bytes), 1);
+    Push(GAME_EVENT_PLACARD_SHOW);
+    ASSERT_NE(View(), nullptr);
+    m_driver.RunFor(1.0f);  // popped in
+    ScrollViewEx* scroll = View()->scroll();
+    ASSERT_NE(scroll, nullptr);
+    const stage::Point low = scroll->ToWorldSpace(stage::Point{0, 0});
+    const stage::Point high =
+        scroll->ToWorldSpace(stage::Point{scroll->ViewSize().width, scroll->ViewSize().height});
+    std::vector<std::string> shown;
+    ShownTexts(*scroll, stage::Rect{low, stage::Size{high.x - low.x, high.y - low.y}}, shown);
+    EXPECT_EQ(shown, std::vector<std::string>{sent});
+    EXPECT_EQ(View()->m_title->Text(), "Notices");
+    Game::sm_SelectServer = -1;
 }
 
 TEST_F(NoticeBoardTest, EachLineReadsItsOwnStyle) {
