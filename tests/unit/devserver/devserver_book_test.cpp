@@ -126,11 +126,12 @@ TEST_F(DevBookTest, TheRoleHoldsThreeCopiesOfTheBookHero) {
     ask.m_containerType = 0;
     Exchange(ask, {GCNewHeroListPacket::kPacketID}, [](std::size_t, Packet& p) {
         const auto& list = dynamic_cast<GCNewHeroListPacket&>(p);
-        ASSERT_EQ(list.HeroCount(), 4);
+        // The starting hero and the second hero come first.
+        ASSERT_EQ(list.HeroCount(), 5);
         for (int copy = 0; copy < 3; ++copy) {
-            EXPECT_EQ(list.m_heroes[copy + 1].m_attr.m_tableId, kBookHero);
-            EXPECT_EQ(list.m_heroes[copy + 1].m_attr.m_guid, Copy(copy));
-            EXPECT_EQ(list.m_heroes[copy + 1].m_position, copy + 1);
+            EXPECT_EQ(list.m_heroes[copy + 2].m_attr.m_tableId, kBookHero);
+            EXPECT_EQ(list.m_heroes[copy + 2].m_attr.m_guid, Copy(copy));
+            EXPECT_EQ(list.m_heroes[copy + 2].m_position, copy + 2);
         }
     });
 }

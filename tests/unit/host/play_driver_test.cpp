@@ -586,7 +586,7 @@ TEST_F(PlayDriverBookTest, FillsTheFirstSlotAHeroCanFillTakesItsChestAndClosesTh
     EXPECT_EQ(Main(), nullptr);
     EXPECT_EQ(Gate(), nullptr);
     EXPECT_TRUE(console.Contains("play: the magic book road is walked after ")) << "the main page beneath";
-    EXPECT_EQ(play.Step(), PlayDriver::Road::Done);
+    EXPECT_EQ(play.Step(), PlayDriver::Road::Lottery);  // on the main page, the lottery comes next
 }
 
 TEST_F(PlayDriverBookTest, ABookWithoutACandidateFailsNamingTheStep) {
