@@ -258,7 +258,7 @@ void FaultRelay::Accept() {
             continue;
         }
         const int server = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address = Loopback(m_upstreamPort);
+        sockaddr_in address = Loopback(m_upstreamPort.load());
         if (server < 0 || ::connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
             if (server >= 0) ::close(server);
             ::close(client);

@@ -66,6 +66,8 @@ public:
     bool Ok() const { return m_listen >= 0; }
     int Port() const { return m_port; }
 
+    // Connections accepted from now on go to this port of 127.0.0.1.
+    void SetUpstream(int port) { m_upstreamPort = port; }
     // The next fault; an earlier one that has not struck is forgotten.
     void Arm(RelayFault fault, RelayTrigger trigger);
     // No fault from now on; a stalled connection is cut (closed both ways).
@@ -92,7 +94,7 @@ private:
     bool Flush(int fd, std::string& pending);
     void CloseLink(Link& link, bool reset);
 
-    int m_upstreamPort;
+    std::atomic<int> m_upstreamPort;
     int m_maxLinks;
     int m_stallLimitMs;
     int m_listen = -1;

@@ -7,8 +7,6 @@
 #include <sstream>
 #include <thread>
 
-#include <unistd.h>
-
 #include "BaseView.h"
 #include "CopyScene.h"
 #include "CopySceneGroup.h"
@@ -24,6 +22,7 @@
 #include "UISystem.h"
 #include "campaign/leveSceneUIView.h"
 #include "element/DialogLayer.h"
+#include "entry/loginUi.h"
 #include "entry/placardUIView.h"
 #include "stage/AssetCatalog.h"
 #include "stage/Menu.h"
@@ -112,6 +111,8 @@ stage::MenuButton* FightButton(stage::Node* list, const CopyScene* stage) {
 
 void FillStorage(const testenv::TempDir& storage) {
     fs::create_directories(storage.File("phone/config"));
+    // The host makes the log folder when it names the storage folder.
+    fs::create_directories(storage.File("log"));
     for (const auto& entry : fs::directory_iterator(GAME_DEV_TABLES_DIR)) {
         if (entry.path().extension() == ".tab")
             fs::copy_file(entry.path(), storage.File("phone/config/" + entry.path().filename().string()));
@@ -148,6 +149,15 @@ BaseView* ShownView(const char* layout) {
 bool Waiting() {
     const DynamicLoadingUI* loading = Controller<DynamicLoadingUI>();
     return loading && loading->isShow();
+}
+
+bool LoginShown() {
+    const loginUi* login = Controller<loginUi>();
+    return login && login->isShow() && login->getView();
+}
+
+bool OnStage(const std::string& name) {
+    return FindUnder(RunningScene(), [&name](stage::Node& node) { return node.Name() == name; }) != nullptr;
 }
 
 const char* StepName(Step step) {
@@ -374,21 +384,33 @@ void RoadClient::Drive() {
 
 void RoadTest::SetUp() {
     CleanTest::SetUp();
-    ASSERT_TRUE(m_server.Running());
-    m_relay = std::make_unique<nettest::FaultRelay>(m_server.TcpPort());
+    m_server = std::make_unique<nettest::DevServerProcess>();
+    ASSERT_TRUE(m_server->Running());
+    m_relay = std::make_unique<nettest::FaultRelay>(m_server->TcpPort());
     ASSERT_TRUE(m_relay->Ok());
     FillStorage(m_storage);
     m_list.Serve("/farnock/Server/android/Status/v1.11.0.txt", "0", "text/plain");
-    m_list.Serve("/farnock/Server/android/97/Selectserver.tab", ServerList(m_relay->Port(), m_server.Origin()),
+    m_list.Serve("/farnock/Server/android/97/Selectserver.tab", ServerList(m_relay->Port(), m_server->Origin()),
                  "text/plain");
-    m_client = std::make_unique<RoadClient>(m_storage, "127.0.0.1:" + std::to_string(m_list.Port()),
-                                            "road-" + std::to_string(::getpid()));
-    m_client->OnIdle([this] { m_server.Collect(); });
+    m_client = std::make_unique<RoadClient>(m_storage, "127.0.0.1:" + std::to_string(m_list.Port()), "road-walker");
+    m_client->OnIdle([this] {
+        if (m_server) m_server->Collect();
+    });
+}
+
+void RoadTest::RestartServer() {
+    m_server.reset();
+    m_server = std::make_unique<nettest::DevServerProcess>();
+    ASSERT_TRUE(m_server->Running());
+    m_relay->SetUpstream(m_server->TcpPort());
+    m_list.Serve("/farnock/Server/android/97/Selectserver.tab", ServerList(m_relay->Port(), m_server->Origin()),
+                 "text/plain");
 }
 
 void RoadTest::TearDown() {
     m_client.reset();
     m_relay.reset();
+    m_server.reset();
     CleanTest::TearDown();
 }
 

@@ -50,6 +50,10 @@ int RunState();
 BaseView* ShownView(const char* layout);
 // The waiting indicator is up.
 bool Waiting();
+// The login screen shows.
+bool LoginShown();
+// A node of that name is on the running scene.
+bool OnStage(const std::string& name);
 
 // The steps of the road, in order.
 enum class Step { Login, Role, Board, Map, Chapter, Fight, Battle, List, Done };
@@ -122,13 +126,15 @@ protected:
 
     RoadClient& Client() { return *m_client; }
     nettest::FaultRelay& Relay() { return *m_relay; }
-    nettest::DevServerProcess& Server() { return m_server; }
+    nettest::DevServerProcess& Server() { return *m_server; }
+    // A new development server (its one account has no role yet) behind the relay and the list.
+    void RestartServer();
     // The settings file as it is now.
     std::string SettingsFile() const;
     // Lines of the game's log files (in the storage folder) that hold `text`.
     int GameLogLines(const std::string& text) const;
 
-    nettest::DevServerProcess m_server;
+    std::unique_ptr<nettest::DevServerProcess> m_server;
     testhttp::LoopbackHttpServer m_list;
     testenv::TempDir m_storage;
     std::unique_ptr<nettest::FaultRelay> m_relay;

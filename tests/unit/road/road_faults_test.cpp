@@ -30,52 +30,78 @@ using namespace std::chrono_literals;
 
 // What the client does after the fault.
 enum class Outcome {
-    LogIn,  // the net-error reaction: back on the login screen, the main state gone
-    Skip,   // the frame is logged and skipped; the road goes on to its end
-    Stall,  // the waiting indicator stays up until its time-out, then the screen stays
-    StallToLogin,  // the same, and the time-out brings back the login screen (the game not entered)
+    None,   // the fault does not apply at this step
+    LogIn,  // the net-error reaction: back on the login screen, the main state gone, the model released
+    Skip,   // the frame is logged and skipped; the road goes on to its end on the same connection
+    Stall,  // the waiting indicator stays up until its time-out, then goes; the screen stays
+    StallToLogin,  // the same, and as the game was not entered the login screen comes back with the
+                   // enter time-out
 };
+constexpr Outcome L = Outcome::LogIn, S = Outcome::Skip, W = Outcome::Stall, WL = Outcome::StallToLogin,
+                  N = Outcome::None;
 
-struct Case {
-    RelayFault fault;
+constexpr RelayFault kFaults[] = {RelayFault::Close,   RelayFault::Reset,      RelayFault::Stall,
+                                  RelayFault::CutMidFrame, RelayFault::BadBody, RelayFault::OverLength,
+                                  RelayFault::UnknownId};
+constexpr int kFaultCount = sizeof kFaults / sizeof kFaults[0];
+
+// Each step of the road and what each fault there leads to, in the order of kFaults: close, reset,
+// stall, cut mid-frame, unreadable body, length above the largest body, unknown id. A request's cut,
+// reset or stall takes the request itself; the frame faults at a request strike on its first answer,
+// so they are listed at the answers. The steps of a new account (the name check, the role) are walked
+// on an account of their own.
+struct Step {
     RelayTrigger at;
-    const char* step;  // what the road is doing there
-    Outcome expect;
+    const char* what;
+    bool newAccount;
+    Outcome expect[kFaultCount];
 };
 
-// The road's requests and answers (ids as on the wire):
-//   40 login, answered by 41 the role list; 48 the name check and 42 the role (a new account);
-//   43 enter, answered by the player's records and 44 ready; 102 the chapter's stages (103);
-//   101 the fight on the level list, answered by 111 the fight record; ...
-// Each fault at a handful of steps that cover the login, the main page, the map, the list and the
-// battle; the table's size keeps the asan job within its minutes.
-const Case kCases[] = {
-    // A cut at a request: the request never reaches the server.
-    {RelayFault::Close, RelayTrigger::Request(43), "the enter request", Outcome::LogIn},
-    {RelayFault::Close, RelayTrigger::Request(102), "the chapter's stages", Outcome::LogIn},
-    {RelayFault::Close, RelayTrigger::Request(101), "the fight request", Outcome::LogIn},
-    {RelayFault::Close, RelayTrigger::Answer(41), "the role list", Outcome::LogIn},
-    // A reset in place of an answer.
-    {RelayFault::Reset, RelayTrigger::Request(43), "the enter request", Outcome::LogIn},
-    {RelayFault::Reset, RelayTrigger::Request(101), "the fight request", Outcome::LogIn},
-    // Half a frame, then the close.
-    {RelayFault::CutMidFrame, RelayTrigger::Answer(41), "the role list", Outcome::LogIn},
-    {RelayFault::CutMidFrame, RelayTrigger::Request(101), "the fight's answer", Outcome::LogIn},
-    // Frames the client skips.
-    {RelayFault::BadBody, RelayTrigger::Answer(41), "the role list", Outcome::Skip},
-    {RelayFault::BadBody, RelayTrigger::Request(101), "the fight's answer", Outcome::Skip},
-    {RelayFault::OverLength, RelayTrigger::Answer(41), "the role list", Outcome::Skip},
-    {RelayFault::OverLength, RelayTrigger::Request(102), "the chapter's stages", Outcome::Skip},
-    {RelayFault::UnknownId, RelayTrigger::Request(43), "the enter's answer", Outcome::Skip},
-    {RelayFault::UnknownId, RelayTrigger::Request(101), "the fight's answer", Outcome::Skip},
-    // Stalls: the request is held, nothing comes back.
-    {RelayFault::Stall, RelayTrigger::Request(43), "the enter request", Outcome::StallToLogin},
-    {RelayFault::Stall, RelayTrigger::Request(102), "the chapter's stages", Outcome::Stall},
-    {RelayFault::Stall, RelayTrigger::Request(101), "the fight request", Outcome::Stall},
+const Step kSteps[] = {
+    //                                                        close reset stall cut bad  long unknown
+    {RelayTrigger::Request(40), "the role list request", false, {L, L, W, N, N, N, N}},
+    {RelayTrigger::Answer(41), "the role list", false, {L, L, N, L, S, S, S}},
+    {RelayTrigger::Request(48), "the name check", true, {L, L, W, N, N, N, N}},
+    {RelayTrigger::Answer(5), "the name check's result", true, {L, L, N, L, S, S, S}},
+    {RelayTrigger::Request(42), "the role creation", true, {L, L, W, N, N, N, N}},
+    {RelayTrigger::Request(43), "the role's data request", false, {L, L, WL, N, N, N, N}},
+    {RelayTrigger::Answer(61), "the player's record", false, {L, L, N, L, S, S, S}},
+    {RelayTrigger::Answer(446), "the VIP state", false, {L, L, N, L, S, S, S}},
+    {RelayTrigger::Answer(21), "an item container", false, {L, L, N, L, S, S, S}},
+    {RelayTrigger::Answer(81), "the heroes", false, {L, L, N, L, S, S, S}},
+    {RelayTrigger::Answer(44), "the data is ready", false, {L, L, N, L, S, S, S}},
+    {RelayTrigger::Request(102), "the chapter's stages request", false, {L, L, WL, N, N, N, N}},
+    {RelayTrigger::Answer(103), "the chapter's stages", false, {L, L, N, L, S, S, S}},
+    {RelayTrigger::Request(45), "the enter request", false, {L, L, WL, N, N, N, N}},
+    {RelayTrigger::Answer(46), "the enter's answer", false, {L, L, N, L, S, S, S}},
+    {RelayTrigger::Request(1), "the first heartbeat", false, {L, L, W, N, N, N, N}},
+    {RelayTrigger::Request(60), "the player's record request", false, {L, L, W, N, N, N, N}},
+    {RelayTrigger::Request(445), "the VIP request", false, {L, L, W, N, N, N, N}},
+    {RelayTrigger::Request(20), "the item container request", false, {L, L, W, N, N, N, N}},
+    {RelayTrigger::Request(80), "the heroes request", false, {L, L, W, N, N, N, N}},
+    {RelayTrigger::Request(233), "the achievements request", false, {L, L, W, N, N, N, N}},
+    {RelayTrigger::Answer(234), "the achievements", false, {L, L, N, L, S, S, S}},
+    {RelayTrigger::Request(121), "the mail box request", false, {L, L, W, N, N, N, N}},
+    {RelayTrigger::Answer(122), "the mail box", false, {L, L, N, L, S, S, S}},
+    {RelayTrigger::Request(210), "the activities request", false, {L, L, W, N, N, N, N}},
+    {RelayTrigger::Answer(211), "the activities", false, {L, L, N, L, S, S, S}},
+    {RelayTrigger::Request(183), "the badge counts request", false, {L, L, W, N, N, N, N}},
+    {RelayTrigger::Answer(182), "the badge counts", false, {L, L, N, L, S, S, S}},
+    {RelayTrigger::Request(250), "the missions request", false, {L, L, W, N, N, N, N}},
+    {RelayTrigger::Answer(251), "the missions", false, {L, L, N, L, S, S, S}},
+    {RelayTrigger::Request(483), "the hand books request", false, {L, L, W, N, N, N, N}},
+    {RelayTrigger::Answer(484), "the hand books", false, {L, L, N, L, S, S, S}},
+    {RelayTrigger::Request(464), "the friends request", false, {L, L, W, N, N, N, N}},
+    {RelayTrigger::Answer(463), "the friends", false, {L, L, N, L, S, S, S}},
+    {RelayTrigger::Request(101), "the fight request", false, {L, L, W, N, N, N, N}},
+    // The fight record's largest body is more than the input ring holds: a length above it can never
+    // arrive whole, and the connection ends.
+    {RelayTrigger::Answer(100), "the fight record", false, {L, L, N, L, S, L, S}},
+    {RelayTrigger::Answer(104), "the stage's new state", false, {L, L, N, L, S, S, S}},
 };
 
-std::string Describe(const Case& c) {
-    return std::string(nettest::FaultName(c.fault)) + " at " + c.at.Describe() + " (" + c.step + ")";
+std::string Describe(RelayFault fault, const Step& step) {
+    return std::string(nettest::FaultName(fault)) + " at " + step.at.Describe() + " (" + step.what + ")";
 }
 
 // Screens of the main state that must be gone after a log-off.
@@ -99,49 +125,68 @@ protected:
     void ExpectLoggedOff(const std::string& what) {
         SCOPED_TRACE(what);
         ASSERT_TRUE(Client().FramesUntil([] { return roadtest::RunState() == MainGame::LOGIN; }, 30s))
-            << "run state " << roadtest::RunState();
+            << "run state " << roadtest::RunState() << ", waiting " << roadtest::Waiting() << ", relay links open "
+            << Relay().Open();
         for (const char* layout : kMainLayouts) EXPECT_EQ(roadtest::ShownView(layout), nullptr) << layout;
+        EXPECT_FALSE(roadtest::Waiting()) << "no request is waited for on a new connection";
         EXPECT_EQ(SceneManger::GetSingleton()->GetCurrentStatus(), SceneManger::SCENE_STATUS_LOGIN);
         EXPECT_EQ(ModelObjects(), m_freshModel) << "the model of the logged-off player is released";
         EXPECT_EQ(DataPool::GetSingleton()->getObjectManager()->getSelf(), nullptr);
     }
 
-    void Run(const Case& c) {
-        SCOPED_TRACE(Describe(c));
+    void Run(RelayFault fault, const Step& step, Outcome expect) {
+        SCOPED_TRACE(Describe(fault, step));
+        const auto start = std::chrono::steady_clock::now();
+        struct Report {
+            std::string what;
+            std::chrono::steady_clock::time_point start;
+            ~Report() {
+                std::printf("fault case: %s, %.2f s\n", what.c_str(),
+                            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+                std::fflush(stdout);
+            }
+        } report{Describe(fault, step), start};
         LogOff();
+        // The development server keeps one account: a new server is a new account.
+        if (step.newAccount) RestartServer();
         const int logOffs = Client().LogOffs();
         const int readErrors = GameLogLines("read network data error");
         const int unknown = GameLogLines("CheckPacketID(nPacketID) != XTRUE");
-        Relay().Arm(c.fault, c.at);
+        Relay().Arm(fault, step.at);
         std::string why;
-        switch (c.expect) {
+        switch (expect) {
+            case Outcome::None:
+                return;
             case Outcome::LogIn:
-                ASSERT_TRUE(Client().WalkUntil([this] { return Relay().Struck(); }, 60s)) << "never struck";
+                ASSERT_TRUE(Client().WalkUntil([this] { return Relay().Struck(); }, 20s)) << "never struck";
                 ExpectLoggedOff("after the fault");
                 break;
             case Outcome::Skip:
                 ASSERT_TRUE(Client().Walk(why)) << why;
                 EXPECT_TRUE(Relay().Struck());
                 EXPECT_EQ(Client().LogOffs(), logOffs) << "the connection stayed";
-                if (c.fault == RelayFault::UnknownId)
+                if (fault == RelayFault::UnknownId)
                     EXPECT_GT(GameLogLines("CheckPacketID(nPacketID) != XTRUE"), unknown);
                 else
                     EXPECT_GT(GameLogLines("read network data error"), readErrors);
                 break;
             case Outcome::Stall:
             case Outcome::StallToLogin: {
-                ASSERT_TRUE(Client().WalkUntil([this] { return Relay().Struck(); }, 60s)) << "never struck";
-                ASSERT_TRUE(roadtest::Waiting()) << "the request raised the waiting indicator";
-                // No answer is coming: the frames need not keep to wall time.
+                ASSERT_TRUE(Client().WalkUntil([this] { return Relay().Struck(); }, 20s)) << "never struck";
+                // No answer is coming: the frames need not keep to wall time. The held request (or the
+                // next one, after a heartbeat) has raised the waiting indicator.
                 Client().Hurry(true);
-                const double struckAt = Client().StageSeconds();
+                ASSERT_TRUE(Client().FramesUntil([] { return roadtest::Waiting(); }, 10s));
+                const double upAt = Client().StageSeconds();
                 EXPECT_TRUE(Client().FramesUntil([] { return !roadtest::Waiting(); }, 30s));
                 Client().Hurry(false);
-                const double waited = Client().StageSeconds() - struckAt;
-                EXPECT_GT(waited, 10.0) << "the indicator stays up until its time-out";
-                EXPECT_LT(waited, 16.0) << "the indicator's time-out is 15 s";
-                if (c.expect == Outcome::StallToLogin) {
-                    EXPECT_TRUE(Client().FramesUntil([] { return roadtest::RunState() == MainGame::LOGIN; }, 10s));
+                const double waited = Client().StageSeconds() - upAt;
+                EXPECT_GT(waited, 13.0) << "the indicator stays up until its time-out";
+                EXPECT_LT(waited, 15.5) << "the indicator's time-out is 15 s";
+                if (expect == Outcome::StallToLogin) {
+                    // The game was not entered: the login screen comes back with the enter time-out.
+                    EXPECT_TRUE(Client().FramesUntil(
+                        [] { return roadtest::LoginShown() && roadtest::OnStage("enter timeout dialog"); }, 10s));
                 }
                 // The stalled connection is cut at last: the net-error reaction.
                 Relay().Clear();
@@ -169,9 +214,11 @@ TEST_P(RoadFaultTest, AtEachStepTheClientReactsThenWalksTheRoadAgain) {
     ASSERT_TRUE(Client().Walk(why)) << why;
     m_settings = SettingsFile();
     ASSERT_FALSE(m_settings.empty());
-    for (const Case& c : kCases) {
-        if (c.fault != GetParam()) continue;
-        Run(c);
+    int column = 0;
+    while (kFaults[column] != GetParam()) ++column;
+    for (const Step& step : kSteps) {
+        if (step.expect[column] == Outcome::None) continue;
+        Run(GetParam(), step, step.expect[column]);
         if (HasFatalFailure()) return;
     }
 }
