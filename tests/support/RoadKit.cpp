@@ -16,6 +16,9 @@
 #include "Game.h"
 #include "MainGame.h"
 #include "ModalDialogView.h"
+#include "ObjectManager.h"
+#include "ObjectSelf.h"
+#include "PlayerData.h"
 #include "RecordingHost.h"
 #include "SdkHandler.h"
 #include "UI.h"
@@ -105,6 +108,14 @@ stage::MenuButton* FightButton(stage::Node* list, const CopyScene* stage) {
         auto* button = dynamic_cast<stage::MenuButton*>(&node);
         return button && stage && button->SelectorName() == "rushCallBack" && button->UserData() == stage;
     }));
+}
+
+bool CanPay(const CopyScene& stage) {
+    DataPool* pool = DataPool::GetSingletonPtr();
+    ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
+    ObjectSelf* self = objects ? objects->getSelf() : nullptr;
+    const PlayerData* player = self ? self->GetPlayerData() : nullptr;
+    return player && player->GetActionPoint() >= stage.getActionCost();
 }
 
 }  // namespace
@@ -343,7 +354,15 @@ void RoadClient::Drive() {
                 m_tapWaitFrames = kTapPause;
                 return;
             }
-            Tap(FightButton(list, PlayedStage()));
+            CopyScene* played = PlayedStage();
+            if (played && !CanPay(*played)) {
+                // The development server gives no spent action points back: once they are gone the
+                // walk leaves the list without a fight.
+                ++m_fightsSkipped;
+                Advance(Step::List);
+                return;
+            }
+            Tap(FightButton(list, played));
             return;
         }
         case Step::Battle: {

@@ -1,8 +1,8 @@
 // The whole client in the test's process, walking the road a player walks: the login screen's enter
 // item (and the channel SDK's login it asks for), the role creation screen's next on a new account,
 // the notice board's close, the main page's way to the chapter map, chapter 1, the fight on its newest
-// stage (its story tapped through), the battle and its result, the level list's close back to the
-// map. It taps only the screens' own buttons, through the stage's touches, when a finger could reach
+// stage (its story tapped through) while the role has the action points for it, the battle and its
+// result, the level list's close back to the map. It taps only the screens' own buttons, through the stage's touches, when a finger could reach
 // them (never while the waiting indicator is up).
 //
 // Use:
@@ -91,8 +91,10 @@ public:
     void OnIdle(std::function<void()> idle) { m_idle = std::move(idle); }
     // Log-offs seen (the run state fell back to the logo from a later one).
     int LogOffs() const { return m_logOffs; }
-    // Whole walks done.
+    // Whole walks done, and those that left the level list without a fight: the role had too few
+    // action points left for it.
     int Walks() const { return m_walks; }
+    int FightsSkipped() const { return m_fightsSkipped; }
 
 private:
     // The road's tap for this frame.
@@ -109,6 +111,7 @@ private:
     int m_frames = 0;
     int m_logOffs = 0;
     int m_walks = 0;
+    int m_fightsSkipped = 0;
     double m_stageSeconds = 0;
     bool m_hurry = false;
     std::chrono::steady_clock::time_point m_lastFrame;

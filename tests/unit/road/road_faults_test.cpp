@@ -94,9 +94,9 @@ const Step kSteps[] = {
     {RelayTrigger::Request(464), "the friends request", false, {L, L, W, N, N, N, N}},
     {RelayTrigger::Answer(463), "the friends", false, {L, L, N, L, S, S, S}},
     {RelayTrigger::Request(101), "the fight request", false, {L, L, W, N, N, N, N}},
-    // The fight record's largest body is more than the input ring holds: a length above it can never
-    // arrive whole, and the connection ends.
-    {RelayTrigger::Answer(100), "the fight record", false, {L, L, N, L, S, L, S}},
+    // The input ring holds the largest fight record: a frame one byte above it still arrives whole and
+    // is skipped.
+    {RelayTrigger::Answer(100), "the fight record", false, {L, L, N, L, S, S, S}},
     {RelayTrigger::Answer(104), "the stage's new state", false, {L, L, N, L, S, S, S}},
 };
 
@@ -197,7 +197,9 @@ protected:
         EXPECT_EQ(SettingsFile(), m_settings) << "the fault changed no setting";
         Relay().Clear();
         // Logs in again through the clean relay and walks the road to its end.
+        const int skipped = Client().FightsSkipped();
         ASSERT_TRUE(Client().Walk(why)) << "after the fault: " << why;
+        EXPECT_EQ(Client().FightsSkipped(), skipped) << "the recovery walk fought";
         EXPECT_EQ(SettingsFile(), m_settings);
     }
 
@@ -216,27 +218,20 @@ TEST_P(RoadFaultTest, AtEachStepTheClientReactsThenWalksTheRoadAgain) {
     ASSERT_FALSE(m_settings.empty());
     int column = 0;
     while (kFaults[column] != GetParam()) ++column;
+    int fights = 0;
     for (const Step& step : kSteps) {
         if (step.expect[column] == Outcome::None) continue;
+        // The development server's role has action points for 16 fights and never gets spent ones
+        // back: a fresh server (a fresh account) now and then keeps every recovery walk's fight.
+        if (++fights % 6 == 0 && !step.newAccount) {
+            RestartServer();
+            LogOff();
+            ASSERT_TRUE(Client().Walk(why)) << why;
+            m_settings = SettingsFile();
+        }
         Run(GetParam(), step, step.expect[column]);
         if (HasFatalFailure()) return;
     }
-}
-
-TEST_F(RoadTest, SmokeCleanWalk) {
-    std::string why;
-    const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(Client().Walk(why)) << why;
-    const auto first = std::chrono::steady_clock::now();
-    Game::GetSingleton()->logOffCallBack();
-    ASSERT_TRUE(Client().Walk(why)) << why;
-    const auto second = std::chrono::steady_clock::now();
-    std::string req, ans;
-    for (int id : Relay().Requests()) req += std::to_string(id) + " ";
-    for (int id : Relay().Answers()) ans += std::to_string(id) + " ";
-    std::printf("requests: %s\nanswers: %s\n", req.c_str(), ans.c_str());
-    std::printf("walks: %.2f s, %.2f s; stage %.1f s; settings:\n%s\n", std::chrono::duration<double>(first - start).count(),
-                std::chrono::duration<double>(second - first).count(), Client().StageSeconds(), SettingsFile().c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, RoadFaultTest,
