@@ -232,6 +232,9 @@ void RoadClient::Frame() {
     m_lastFrame = std::chrono::steady_clock::now();
     stage::Stage::Shared().Step(kFrameSeconds);
     m_stageSeconds += kFrameSeconds;
+    const bool waiting = Waiting();
+    if (waiting && !m_wasWaiting) m_waitingSince = m_stageSeconds;
+    m_wasWaiting = waiting;
     if (++m_frames % 30 == 0 && m_idle) m_idle();
 }
 

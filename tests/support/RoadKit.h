@@ -85,8 +85,9 @@ public:
     void Hurry(bool hurry) { m_hurry = hurry; }
 
     Step CurrentStep() const { return m_step; }
-    // Stage seconds stepped so far.
+    // Stage seconds stepped so far, and when the waiting indicator last came up.
     double StageSeconds() const { return m_stageSeconds; }
+    double WaitingSince() const { return m_waitingSince; }
     // Called every few frames (a test collects the server's output there).
     void OnIdle(std::function<void()> idle) { m_idle = std::move(idle); }
     // Log-offs seen (the run state fell back to the logo from a later one).
@@ -113,6 +114,8 @@ private:
     int m_walks = 0;
     int m_fightsSkipped = 0;
     double m_stageSeconds = 0;
+    double m_waitingSince = 0;
+    bool m_wasWaiting = false;
     bool m_hurry = false;
     std::chrono::steady_clock::time_point m_lastFrame;
     std::function<void()> m_idle;

@@ -36,9 +36,10 @@ enum class Outcome {
     Stall,  // the waiting indicator stays up until its time-out, then goes; the screen stays
     StallToLogin,  // the same, and as the game was not entered the login screen comes back with the
                    // enter time-out
+    StallToUnlock,  // on the login screen: the indicator goes when the enter item's 8 s lock ends
 };
 constexpr Outcome L = Outcome::LogIn, S = Outcome::Skip, W = Outcome::Stall, WL = Outcome::StallToLogin,
-                  N = Outcome::None;
+                  WU = Outcome::StallToUnlock, N = Outcome::None;
 
 constexpr RelayFault kFaults[] = {RelayFault::Close,   RelayFault::Reset,      RelayFault::Stall,
                                   RelayFault::CutMidFrame, RelayFault::BadBody, RelayFault::OverLength,
@@ -59,7 +60,7 @@ struct Step {
 
 const Step kSteps[] = {
     //                                                        close reset stall cut bad  long unknown
-    {RelayTrigger::Request(40), "the role list request", false, {L, L, W, N, N, N, N}},
+    {RelayTrigger::Request(40), "the role list request", false, {L, L, WU, N, N, N, N}},
     {RelayTrigger::Answer(41), "the role list", false, {L, L, N, L, S, S, S}},
     {RelayTrigger::Request(48), "the name check", true, {L, L, W, N, N, N, N}},
     {RelayTrigger::Answer(5), "the name check's result", true, {L, L, N, L, S, S, S}},
@@ -171,18 +172,24 @@ protected:
                     EXPECT_GT(GameLogLines("read network data error"), readErrors);
                 break;
             case Outcome::Stall:
-            case Outcome::StallToLogin: {
+            case Outcome::StallToLogin:
+            case Outcome::StallToUnlock: {
                 ASSERT_TRUE(Client().WalkUntil([this] { return Relay().Struck(); }, 20s)) << "never struck";
                 // No answer is coming: the frames need not keep to wall time. The held request (or the
                 // next one, after a heartbeat) has raised the waiting indicator.
                 Client().Hurry(true);
                 ASSERT_TRUE(Client().FramesUntil([] { return roadtest::Waiting(); }, 10s));
-                const double upAt = Client().StageSeconds();
+                const double upAt = Client().WaitingSince();
                 EXPECT_TRUE(Client().FramesUntil([] { return !roadtest::Waiting(); }, 30s));
                 Client().Hurry(false);
                 const double waited = Client().StageSeconds() - upAt;
-                EXPECT_GT(waited, 13.0) << "the indicator stays up until its time-out";
-                EXPECT_LT(waited, 15.5) << "the indicator's time-out is 15 s";
+                if (expect == Outcome::StallToUnlock) {
+                    EXPECT_GT(waited, 6.0) << "the indicator stays up until the enter item's lock ends";
+                    EXPECT_LT(waited, 8.5) << "the enter item's lock is 8 s from the tap";
+                } else {
+                    EXPECT_GT(waited, 14.5) << "the indicator stays up until its time-out";
+                    EXPECT_LT(waited, 15.5) << "the indicator's time-out is 15 s";
+                }
                 if (expect == Outcome::StallToLogin) {
                     // The game was not entered: the login screen comes back with the enter time-out.
                     EXPECT_TRUE(Client().FramesUntil(
