@@ -23,7 +23,8 @@ const std::string& Scratch() {
         sys::SetConsoleEcho(false);
         // Every input is written as a file, unpacked into files and removed again: a folder in memory
         // when there is one keeps that off the disk.
-        const fs::path base = ::access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm") : fs::temp_directory_path();
+        const fs::path base =
+            ::access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm") : fs::temp_directory_path();
         const fs::path path = base / ("fuzz_package_unpack_" + std::to_string(::getpid()));
         fs::create_directories(path / "store" / "download0");
         return path.string() + "/";

@@ -190,7 +190,8 @@ void FaultRelay::Run() {
         }
         const std::int64_t now = NowMs();
         for (auto& link : m_links) {
-            if (link->stalled && (clearStalls || now - link->stalledAt >= m_stallLimitMs)) CloseLink(*link, false);
+            if (link->stalled && (clearStalls || now - link->stalledAt >= m_stallLimitMs))
+                CloseLink(*link, false);
             if (link->closing && link->toClient.empty()) CloseLink(*link, link->reset);
         }
         for (std::size_t i = 0; i < m_links.size();) {
@@ -210,7 +211,8 @@ void FaultRelay::Run() {
         owners.push_back({nullptr, false});
         for (auto& link : m_links) {
             const bool reading = !link->stalled && !link->closing;
-            short clientEvents = static_cast<short>((reading ? POLLIN : 0) | (link->toClient.empty() ? 0 : POLLOUT));
+            short clientEvents =
+                static_cast<short>((reading ? POLLIN : 0) | (link->toClient.empty() ? 0 : POLLOUT));
             watch.push_back({link->client, clientEvents, 0});
             owners.push_back({link.get(), false});
             if (link->server >= 0) {
@@ -290,7 +292,8 @@ bool FaultRelay::Pump(Link& link, bool fromServer) {
             in.clear();
             break;
         }
-        const std::size_t whole = static_cast<std::size_t>(PACKET_HEADER_SIZE) + static_cast<std::size_t>(length);
+        const std::size_t whole =
+            static_cast<std::size_t>(PACKET_HEADER_SIZE) + static_cast<std::size_t>(length);
         if (in.size() < whole) break;
         const std::string frame = in.substr(0, whole);
         in.erase(0, whole);

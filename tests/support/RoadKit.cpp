@@ -347,7 +347,8 @@ void RoadClient::Drive() {
             }
             BaseView* list = ShownView("copyscene");
             if (!list) return;
-            if (FindUnder(list, [](stage::Node& node) { return dynamic_cast<DialogLayer*>(&node) != nullptr; })) {
+            if (FindUnder(list,
+                          [](stage::Node& node) { return dynamic_cast<DialogLayer*>(&node) != nullptr; })) {
                 // The story before the chapter's last stage: each tap shows its next line.
                 if (m_tapWaitFrames > 0 || Waiting()) return;
                 const stage::Size window = stage::Stage::Shared().WindowSize();
@@ -412,9 +413,10 @@ void RoadTest::SetUp() {
     ASSERT_TRUE(m_relay->Ok());
     FillStorage(m_storage);
     m_list.Serve("/farnock/Server/android/Status/v1.11.0.txt", "0", "text/plain");
-    m_list.Serve("/farnock/Server/android/97/Selectserver.tab", ServerList(m_relay->Port(), m_server->Origin()),
-                 "text/plain");
-    m_client = std::make_unique<RoadClient>(m_storage, "127.0.0.1:" + std::to_string(m_list.Port()), "road-walker");
+    m_list.Serve("/farnock/Server/android/97/Selectserver.tab",
+                 ServerList(m_relay->Port(), m_server->Origin()), "text/plain");
+    m_client =
+        std::make_unique<RoadClient>(m_storage, "127.0.0.1:" + std::to_string(m_list.Port()), "road-walker");
     m_client->OnIdle([this] {
         if (m_server) m_server->Collect();
     });
@@ -425,8 +427,8 @@ void RoadTest::RestartServer() {
     m_server = std::make_unique<nettest::DevServerProcess>();
     ASSERT_TRUE(m_server->Running());
     m_relay->SetUpstream(m_server->TcpPort());
-    m_list.Serve("/farnock/Server/android/97/Selectserver.tab", ServerList(m_relay->Port(), m_server->Origin()),
-                 "text/plain");
+    m_list.Serve("/farnock/Server/android/97/Selectserver.tab",
+                 ServerList(m_relay->Port(), m_server->Origin()), "text/plain");
 }
 
 void RoadTest::TearDown() {

@@ -2,8 +2,8 @@
 // item (and the channel SDK's login it asks for), the role creation screen's next on a new account,
 // the notice board's close, the main page's way to the chapter map, chapter 1, the fight on its newest
 // stage (its story tapped through) while the role has the action points for it, the battle and its
-// result, the level list's close back to the map. It taps only the screens' own buttons, through the stage's touches, when a finger could reach
-// them (never while the waiting indicator is up).
+// result, the level list's close back to the map. It taps only the screens' own buttons, through the stage's
+// touches, when a finger could reach them (never while the waiting indicator is up).
 //
 // Use:
 //   roadtest::RoadClient client(storage, serverListHost);   // a started game on a storage folder
@@ -106,7 +106,7 @@ private:
     testenv::RecordingHost* m_host = nullptr;
     Step m_step = Step::Login;
     int m_lastState = -1;
-    int m_sdkLogins = 0;     // SDK login calls answered
+    int m_sdkLogins = 0;  // SDK login calls answered
     bool m_boardClosed = false;
     int m_tapWaitFrames = 0;  // frames to wait after a tap before the next one
     int m_frames = 0;

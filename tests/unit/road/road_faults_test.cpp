@@ -34,14 +34,14 @@ enum class Outcome {
     LogIn,  // the net-error reaction: back on the login screen, the main state gone, the model released
     Skip,   // the frame is logged and skipped; the road goes on to its end on the same connection
     Stall,  // the waiting indicator stays up until its time-out, then goes; the screen stays
-    StallToLogin,  // the same, and as the game was not entered the login screen comes back with the
-                   // enter time-out
+    StallToLogin,   // the same, and as the game was not entered the login screen comes back with the
+                    // enter time-out
     StallToUnlock,  // on the login screen: the indicator goes when the enter item's 8 s lock ends
 };
 constexpr Outcome L = Outcome::LogIn, S = Outcome::Skip, W = Outcome::Stall, WL = Outcome::StallToLogin,
                   WU = Outcome::StallToUnlock, N = Outcome::None;
 
-constexpr RelayFault kFaults[] = {RelayFault::Close,   RelayFault::Reset,      RelayFault::Stall,
+constexpr RelayFault kFaults[] = {RelayFault::Close,       RelayFault::Reset,   RelayFault::Stall,
                                   RelayFault::CutMidFrame, RelayFault::BadBody, RelayFault::OverLength,
                                   RelayFault::UnknownId};
 constexpr int kFaultCount = sizeof kFaults / sizeof kFaults[0];
@@ -59,7 +59,7 @@ struct Step {
 };
 
 const Step kSteps[] = {
-    //                                                        close reset stall cut bad  long unknown
+    // trigger, step, new account, {close, reset, stall, cut, unreadable, too long, unknown id}
     {RelayTrigger::Request(40), "the role list request", false, {L, L, WU, N, N, N, N}},
     {RelayTrigger::Answer(41), "the role list", false, {L, L, N, L, S, S, S}},
     {RelayTrigger::Request(48), "the name check", true, {L, L, W, N, N, N, N}},
@@ -126,8 +126,8 @@ protected:
     void ExpectLoggedOff(const std::string& what) {
         SCOPED_TRACE(what);
         ASSERT_TRUE(Client().FramesUntil([] { return roadtest::RunState() == MainGame::LOGIN; }, 30s))
-            << "run state " << roadtest::RunState() << ", waiting " << roadtest::Waiting() << ", relay links open "
-            << Relay().Open();
+            << "run state " << roadtest::RunState() << ", waiting " << roadtest::Waiting()
+            << ", relay links open " << Relay().Open();
         for (const char* layout : kMainLayouts) EXPECT_EQ(roadtest::ShownView(layout), nullptr) << layout;
         EXPECT_FALSE(roadtest::Waiting()) << "no request is waited for on a new connection";
         EXPECT_EQ(SceneManger::GetSingleton()->GetCurrentStatus(), SceneManger::SCENE_STATUS_LOGIN);
@@ -193,7 +193,8 @@ protected:
                 if (expect == Outcome::StallToLogin) {
                     // The game was not entered: the login screen comes back with the enter time-out.
                     EXPECT_TRUE(Client().FramesUntil(
-                        [] { return roadtest::LoginShown() && roadtest::OnStage("enter timeout dialog"); }, 10s));
+                        [] { return roadtest::LoginShown() && roadtest::OnStage("enter timeout dialog"); },
+                        10s));
                 }
                 // The stalled connection is cut at last: the net-error reaction.
                 Relay().Clear();

@@ -93,8 +93,10 @@ TEST_F(RoadTest, ThirtyWalksInOneSessionLeaveTheLiveCountsOfTheFirst) {
         EXPECT_EQ(now.model, first.model) << "the model's objects grew";
         EXPECT_EQ(now.stage, like.stage) << "live stage objects:" << Differences(like, now);
         if (walk == 1 || walk == 10 || walk == kWalks) {
-            std::printf("walk %2d (%s): model objects %zu, live stage objects %d (and %d textures), resident %ld KiB\n",
-                        walk, fought ? "fought" : "no fight", now.model, now.stage, now.textures, ResidentKiB());
+            std::printf(
+                "walk %2d (%s): model objects %zu, live stage objects %d (and %d textures), resident %ld "
+                "KiB\n",
+                walk, fought ? "fought" : "no fight", now.model, now.stage, now.textures, ResidentKiB());
             std::fflush(stdout);
         }
     }
