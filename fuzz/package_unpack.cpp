@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -15,15 +16,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
+void RemoveScratch();
+
 const std::string& Scratch() {
     static const std::string folder = [] {
         sys::SetConsoleEcho(false);
-        const fs::path path =
-            fs::temp_directory_path() / ("fuzz_package_unpack_" + std::to_string(::getpid()));
+        // Every input is written as a file, unpacked into files and removed again: a folder in memory
+        // when there is one keeps that off the disk.
+        const fs::path base =
+            ::access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm") : fs::temp_directory_path();
+        const fs::path path = base / ("fuzz_package_unpack_" + std::to_string(::getpid()));
         fs::create_directories(path / "store" / "download0");
         return path.string() + "/";
     }();
+    // Registered once the name is complete, so the removal runs while the name still lives.
+    static const bool removedAtExit = std::atexit(RemoveScratch) == 0;
+    (void)removedAtExit;
     return folder;
+}
+
+void RemoveScratch() {
+    std::error_code error;
+    fs::remove_all(Scratch(), error);
 }
 
 }  // namespace

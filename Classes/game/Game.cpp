@@ -185,7 +185,12 @@ void Game::EnterBackground() {
         Step("Release NetworkSystem");
         m_networkSystem->Release();
     }
-    if (m_eventSystem) m_eventSystem->PushEventAndProcessNow(GAME_EVENT_BATTLEFIELD_CLOSE);
+    if (m_eventSystem) {
+        m_eventSystem->PushEventAndProcessNow(GAME_EVENT_BATTLEFIELD_CLOSE);
+        // The requests the waiting indicator was up for went with the connection: left up, it would
+        // swallow every touch on the login screen until its time-out.
+        m_eventSystem->PushEventAndProcessNow(GAME_EVENT_DYNAMIC_LOAD_CLOSE);
+    }
     if (m_dataPool) {
         Step("Release DataPool");
         m_dataPool->Release();

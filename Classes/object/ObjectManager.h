@@ -68,6 +68,8 @@ public:
     bool getItemInfoById(int id, std::string& name, std::string& icon, std::string& desc, int& extra) const;
 
     ObjectSelf* getSelf() const { return m_self; }
+    // Objects and items owned now (found or taken out): what a long session watches for growth.
+    std::size_t OwnedCount() const { return m_objects.size() + m_items.size(); }
     ObjectPlayer* getCurPlayer() const { return m_curPlayer; }
 
 private:

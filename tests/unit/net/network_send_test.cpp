@@ -124,7 +124,9 @@ TEST_F(NotConnectedSendTest, RequestsOutsideAWorkingConnectionAreRefusedWithNoth
     }
     EXPECT_FALSE(Network().SendPacket(&request)) << "released: no socket, no rings";
     Tick();
-    EXPECT_TRUE(m_events.empty()) << "no waiting indicator for a refused request";
+    // The lost connection's log-off takes the indicator down; nothing raised it.
+    EXPECT_EQ(m_events, std::vector<int>{GAME_EVENT_DYNAMIC_LOAD_CLOSE})
+        << "no waiting indicator for a refused request";
     EXPECT_EQ(LogOffs(), 1) << "only the state-4 case is a lost connection";
 }
 
