@@ -58,14 +58,14 @@ bool Scheduler::IsScheduled(Object* target, const std::string& key) const {
 }
 
 void Scheduler::ScheduleUpdate(Object* target, int priority, TimerCallback callback, bool paused) {
-    TargetEntries& entries = m_targets[target];
-    if (entries.update) Drop(*entries.update);
+    // Dropped first: dropping a target's last entry erases its index slot.
+    UnscheduleUpdate(target);
     auto update = std::make_unique<FrameUpdate>();
     update->target = target;
     update->priority = priority;
     update->order = m_nextOrder++;
     update->callback = std::move(callback);
-    entries.update = update.get();
+    m_targets[target].update = update.get();
     if (m_frameDepth > 0) {
         // Inserting would shift the entries being walked; the frame's end merges it into place.
         m_updates.push_back(std::move(update));
