@@ -1,10 +1,13 @@
 // Bench helper: the frame budget the figures are measured against, a run's time in nanoseconds,
-// and the wire frame of a packet.
+// the wire frame of a packet, and the median and spread of repeated runs for side-by-side lines.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "Packet.h"
 #include "SocketClient.h"
@@ -44,5 +47,49 @@ inline std::string PacketFrame(Packet& packet) {
     out.Peek(frame.data(), out.Length());
     return frame;
 }
+
+// Adds the fastest and slowest repetition to a repeated benchmark's aggregates: ->Apply(WithSpread).
+inline void WithSpread(benchmark::internal::Benchmark* bench) {
+    bench
+        ->ComputeStatistics(
+            "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+        ->ComputeStatistics(
+            "max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+}
+
+// Keeps the median, fastest and slowest repetition of every repeated benchmark (see WithSpread), in
+// nanoseconds per iteration, for the lines printed after the table.
+class SpreadReporter : public benchmark::ConsoleReporter {
+public:
+    struct Figure {
+        double medianNs = 0;
+        double minNs = 0;
+        double maxNs = 0;
+    };
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Aggregate || run.error_occurred) continue;
+            Figure& figure = m_figures[run.run_name.function_name];
+            if (run.aggregate_name == "median") figure.medianNs = RunNs(run);
+            if (run.aggregate_name == "min") figure.minNs = RunNs(run);
+            if (run.aggregate_name == "max") figure.maxNs = RunNs(run);
+        }
+    }
+
+    // By the benchmark's function name; zeros for one that did not run.
+    Figure Get(const std::string& name) const {
+        auto found = m_figures.find(name);
+        return found == m_figures.end() ? Figure{} : found->second;
+    }
+
+    static double Ratio(const Figure& a, const Figure& b) {
+        return b.medianNs > 0 ? a.medianNs / b.medianNs : 0.0;
+    }
+
+private:
+    std::map<std::string, Figure> m_figures;
+};
 
 }  // namespace benchkit

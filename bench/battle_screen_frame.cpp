@@ -1,9 +1,10 @@
 // Cost of one stage step while the battle screen replays a six-against-six round of skill uses
 // (six uses per attack, two impacts on all six defenders, four hits each), per frame beside the
 // 22.2 ms frame, with the spread of its repetitions; beside it a plain stage step of the same field
-// once the fight has ended.
+// once the fight has ended, and the ratio of the two.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "BattleData.h"
@@ -122,6 +123,7 @@ void BM_BattleStepDuringSkillUses(benchmark::State& state) {
     Release();
 }
 BENCHMARK(BM_BattleStepDuringSkillUses)
+    ->Apply(benchkit::WithSpread)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
@@ -140,8 +142,26 @@ void BM_BattleStepIdleField(benchmark::State& state) {
     Release();
 }
 BENCHMARK(BM_BattleStepIdleField)
+    ->Apply(benchkit::WithSpread)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchkit::SpreadReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto skills = reporter.Get("BM_BattleStepDuringSkillUses");
+    const auto idle = reporter.Get("BM_BattleStepIdleField");
+    std::printf("\nmedians (fastest-slowest of %d repetitions)\n", kRepetitions);
+    std::printf("battle step during skill uses: %.1f us (%.1f-%.1f) = %.2f%% of the 22.2 ms frame\n",
+                skills.medianNs / 1e3, skills.minNs / 1e3, skills.maxNs / 1e3,
+                100.0 * skills.medianNs / kFrameNs);
+    std::printf("idle field step: %.2f us (%.2f-%.2f) = %.3f%% of the frame (skill uses = %.1f x idle)\n",
+                idle.medianNs / 1e3, idle.minNs / 1e3, idle.maxNs / 1e3, 100.0 * idle.medianNs / kFrameNs,
+                benchkit::SpreadReporter::Ratio(skills, idle));
+    benchmark::Shutdown();
+    return 0;
+}

@@ -33,6 +33,9 @@ public:
     explicit Item(X_GUID guid);
     ~Item() override;
 
+    // The manager files items by GUID: a filed item changes its GUID through ObjectManager::SetItemGUID.
+    void SetGUID(X_GUID guid) = delete;
+
     virtual void SetItemData(const ItemData* data);
     virtual void SetTableId(int id) = 0;
     virtual std::string GetIcon() const = 0;

@@ -82,6 +82,7 @@ void ObjectManager::Release() {
     m_skills.clear();
     m_farms.clear();
     m_itemMap.clear();
+    m_itemsByGuid.clear();
     m_self = nullptr;
     m_curPlayer = nullptr;
     m_fakeHeroes.clear();
@@ -209,6 +210,7 @@ Item* ObjectManager::CreateItem(int tableId, X_GUID guid) {
     item->SetTableId(tableId);
     Item* raw = item.get();
     m_itemMap[index] = raw;
+    m_itemsByGuid[{guid, index}] = raw;
     m_items.push_back(std::move(item));
     return raw;
 }
@@ -219,15 +221,24 @@ Item* ObjectManager::FindItem(unsigned index) const {
 }
 
 Item* ObjectManager::FindItem(X_GUID guid) const {
-    for (const auto& entry : m_itemMap) {
-        if (entry.second->GetGUID() == guid) return entry.second;
-    }
-    return nullptr;
+    auto found = m_itemsByGuid.lower_bound({guid, 0u});
+    return found == m_itemsByGuid.end() || found->first.first != guid ? nullptr : found->second;
+}
+
+void ObjectManager::SetItemGUID(Item& item, X_GUID guid) {
+    const auto index = static_cast<unsigned>(item.GetItemIndex());
+    auto filed = m_itemsByGuid.find({item.GetGUID(), index});
+    const bool isFiled = filed != m_itemsByGuid.end() && filed->second == &item;
+    if (isFiled) m_itemsByGuid.erase(filed);
+    item.Object::SetGUID(guid);
+    if (isFiled) m_itemsByGuid[{guid, index}] = &item;
 }
 
 void ObjectManager::DestroyItem(Item* item) {
     if (!item) return;
-    EraseIfSame(m_itemMap, static_cast<unsigned>(item->GetItemIndex()), item);
+    const auto index = static_cast<unsigned>(item->GetItemIndex());
+    EraseIfSame(m_itemMap, index, item);
+    EraseIfSame(m_itemsByGuid, std::make_pair(item->GetGUID(), index), item);
     item->Release();
     if (DataPool* pool = DataPool::GetSingletonPtr()) {
         if (pool->selectItem == item) pool->selectItem = nullptr;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Object.h"
@@ -48,8 +49,10 @@ public:
     // next running index; null for any other class, which takes no index.
     Item* CreateItem(int tableId, X_GUID guid);
     Item* FindItem(unsigned index) const;
-    // The first item in index order with that GUID.
+    // The filed item with that GUID; of two sharing one, the older (lower index).
     Item* FindItem(X_GUID guid) const;
+    // Gives a filed item another GUID and files it under that one.
+    void SetItemGUID(Item& item, X_GUID guid);
     // Takes the item out of the item map, releases it and clears the pool's selections of it; it
     // stays readable until Release.
     void DestroyItem(Item* item);
@@ -83,6 +86,9 @@ private:
     ObjectSelf* m_self = nullptr;
     ObjectPlayer* m_curPlayer = nullptr;  // only ever cleared
     std::map<unsigned, Item*> m_itemMap;
+    // The same items by (GUID, index): a GUID's first entry is its oldest item. A GUID may repeat
+    // (pieces of other players' heroes carry none), so the index is part of the key.
+    std::map<std::pair<X_GUID, unsigned>, Item*> m_itemsByGuid;
     std::map<std::uint64_t, Object*> m_skills;
     std::map<std::uint64_t, Object*> m_farms;
     std::map<unsigned, std::unique_ptr<ObjectHero>> m_fakeHeroes;

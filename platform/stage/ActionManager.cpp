@@ -8,54 +8,78 @@
 
 namespace stage {
 
+namespace {
+
+// Dead entries tolerated outside a frame before a compaction is worth its walk.
+constexpr std::size_t kDeadSlack = 32;
+
+}  // namespace
+
 ActionManager::ActionManager() = default;
 
 ActionManager::~ActionManager() = default;
 
 void ActionManager::Add(Node* target, Action* action) {
-    m_entries.push_back(Entry{target, Ptr<Action>(action)});
-    ++m_perTarget[target];
+    // An action runs once: started again, its old entry goes (Start rebinds it, nothing to stop).
+    auto running = m_byAction.find(action);
+    if (running != m_byAction.end()) Forget(*running->second);
+    m_entries.push_back(std::make_unique<Entry>(Entry{target, Ptr<Action>(action)}));
+    Entry* entry = m_entries.back().get();
+    m_byAction.emplace(action, entry);
+    m_byTarget[target].push_back(entry);
     action->Start(target);
 }
 
-void ActionManager::Erase(std::vector<Entry>::iterator it) {
-    auto count = m_perTarget.find(it->target);
-    if (count != m_perTarget.end() && --count->second == 0) m_perTarget.erase(count);
-    m_entries.erase(it);
+void ActionManager::Forget(Entry& entry) {
+    entry.dead = true;
+    ++m_dead;
+    m_byAction.erase(entry.action.Get());
+    auto found = m_byTarget.find(entry.target);
+    if (found == m_byTarget.end()) return;
+    std::vector<Entry*>& entries = found->second;
+    entries.erase(std::find(entries.begin(), entries.end(), &entry));
+    if (entries.empty()) m_byTarget.erase(found);
 }
 
 void ActionManager::Remove(Action* action) {
-    auto it = std::find_if(m_entries.begin(), m_entries.end(), [action](const Entry& e) { return e.action.Get() == action; });
-    if (it == m_entries.end()) return;
-    Ptr<Action> keep = it->action;
-    Erase(it);
+    auto found = m_byAction.find(action);
+    if (found == m_byAction.end()) return;
+    Ptr<Action> keep = found->second->action;
+    Forget(*found->second);
+    CompactIfMostlyDead();
     keep->Stop();
 }
 
 void ActionManager::RemoveAllFromTarget(const Node* target) {
-    if (m_perTarget.erase(target) == 0) return;
+    auto found = m_byTarget.find(target);
+    if (found == m_byTarget.end()) return;
+    // Taken out of the index first: stopping may start or stop other actions.
+    const std::vector<Entry*> entries = std::move(found->second);
+    m_byTarget.erase(found);
     std::vector<Ptr<Action>> removed;
-    for (auto it = m_entries.begin(); it != m_entries.end();) {
-        if (it->target == target) {
-            removed.push_back(it->action);
-            it = m_entries.erase(it);
-        } else {
-            ++it;
-        }
+    removed.reserve(entries.size());
+    for (Entry* entry : entries) {
+        entry->dead = true;
+        ++m_dead;
+        m_byAction.erase(entry->action.Get());
+        removed.push_back(entry->action);
     }
+    CompactIfMostlyDead();
     for (const Ptr<Action>& action : removed) action->Stop();
 }
 
 Action* ActionManager::FindByTag(const Node* target, int tag) const {
-    for (const Entry& e : m_entries) {
-        if (e.target == target && e.action->Tag() == tag) return e.action.Get();
+    auto found = m_byTarget.find(target);
+    if (found == m_byTarget.end()) return nullptr;
+    for (const Entry* entry : found->second) {
+        if (entry->action->Tag() == tag) return entry->action.Get();
     }
     return nullptr;
 }
 
 std::size_t ActionManager::CountFor(const Node* target) const {
-    auto it = m_perTarget.find(target);
-    return it == m_perTarget.end() ? 0 : it->second;
+    auto found = m_byTarget.find(target);
+    return found == m_byTarget.end() ? 0 : found->second.size();
 }
 
 void ActionManager::Update(float dt) {
@@ -64,9 +88,9 @@ void ActionManager::Update(float dt) {
         Ptr<Action> action;
     };
     std::vector<Step> steps;
-    steps.reserve(m_entries.size());
-    for (const Entry& e : m_entries) {
-        if (e.target->IsRunning()) steps.push_back(Step{Ptr<Node>(e.target), e.action});
+    steps.reserve(m_entries.size() - m_dead);
+    for (const auto& e : m_entries) {
+        if (!e->dead && e->target->IsRunning()) steps.push_back(Step{Ptr<Node>(e->target), e->action});
     }
     for (const Step& step : steps) {
         Action* action = step.action.Get();
@@ -75,13 +99,29 @@ void ActionManager::Update(float dt) {
         action->Advance(dt);
         if (action->IsDone() && action->Target() == step.target.Get()) Remove(action);
     }
+    DropDead();
 }
 
 void ActionManager::Clear() {
-    std::vector<Entry> entries;
+    std::vector<std::unique_ptr<Entry>> entries;
     entries.swap(m_entries);
-    m_perTarget.clear();
-    for (const Entry& e : entries) e.action->Stop();
+    m_dead = 0;
+    m_byAction.clear();
+    m_byTarget.clear();
+    for (const auto& e : entries) {
+        if (!e->dead) e->action->Stop();
+    }
+}
+
+void ActionManager::DropDead() {
+    if (m_dead == 0) return;
+    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(), [](const auto& e) { return e->dead; }),
+                    m_entries.end());
+    m_dead = 0;
+}
+
+void ActionManager::CompactIfMostlyDead() {
+    if (m_dead > kDeadSlack && m_dead * 2 > m_entries.size()) DropDead();
 }
 
 }  // namespace stage

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -26,7 +27,7 @@ public:
     void RemoveAllFromTarget(const Node* target);
     Action* FindByTag(const Node* target, int tag) const;
     std::size_t CountFor(const Node* target) const;
-    std::size_t Count() const { return m_entries.size(); }
+    std::size_t Count() const { return m_byAction.size(); }
 
     // Advances every action whose node is running; actions of other nodes wait. Actions started
     // during the frame begin with the next one; actions stopped during it stop at once. Each node
@@ -38,12 +39,21 @@ private:
     struct Entry {
         Node* target;  // not owned: a node drops its entries when it goes
         Ptr<Action> action;
+        bool dead = false;
     };
-    void Erase(std::vector<Entry>::iterator it);
+    // Takes a live entry out of both indexes; its slot in m_entries stays until DropDead.
+    void Forget(Entry& entry);
+    void DropDead();
+    void CompactIfMostlyDead();
 
-    std::vector<Entry> m_entries;
-    // Entries per node, so the cleanup of the many nodes without actions costs nothing.
-    std::unordered_map<const Node*, std::size_t> m_perTarget;
+    // Every entry in start order, including dead ones not yet dropped. Boxed so the indexes'
+    // pointers survive the vector growing and compacting.
+    std::vector<std::unique_ptr<Entry>> m_entries;
+    std::size_t m_dead = 0;
+    // The live entries, by action and by node (in start order), so stopping one action or all of
+    // a node's never walks the others'.
+    std::unordered_map<const Action*, Entry*> m_byAction;
+    std::unordered_map<const Node*, std::vector<Entry*>> m_byTarget;
 };
 
 }  // namespace stage

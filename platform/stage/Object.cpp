@@ -3,6 +3,7 @@
 
 #include <cassert>
 #include <string_view>
+#include <unordered_map>
 
 namespace stage {
 namespace {
@@ -15,10 +16,17 @@ std::map<std::string, int, std::less<>>& Counts() {
     return *counts;
 }
 
+// Class names are literals that live as long as the program: a name's address finds its counter
+// without comparing text, which every construction would otherwise do once per class it derives
+// from. Two literals of the same text share the named counter.
 int& CountOf(const char* className) {
+    static auto* byAddress = new std::unordered_map<const char*, int*>;
+    auto known = byAddress->find(className);
+    if (known != byAddress->end()) return *known->second;
     auto& counts = Counts();
     auto it = counts.find(std::string_view(className));
     if (it == counts.end()) it = counts.emplace(className, 0).first;
+    byAddress->emplace(className, &it->second);
     return it->second;
 }
 

@@ -33,7 +33,7 @@ public:
 protected:
     virtual ~Object();
     // Counts the object under its class name; every class calls it in its constructor, so the
-    // most derived one wins.
+    // most derived one wins. The name is a literal: it is kept, and its address finds the count.
     void TrackAs(const char* className);
 
 private:

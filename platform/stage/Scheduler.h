@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace stage {
@@ -54,8 +55,8 @@ public:
     // schedule and unschedule freely: new entries start next frame, removed ones stop at once.
     void Update(float frameDt);
 
-    std::size_t TimerCount() const;
-    std::size_t UpdateCount() const;
+    std::size_t TimerCount() const { return m_timers.size() - m_deadTimers; }
+    std::size_t UpdateCount() const { return m_updates.size() - m_deadUpdates; }
 
 private:
     struct Timer {
@@ -77,16 +78,37 @@ private:
         TimerCallback callback;
         bool dead = false;
     };
+    // The live entries of one target, so taking them out never walks the others'.
+    struct TargetEntries {
+        FrameUpdate* update = nullptr;
+        std::vector<Timer*> timers;
+    };
+    using Targets = std::unordered_map<Object*, TargetEntries>;
 
+    static bool RunsBefore(const std::unique_ptr<FrameUpdate>& a, const std::unique_ptr<FrameUpdate>& b);
+    Timer* FindTimer(Object* target, const std::string& key) const;
+    // Marks the entry dead and takes it out of the index; the lists drop it at the next compaction.
+    void Drop(Timer& timer);
+    void Drop(FrameUpdate& update);
+    void ForgetIfEmpty(Targets::iterator found);
     void Invoke(Object* target, const TimerCallback& callback, float elapsed);
-    void Compact();
+    // Merges the updates that arrived during the frame into their places; drops dead entries.
+    void EndFrame(std::size_t sortedUpdates);
+    void DropDead();
+    // Outside a frame: compacts once the dead outnumber the live, so removals stay cheap on average.
+    void CompactIfMostlyDead();
 
-    std::vector<std::shared_ptr<Timer>> m_timers;
-    std::vector<std::shared_ptr<FrameUpdate>> m_updates;
+    // Entries stay where they are while a frame runs (a callback may hold its own); dead ones are
+    // dropped between frames, keeping the order.
+    std::vector<std::unique_ptr<Timer>> m_timers;         // scheduling order
+    std::vector<std::unique_ptr<FrameUpdate>> m_updates;  // by (priority, arrival)
+    Targets m_targets;
     std::set<Object*> m_paused;
+    std::size_t m_deadTimers = 0;
+    std::size_t m_deadUpdates = 0;
     std::uint64_t m_nextOrder = 0;
     float m_timeScale = 1.0f;
-    bool m_updating = false;
+    int m_frameDepth = 0;  // Update calls running; above 0 the lists are only appended to
 };
 
 }  // namespace stage

@@ -1,7 +1,10 @@
 // Object manager and players: filing and finding, the hero container's bounds, swaps and talent searches.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "DataPool.h"
 #include "Item.h"
@@ -85,6 +88,84 @@ TEST_F(ObjectManagerTest, ItemsTakeRunningIndicesByClass) {
     EXPECT_EQ(extra, 0);
     EXPECT_FALSE(objects.getItemInfoById(testenv::kFixtureRune, name, icon, desc, extra));
     EXPECT_FALSE(objects.getItemInfoById(12999999, name, icon, desc, extra));
+}
+
+// Item look-up by GUID against the walk it replaces: the first filed item in index order with that
+// GUID, after each step of a script.
+TEST_F(ObjectManagerTest, ItemByGuidMatchesTheWalkInIndexOrder) {
+    enum Op { Create, Destroy, ReKey, ReleaseAll };
+    struct Step {
+        Op op;
+        char item;  // names the item the step makes, destroys or re-keys
+        std::uint64_t guid;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::uint64_t guid;
+        char expected;  // the item FindItem(guid) gives at the end, 0 for none
+    };
+    constexpr std::uint64_t kNone = X_GUID::kNone;
+    const std::vector<Case> cases = {
+        {"create", {{Create, 'a', 1}, {Create, 'b', 2}}, 2, 'b'},
+        {"of two sharing a GUID the older wins", {{Create, 'a', 1}, {Create, 'b', 1}}, 1, 'a'},
+        {"the younger once the older is destroyed",
+         {{Create, 'a', 1}, {Create, 'b', 1}, {Destroy, 'a', 0}},
+         1,
+         'b'},
+        {"destroyed", {{Create, 'a', 1}, {Destroy, 'a', 0}, {Destroy, 'a', 0}}, 1, 0},
+        {"re-created with the same GUID", {{Create, 'a', 1}, {Destroy, 'a', 0}, {Create, 'b', 1}}, 1, 'b'},
+        {"re-keyed onto a taken GUID keeps its age",
+         {{Create, 'a', 1}, {Create, 'b', 2}, {Create, 'c', 1}, {ReKey, 'b', 1}, {Destroy, 'a', 0}},
+         1,
+         'b'},
+        {"re-keyed away", {{Create, 'a', 1}, {Create, 'b', 2}, {ReKey, 'a', 3}}, 1, 0},
+        {"a destroyed item re-keyed stays out", {{Create, 'a', 1}, {Destroy, 'a', 0}, {ReKey, 'a', 2}}, 2, 0},
+        {"pieces without a GUID",
+         {{Create, 'a', kNone}, {Create, 'b', kNone}, {Destroy, 'a', 0}},
+         kNone,
+         'b'},
+        {"release empties the index", {{Create, 'a', 1}, {ReleaseAll, 0, 0}, {Create, 'b', 2}}, 1, 0},
+        {"filed again after release", {{Create, 'a', 1}, {ReleaseAll, 0, 0}, {Create, 'b', 1}}, 1, 'b'},
+    };
+    const std::uint64_t probes[] = {1, 2, 3, kNone};
+    for (const Case& c : cases) {
+        Objects().Initial();
+        ObjectManager& objects = Objects();
+        std::map<char, Item*> items;
+        const auto firstIndex =
+            static_cast<unsigned>(objects.CreateItem(testenv::kFixtureSword, X_GUID(9))->GetItemIndex());
+        for (const Step& step : c.steps) {
+            switch (step.op) {
+                case Create:
+                    items[step.item] = objects.CreateItem(testenv::kFixtureSword, X_GUID(step.guid));
+                    break;
+                case Destroy:
+                    objects.DestroyItem(items[step.item]);
+                    break;
+                case ReKey:
+                    objects.SetItemGUID(*items[step.item], X_GUID(step.guid));
+                    break;
+                case ReleaseAll:
+                    objects.Initial();
+                    items.clear();
+                    break;
+            }
+            for (std::uint64_t probe : probes) {
+                Item* walked = nullptr;
+                for (unsigned i = firstIndex; i < firstIndex + 16 && !walked; ++i) {
+                    Item* item = objects.FindItem(i);
+                    if (item && item->GetGUID() == X_GUID(probe)) walked = item;
+                }
+                EXPECT_EQ(objects.FindItem(X_GUID(probe)), walked) << c.name << ", GUID " << probe;
+            }
+        }
+        Item* expected = c.expected ? items[c.expected] : nullptr;
+        EXPECT_EQ(objects.FindItem(X_GUID(c.guid)), expected) << c.name;
+        if (expected) {
+            EXPECT_EQ(expected->GetGUID(), X_GUID(c.guid)) << c.name;
+        }
+    }
 }
 
 TEST_F(ObjectManagerTest, HeroContainerBounds) {

@@ -1,11 +1,15 @@
-// Scheduler and stage step: interval, delay, repeat, once per step, time scale, pause.
-#include <vector>
+// Scheduler and stage step: interval, delay, repeat, once per step, time scale, pause, removal and
+// re-adding while frames run.
+#include "stage/Scheduler.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "TestEnv.h"
 #include "stage/Object.h"
-#include "stage/Scheduler.h"
 #include "stage/Stage.h"
 
 namespace {
@@ -25,23 +29,44 @@ class SchedulerTest : public testenv::CleanTest {};
 
 TEST_F(SchedulerTest, TimerSemanticsTable) {
     const std::vector<TimerCase> cases = {
-        {"interval fires once the interval has passed", 0.1f, stage::Scheduler::kRepeatForever, 0.0f,
-         {0.05f, 0.05f, 0.05f, 0.05f}, {0.1f, 0.1f}},
-        {"a long step fires once with the whole elapsed time", 0.1f, stage::Scheduler::kRepeatForever, 0.0f,
-         {0.35f, 0.05f}, {0.35f}},
-        {"delay 0 means the first call comes after one interval", 0.2f, stage::Scheduler::kRepeatForever, 0.0f,
-         {0.1f, 0.1f}, {0.2f}},
-        {"a delay replaces the first interval", 0.1f, stage::Scheduler::kRepeatForever, 0.3f,
-         {0.1f, 0.1f, 0.1f, 0.1f}, {0.3f, 0.1f}},
+        {"interval fires once the interval has passed",
+         0.1f,
+         stage::Scheduler::kRepeatForever,
+         0.0f,
+         {0.05f, 0.05f, 0.05f, 0.05f},
+         {0.1f, 0.1f}},
+        {"a long step fires once with the whole elapsed time",
+         0.1f,
+         stage::Scheduler::kRepeatForever,
+         0.0f,
+         {0.35f, 0.05f},
+         {0.35f}},
+        {"delay 0 means the first call comes after one interval",
+         0.2f,
+         stage::Scheduler::kRepeatForever,
+         0.0f,
+         {0.1f, 0.1f},
+         {0.2f}},
+        {"a delay replaces the first interval",
+         0.1f,
+         stage::Scheduler::kRepeatForever,
+         0.3f,
+         {0.1f, 0.1f, 0.1f, 0.1f},
+         {0.3f, 0.1f}},
         {"repeat counts calls", 0.1f, 3, 0.0f, {0.1f, 0.1f, 0.1f, 0.1f, 0.1f}, {0.1f, 0.1f, 0.1f}},
-        {"interval 0 fires every step", 0.0f, stage::Scheduler::kRepeatForever, 0.0f, {0.02f, 0.03f},
+        {"interval 0 fires every step",
+         0.0f,
+         stage::Scheduler::kRepeatForever,
+         0.0f,
+         {0.02f, 0.03f},
          {0.02f, 0.03f}},
     };
     for (const TimerCase& c : cases) {
         stage::Scheduler scheduler;
         Target* target = new Target();
         std::vector<float> calls;
-        scheduler.Schedule(target, "t", [&](float e) { calls.push_back(e); }, c.interval, c.repeat, c.delay);
+        scheduler.Schedule(
+            target, "t", [&](float e) { calls.push_back(e); }, c.interval, c.repeat, c.delay);
         for (float dt : c.steps) scheduler.Update(dt);
         ASSERT_EQ(calls.size(), c.expectedCalls.size()) << c.name;
         for (size_t i = 0; i < calls.size(); ++i) EXPECT_NEAR(calls[i], c.expectedCalls[i], 1e-5) << c.name;
@@ -54,7 +79,8 @@ TEST_F(SchedulerTest, TimeScaleAndPause) {
     stage::Scheduler scheduler;
     Target* target = new Target();
     std::vector<float> calls;
-    scheduler.Schedule(target, "t", [&](float e) { calls.push_back(e); }, 0.2f);
+    scheduler.Schedule(
+        target, "t", [&](float e) { calls.push_back(e); }, 0.2f);
     scheduler.SetTimeScale(2.0f);
     scheduler.Update(0.1f);
     ASSERT_EQ(calls.size(), 1u) << "at scale 2 a 0.1 s frame is 0.2 s of game time";
@@ -76,9 +102,11 @@ TEST_F(SchedulerTest, UnscaledTimersCountTheFrameTimeWhateverTheScale) {
     stage::Scheduler scheduler;
     Target* target = new Target();
     std::vector<float> scaledCalls, unscaledCalls, frameDts;
-    scheduler.Schedule(target, "scaled", [&](float e) { scaledCalls.push_back(e); }, 1.0f);
-    scheduler.Schedule(target, "unscaled", [&](float e) { unscaledCalls.push_back(e); }, 1.0f,
-                       stage::Scheduler::kRepeatForever, 0.0f, false, stage::Scheduler::Clock::Unscaled);
+    scheduler.Schedule(
+        target, "scaled", [&](float e) { scaledCalls.push_back(e); }, 1.0f);
+    scheduler.Schedule(
+        target, "unscaled", [&](float e) { unscaledCalls.push_back(e); }, 1.0f,
+        stage::Scheduler::kRepeatForever, 0.0f, false, stage::Scheduler::Clock::Unscaled);
     scheduler.ScheduleUpdate(target, 0, [&](float dt) { frameDts.push_back(dt); });
     scheduler.SetTimeScale(3.0f);
 
@@ -96,7 +124,8 @@ TEST_F(SchedulerTest, UnscaledTimersCountTheFrameTimeWhateverTheScale) {
     EXPECT_EQ(scaledCalls.size(), 3u);
 
     // Rescheduling an existing key keeps the timer's clock.
-    scheduler.Schedule(target, "unscaled", [&](float e) { unscaledCalls.push_back(e); }, 1.0f);
+    scheduler.Schedule(
+        target, "unscaled", [&](float e) { unscaledCalls.push_back(e); }, 1.0f);
     for (int i = 0; i < 30; ++i) scheduler.Update(1.0f / 60.0f);
     EXPECT_EQ(unscaledCalls.size(), 1u);
     scheduler.UnscheduleAll(target);
@@ -108,12 +137,17 @@ TEST_F(SchedulerTest, CallbacksMayUnscheduleAndScheduleDuringTheFrame) {
     Target* a = new Target();
     Target* b = new Target();
     int aCalls = 0, bCalls = 0, lateCalls = 0;
-    scheduler.Schedule(a, "a", [&](float) {
-        ++aCalls;
-        scheduler.Unschedule(b, "b");  // b comes later in this frame: it must not run
-        scheduler.Schedule(a, "late", [&](float) { ++lateCalls; }, 0.0f);
-    }, 0.0f);
-    scheduler.Schedule(b, "b", [&](float) { ++bCalls; }, 0.0f);
+    scheduler.Schedule(
+        a, "a",
+        [&](float) {
+            ++aCalls;
+            scheduler.Unschedule(b, "b");  // b comes later in this frame: it must not run
+            scheduler.Schedule(
+                a, "late", [&](float) { ++lateCalls; }, 0.0f);
+        },
+        0.0f);
+    scheduler.Schedule(
+        b, "b", [&](float) { ++bCalls; }, 0.0f);
     scheduler.Update(0.1f);
     EXPECT_EQ(aCalls, 1);
     EXPECT_EQ(bCalls, 0);
@@ -129,7 +163,8 @@ TEST_F(SchedulerTest, UpdatesRunByPriorityBeforeTimers) {
     stage::Scheduler scheduler;
     Target *t1 = new Target(), *t2 = new Target(), *t3 = new Target();
     std::vector<int> order;
-    scheduler.Schedule(t1, "timer", [&](float) { order.push_back(0); }, 0.0f);
+    scheduler.Schedule(
+        t1, "timer", [&](float) { order.push_back(0); }, 0.0f);
     scheduler.ScheduleUpdate(t2, 5, [&](float) { order.push_back(5); });
     scheduler.ScheduleUpdate(t3, -10, [&](float) { order.push_back(-10); });
     scheduler.Update(0.016f);
@@ -138,11 +173,197 @@ TEST_F(SchedulerTest, UpdatesRunByPriorityBeforeTimers) {
     for (Target* t : {t1, t2, t3}) t->Release();
 }
 
+// Three targets and a log of the calls; each callback logs its target and name.
+struct Scripted {
+    stage::Scheduler scheduler;
+    Target* a = new Target();
+    Target* b = new Target();
+    Target* c = new Target();
+    std::vector<std::string> log;
+
+    ~Scripted() {
+        scheduler.UnscheduleEverything();
+        for (Target* t : {a, b, c}) t->Release();
+    }
+    stage::TimerCallback Log(const std::string& name, std::function<void()> then = {}) {
+        return [this, name, then](float) {
+            log.push_back(name);
+            if (then) then();
+        };
+    }
+    void Update(const std::string& name, Target* target, int priority, std::function<void()> then = {}) {
+        scheduler.ScheduleUpdate(target, priority, Log(name, std::move(then)));
+    }
+    void Timer(const std::string& name, Target* target, std::function<void()> then = {},
+               unsigned repeat = 0) {
+        scheduler.Schedule(target, name, Log(name, std::move(then)), 0.0f,
+                           repeat ? repeat : stage::Scheduler::kRepeatForever);
+    }
+};
+
+struct ScriptCase {
+    const char* name;
+    std::function<void(Scripted&)> setUp;
+    std::vector<std::vector<std::string>> frames;  // the calls of each frame, in order
+    std::size_t timersLeft;
+    std::size_t updatesLeft;
+};
+
+TEST_F(SchedulerTest, RemovalAndReAddingKeepTheOrderOfCalls) {
+    const std::vector<ScriptCase> cases = {
+        {"an update removes a later update and a timer during the frame",
+         [](Scripted& w) {
+             w.Update("a.u", w.a, 0, [&w] {
+                 w.scheduler.UnscheduleUpdate(w.b);
+                 w.scheduler.Unschedule(w.c, "c.t");
+             });
+             w.Update("b.u", w.b, 1);
+             w.Update("c.u", w.c, 2);
+             w.Timer("b.t", w.b);
+             w.Timer("c.t", w.c);
+         },
+         {{"a.u", "c.u", "b.t"}, {"a.u", "c.u", "b.t"}},
+         1,
+         2},
+        {"a target with an update and several timers goes at once, the others keep their order",
+         [](Scripted& w) {
+             w.Timer("a.t1", w.a);
+             w.Timer("b.t1", w.b);
+             w.Timer("a.t2", w.a);
+             w.Timer("b.t2", w.b);
+             w.Timer("b.t3", w.b);
+             w.Timer("a.t3", w.a);
+             w.Update("b.u", w.b, -1);
+             w.Update("a.u", w.a, 0, [&w] { w.scheduler.UnscheduleAll(w.b); });
+         },
+         {{"b.u", "a.u", "a.t1", "a.t2", "a.t3"}, {"a.u", "a.t1", "a.t2", "a.t3"}},
+         3,
+         1},
+        {"re-added in the same frame: the update waits for the next frame, the timer joins this frame's "
+         "timers",
+         [](Scripted& w) {
+             w.Update("a.u", w.a, 0, [&w] {
+                 if (w.log.size() > 1) return;
+                 w.scheduler.UnscheduleUpdate(w.b);
+                 w.Update("b.u2", w.b, -5);
+                 w.scheduler.Unschedule(w.a, "a.t");
+                 w.Timer("a.t2", w.a);
+                 w.Timer("c.t", w.c);  // already there: keeps its place and callback
+             });
+             w.Update("b.u", w.b, 1);
+             w.Timer("a.t", w.a);
+             w.Timer("c.t", w.c);
+         },
+         {{"a.u", "c.t", "a.t2"}, {"b.u2", "a.u", "c.t", "a.t2"}},
+         2,
+         2},
+        {"equal priorities run in arrival order; scheduling again arrives anew",
+         [](Scripted& w) {
+             w.Update("a.u", w.a, 3);
+             w.Update("b.u", w.b, 3);
+             w.Update("c.u", w.c, 3);
+             w.Update("a.u2", w.a, 3);
+         },
+         {{"b.u", "c.u", "a.u2"}},
+         0,
+         3},
+        {"a target paused and then taken out is no longer paused",
+         [](Scripted& w) {
+             w.Update("b.u", w.b, 0);
+             w.Timer("b.t", w.b);
+             w.scheduler.PauseTarget(w.b);
+             w.scheduler.UnscheduleAll(w.b);
+             w.Update("b.u2", w.b, 0);
+         },
+         {{"b.u2"}},
+         0,
+         1},
+        {"a paused target whose update alone is taken out stays paused",
+         [](Scripted& w) {
+             w.Update("b.u", w.b, 0);
+             w.Timer("b.t", w.b);
+             w.scheduler.PauseTarget(w.b);
+             w.scheduler.UnscheduleUpdate(w.b);
+             w.Update("b.u2", w.b, 0);
+             w.Update("a.u", w.a, 0);
+         },
+         {{"a.u"}, {"a.u"}},
+         1,
+         2},
+        {"a timer's last call may schedule its own key again",
+         [](Scripted& w) {
+             w.Timer(
+                 "a.t", w.a, [&w] { w.Timer("a.t", w.a, {}, 1); }, 1);
+             w.Timer("b.t", w.b);
+         },
+         {{"a.t", "b.t"}, {"b.t", "a.t"}, {"b.t"}},
+         1,
+         0},
+        {"removing everything during the frame stops the rest at once; what is added after runs",
+         [](Scripted& w) {
+             w.Update("a.u", w.a, 0, [&w] {
+                 w.scheduler.UnscheduleEverything();
+                 w.Timer("c.t", w.c);
+             });
+             w.Update("b.u", w.b, 1);
+             w.Timer("b.t", w.b);
+         },
+         {{"a.u", "c.t"}, {"c.t"}},
+         1,
+         0},
+    };
+    for (const ScriptCase& c : cases) {
+        Scripted world;
+        c.setUp(world);
+        for (std::size_t frame = 0; frame < c.frames.size(); ++frame) {
+            world.log.clear();
+            world.scheduler.Update(0.02f);
+            EXPECT_EQ(world.log, c.frames[frame]) << c.name << ", frame " << frame;
+        }
+        EXPECT_EQ(world.scheduler.TimerCount(), c.timersLeft) << c.name;
+        EXPECT_EQ(world.scheduler.UpdateCount(), c.updatesLeft) << c.name;
+    }
+}
+
+// Many removals between frames: the dropped entries go without disturbing the order of the rest.
+TEST_F(SchedulerTest, ManyRemovalsBetweenFramesKeepTheOrder) {
+    stage::Scheduler scheduler;
+    std::vector<stage::Ptr<Target>> targets;
+    std::vector<int> calls;
+    for (int i = 0; i < 200; ++i) {
+        targets.push_back(stage::Create<Target>());
+        scheduler.ScheduleUpdate(targets.back().Get(), i % 3, [&calls, i](float) { calls.push_back(i); });
+        scheduler.Schedule(
+            targets.back().Get(), "t", [&calls, i](float) { calls.push_back(1000 + i); }, 0.0f);
+    }
+    std::vector<int> expected;
+    for (int priority = 0; priority < 3; ++priority) {
+        for (int i = priority; i < 200; i += 3) {
+            if (i % 4 != 0) expected.push_back(i);
+        }
+    }
+    for (int i = 0; i < 200; ++i) {
+        if (i % 4 == 0)
+            scheduler.UnscheduleAll(targets[static_cast<std::size_t>(i)].Get());
+        else if (i % 4 == 1)
+            scheduler.Unschedule(targets[static_cast<std::size_t>(i)].Get(), "t");
+    }
+    for (int i = 0; i < 200; ++i) {
+        if (i % 4 > 1) expected.push_back(1000 + i);
+    }
+    EXPECT_EQ(scheduler.UpdateCount(), 150u);
+    EXPECT_EQ(scheduler.TimerCount(), 100u);
+    scheduler.Update(0.02f);
+    EXPECT_EQ(calls, expected);
+    scheduler.UnscheduleEverything();
+}
+
 TEST_F(SchedulerTest, StageStepsOnlyWhileAnimatingAndNotPaused) {
     stage::Stage& stage = stage::Stage::Shared();
     Target* target = new Target();
     int calls = 0;
-    stage.GetScheduler().Schedule(target, "t", [&](float) { ++calls; }, 0.0f);
+    stage.GetScheduler().Schedule(
+        target, "t", [&](float) { ++calls; }, 0.0f);
     stage.Step(0.02f);
     EXPECT_EQ(calls, 1);
     stage.Pause();

@@ -1,0 +1,132 @@
+// Action manager order rules: which actions run in a frame, in which order, and when they stop.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "SceneTest.h"
+#include "stage/Action.h"
+#include "stage/Node.h"
+#include "stage/Stage.h"
+
+namespace {
+
+using stage::Node;
+using Log = std::vector<std::string>;
+
+// Writes its name at each step and "name~" when stopped; finishes after `steps` steps (0: never).
+class Probe final : public stage::Action {
+public:
+    Probe(std::string name, Log& log, int steps, std::function<void()> hook)
+        : m_name(std::move(name)), m_log(log), m_steps(steps), m_hook(std::move(hook)) {}
+    float Duration() const override { return 0.0f; }
+
+protected:
+    float OnAdvance(float) override {
+        m_log.push_back(m_name);
+        ++m_done;
+        if (m_hook) m_hook();
+        if (m_steps > 0 && m_done >= m_steps) Finish();
+        return 0.0f;
+    }
+    void OnStop() override { m_log.push_back(m_name + "~"); }
+
+private:
+    std::string m_name;
+    Log& m_log;
+    int m_steps;
+    int m_done = 0;
+    std::function<void()> m_hook;
+};
+
+struct World {
+    stage::Ptr<Node> a, b;
+    Log log;
+    stage::Action* Run(const stage::Ptr<Node>& node, const std::string& name, int steps = 0, std::function<void()> hook = {}) {
+        return node->RunAction(stage::Create<Probe>(name, log, steps, std::move(hook)));
+    }
+};
+
+struct OrderCase {
+    const char* name;
+    std::function<void(World&)> play;  // starts actions, steps frames; the log is then compared
+    Log expected;
+};
+
+class ActionOrderTest : public testenv::SceneTest {};
+
+TEST_F(ActionOrderTest, StartStopAndStepOrderHoldsAcrossChangesDuringTheFrame) {
+    const auto step = [] { stage::Stage::Shared().Step(0.05f); };
+    const std::vector<OrderCase> cases = {
+        {"finishing and removed during the update: a later action stops at once, the rest run on",
+         [&](World& w) {
+             stage::Action* b2 = nullptr;
+             w.Run(w.a, "a1", 1);
+             w.Run(w.b, "b1", 0, [&] {
+                 if (b2) w.b->StopAction(b2);
+                 b2 = nullptr;  // stopped, it is released with the frame
+             });
+             b2 = w.Run(w.b, "b2");
+             w.Run(w.a, "a2");
+             step();
+             step();
+         },
+         {"a1", "a1~", "b1", "b2~", "a2", "b1", "a2"}},
+        {"a node with several actions removed during the update: stopped in start order, none runs",
+         [&](World& w) {
+             w.Run(w.b, "b1", 0, [&] { w.a->StopAllActions(); });
+             w.Run(w.a, "a1");
+             w.Run(w.b, "b2");
+             w.Run(w.a, "a2");
+             w.Run(w.a, "a3");
+             step();
+             EXPECT_EQ(w.a->RunningActionCount(), 0u);
+             EXPECT_EQ(w.b->RunningActionCount(), 2u);
+         },
+         {"b1", "a1~", "a2~", "a3~", "b2"}},
+        {"an action stopped and re-added in the same frame runs from the next, after the others",
+         [&](World& w) {
+             stage::Action* a1 = nullptr;
+             bool moved = false;
+             a1 = w.Run(w.a, "a1", 0, [&] {
+                 if (moved) return;
+                 moved = true;
+                 w.a->StopAction(a1);
+                 w.b->RunAction(a1);
+             });
+             w.Run(w.b, "b1", 1, [&] { w.Run(w.b, "b-late", 1); });
+             step();
+             step();
+             EXPECT_EQ(a1->Target(), w.b.Get());
+         },
+         {"a1", "a1~", "b1", "b1~", "a1", "b-late", "b-late~"}},
+        {"a paused node's actions wait; removed while paused they stop, and stay stopped on return",
+         [&](World& w) {
+             stage::Ptr<Node> parent(w.a->Parent());
+             w.Run(w.a, "a1");
+             w.Run(w.b, "b1");
+             stage::Action* a2 = w.Run(w.a, "a2");
+             w.a->RemoveFromParent(false);
+             step();
+             w.a->StopAction(a2);
+             parent->AddChild(w.a.Get());
+             step();
+             w.a->RemoveFromParent(false);
+             w.a->StopAllActions();
+             parent->AddChild(w.a.Get());
+             step();
+         },
+         {"b1", "a2~", "a1", "b1", "a1~", "b1"}},
+    };
+    for (const OrderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w{OnStage(), OnStage(), {}};
+        c.play(w);
+        EXPECT_EQ(w.log, c.expected);
+        w.a->StopAllActions();
+        w.b->StopAllActions();
+    }
+}
+
+}  // namespace
