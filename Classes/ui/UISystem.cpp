@@ -33,6 +33,7 @@
 #include "item/BagUIView.h"
 #include "item/EquipmentCellUIView.h"
 #include "item/EquipmentTujianUIView.h"
+#include "shop/SecretStoreUIView.h"
 #include "system/Console.h"
 
 namespace {
