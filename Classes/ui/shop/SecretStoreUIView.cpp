@@ -480,16 +480,14 @@ void SecretStoreUIView::reloadTable(float heightShare) {
     if (!tableviewNode) return;
     const stage::Size holder = tableviewNode->ContentSize();
     const stage::Size size{kTableW * holder.width, heightShare * holder.height};
-    if (!m_table) {
-        m_table = stage::TablePane::Create(this, size);
-        m_table->SetAxis(stage::ScrollAxis::Vertical);
-        m_table->SetPosition(kTableX * holder.width, kTableY * holder.height);
-        m_table->SetTableListener(this);
-        m_table->SetFillOrder(stage::FillOrder::TopDown);
-        tableviewNode->AddChild(m_table.Get());
-    } else {
-        m_table->SetViewSize(size);
-    }
+    // Built anew on every reload, so a list always opens at its top row.
+    if (m_table) m_table->RemoveFromParent(true);
+    m_table = stage::TablePane::Create(this, size);
+    m_table->SetAxis(stage::ScrollAxis::Vertical);
+    m_table->SetPosition(kTableX * holder.width, kTableY * holder.height);
+    m_table->SetTableListener(this);
+    m_table->SetFillOrder(stage::FillOrder::TopDown);
+    tableviewNode->AddChild(m_table.Get());
     m_table->Reload();
 }
 
@@ -641,6 +639,12 @@ void SecretStoreUIView::UpdateStates(bool refresh) {
         mMainNavg->m_enabled = true;
     }
     if (m_tab == kItems && m_table) {
+        // A mystery answer still redraws the slots behind the list: the first refresh after an ask
+        // always does.
+        if (m_pending) {
+            drawMystery();
+            m_pending = false;
+        }
         if (m_lastRow < m_table->CellCount()) m_table->UpdateCell(m_lastRow);
         return;
     }

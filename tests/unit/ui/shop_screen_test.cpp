@@ -96,6 +96,10 @@ protected:
         Push(GAME_EVENT_SECRETSTORE_SHOW);
         return View();
     }
+    // Lets the opening's first ask go out and takes its frame.
+    void FirstAsk() {
+        FramesOf([this] { m_driver.RunFor(0.1f); });
+    }
     // The mystery answer from the server: (id, kind, currency, price) per slot, the bought flags.
     void Answer(const std::vector<GoodsData>& goods, const std::vector<int>& bought = {}, int secondsLeft = 600) {
         GCSendShopItemDataPacket packet;
@@ -211,7 +215,7 @@ TEST_F(ShopScreenTest, OpeningAsksOnceAndTheAnswerRedrawsTheSlotsOnAnyTab) {
 
 TEST_F(ShopScreenTest, SlotsShowQualityFramesPricesAndStayBought) {
     ASSERT_NE(Open(), nullptr);
-    m_driver.RunFor(0.1f);
+    FirstAsk();
     Answer({Goods(kGem, 0, 0, 10), Goods(kScroll, 0, 1, 20), Goods(99999, 0, 2, 30), Goods(kMedal, 0, 2, 40)},
            {0, 1});
     const auto frameOf = [this](int slot) {
@@ -229,7 +233,8 @@ TEST_F(ShopScreenTest, SlotsShowQualityFramesPricesAndStayBought) {
         EXPECT_FALSE(SlotButton(1)->IsEnabled()) << "bought, redraw " << redraw;
         View()->onDataUpdate(true);
     }
-    auto bought = nettest::OnlyPacket<CGBuyShopItemPacket>(FramesOf([this] { SlotButton(3)->Activate(); }));
+    const Frames slotFrames = FramesOf([this] { SlotButton(3)->Activate(); });
+    auto bought = nettest::OnlyPacket<CGBuyShopItemPacket>(slotFrames);
     ASSERT_NE(bought, nullptr);
     EXPECT_EQ((std::vector<int>{bought->m_shop, bought->m_goodsId, bought->m_count, bought->m_slot}),
               (std::vector<int>{2, kMedal, 1, 3}));
@@ -237,7 +242,7 @@ TEST_F(ShopScreenTest, SlotsShowQualityFramesPricesAndStayBought) {
 
 TEST_F(ShopScreenTest, TheCountdownAsksEachSecondAtZeroAndNeverBeforeAnAnswer) {
     ASSERT_NE(Open(), nullptr);
-    m_driver.RunFor(0.1f);
+    FirstAsk();
     EXPECT_TRUE(AskKinds(FramesOf([this] { m_driver.RunFor(3.0f); })).empty()) << "no store countdown yet (-1)";
     Answer({Goods(kGem, 0, 1, 10)}, {}, 0);
     EXPECT_EQ(AskKinds(FramesOf([this] { m_driver.RunFor(3.05f); })), (std::vector<int>{0, 0, 0}));
@@ -261,6 +266,7 @@ TEST_F(ShopScreenTest, ItemShopRowsBuyInQuantitiesAndRedrawOnlyThePressedRow) {
     EXPECT_TRUE(FramesOf([&] { View()->dialogDidClick(1, dialog); }).empty()) << "cancel";
     EXPECT_EQ(View()->ChildByTag(SecretStoreUIView::kBuyDialogTag), nullptr);
 
+    Player().SetGem(1000);
     buy[0]->Activate();
     dialog = dynamic_cast<DialogBuyView*>(View()->ChildByTag(SecretStoreUIView::kBuyDialogTag));
     ASSERT_NE(dialog, nullptr);
@@ -270,16 +276,16 @@ TEST_F(ShopScreenTest, ItemShopRowsBuyInQuantitiesAndRedrawOnlyThePressedRow) {
     EXPECT_EQ((std::vector<int>{sent->m_shop, sent->m_goodsId, sent->m_count, sent->m_slot}),
               (std::vector<int>{1, kGem, 5, 0}));
 
-    stage::TableCell* kept = View()->table()->CellAtIndex(1);
-    stage::TableCell* pressed = View()->table()->CellAtIndex(0);
+    // Marks on the rows: the answer's redraw builds only the pressed row anew.
+    for (std::size_t i : {0u, 1u}) View()->table()->CellAtIndex(i)->AddChild(stage::Node::Create(), 0, 777);
     Push(GAME_EVENT_SECRETSTORE_UPDATA);
-    EXPECT_EQ(View()->table()->CellAtIndex(1), kept) << "another row stays";
-    EXPECT_NE(View()->table()->CellAtIndex(0), pressed);
+    EXPECT_EQ(View()->table()->CellAtIndex(0)->ChildByTag(777), nullptr);
+    EXPECT_NE(View()->table()->CellAtIndex(1)->ChildByTag(777), nullptr) << "another row stays";
 }
 
 TEST_F(ShopScreenTest, PaidPressesWaitForTheirAnswer) {
     ASSERT_NE(Open(), nullptr);
-    m_driver.RunFor(0.1f);
+    FirstAsk();
     Answer({Goods(kGem, 0, 1, 10)});
     stage::MenuButton* hurry = m_driver.ButtonsFor("updataHurry").at(0);
     const Frames twice = FramesOf([&] {
@@ -289,8 +295,11 @@ TEST_F(ShopScreenTest, PaidPressesWaitForTheirAnswer) {
     });
     EXPECT_EQ(AskKinds(twice), std::vector<int>{1});
     // The answer frees it also while another screen handles input.
-    Push(GAME_EVENT_MAINPAGE_SHOW);
+    Push(GAME_EVENT_VIP_PRIVILEGE_SHOW);
+    ASSERT_NE(View(), nullptr);
+    ASSERT_NE(UISystem::GetSingleton()->getCurrentHanlerUi(), Controller<SecretStoreUI>());
     Answer({Goods(kGem, 0, 1, 10)});
+    Push(GAME_EVENT_VIP_PRIVILEGE_CLOSE);
     EXPECT_EQ(AskKinds(FramesOf([&] { hurry->Activate(); })), std::vector<int>{1});
 
     Push(GAME_EVENT_SECRETSTORE_CLOSE);
@@ -312,10 +321,12 @@ TEST_F(ShopScreenTest, VipGiftsListTheRangeAndCountWhatTheLevelReaches) {
     Player().getVIPData()->setVipLvl(3);
     Gifts({{100000, 0}, {100001, 0}, {100002, 0}, {100003, 0}, {100099, 2}, {100100, 0}});
     ASSERT_NE(Open(2), nullptr);
+    FirstAsk();
     EXPECT_EQ(View()->vipList(), (std::vector<int>{100001, 100002, 100003})) << "claimed and out of range left out";
     EXPECT_EQ(SecretStoreUIView::VipGiftCount(), 2);
     View()->onDataUpdate(true);
     EXPECT_TRUE(View()->badge()->getBadge(0)->IsVisible());
+    EXPECT_EQ(View()->badge()->getNumber(0)->Text(), "2");
     std::vector<bool> enabled;
     for (stage::MenuButton* b : RowButtons("onVipPressed")) enabled.push_back(b->IsEnabled());
     EXPECT_EQ(enabled, (std::vector<bool>{true, true, false}));
@@ -326,9 +337,13 @@ TEST_F(ShopScreenTest, VipGiftsListTheRangeAndCountWhatTheLevelReaches) {
     EXPECT_EQ(sent->m_first, 100001);
     EXPECT_EQ(sent->m_second, 2);
     // A new achievement answer drops the records; the rows keep ids, not the records.
+    const auto shown = RowButtons("onVipPressed");
     Pool().getAchievementData()->Reset();
     m_driver.Step(3);
-    View()->onDataUpdate(true);
+    sent = nettest::OnlyPacket<CGGetAchievementAwardPacket>(FramesOf([&] { shown[1]->Activate(); }));
+    ASSERT_NE(sent, nullptr) << "a row keeps its gift id past the records";
+    EXPECT_EQ(sent->m_first, 100002);
+    View()->onButtonVIPStoreCallback(nullptr);
     EXPECT_TRUE(View()->vipList().empty());
 }
 
@@ -341,7 +356,7 @@ TEST_F(ShopScreenTest, TheRechargeListRunsLastLineFirstUnderTheGift) {
     std::vector<int> ids;
     std::vector<bool> doubles;
     for (std::size_t i = 1; i < 4; ++i) {
-        stage::TableCell* cell = View()->table()->CellAtIndex(i);
+        stage::TableCell* cell = View()->tableCellAtIndex(View()->table(), i);
         ASSERT_NE(cell, nullptr);
         auto* row = cell->Children().empty() ? nullptr : dynamic_cast<RechageCell*>(cell->Children()[0].Get());
         ASSERT_NE(row, nullptr);
@@ -350,7 +365,7 @@ TEST_F(ShopScreenTest, TheRechargeListRunsLastLineFirstUnderTheGift) {
     }
     EXPECT_EQ(ids, (std::vector<int>{9800, 3000, 600}));
     EXPECT_EQ(doubles, (std::vector<bool>{true, false, true})) << "C reads flag 2";
-    EXPECT_TRUE(Has(AllTexts(View()->table()->CellAtIndex(1)), "9800: 98.00"));
+    EXPECT_TRUE(Has(AllTexts(View()->tableCellAtIndex(View()->table(), 1)), "9800: 98.00"));
 }
 
 TEST_F(ShopScreenTest, TheFirstRechargeClaimOpensBetweenChargeAndClaim) {
@@ -395,7 +410,7 @@ TEST_F(ShopScreenTest, TheVipProgressLineAndItsTopLevel) {
 
 TEST_F(ShopScreenTest, TutorialStepsPointAndAct) {
     ASSERT_NE(Open(), nullptr);
-    m_driver.RunFor(0.1f);
+    FirstAsk();
     Answer({Goods(kGem, 0, 1, 10), {}, {}, {}, Goods(kScroll, 0, 1, 20)});
     SecretStoreUI* ui = Controller<SecretStoreUI>();
     ui->setGuideStep(43);
@@ -433,8 +448,7 @@ TEST_F(ShopManyTiersTest, TiersPastTheFlagsCountAsBought) {
         ASSERT_EQ(View()->table()->CellCount(), 17u);
         std::vector<bool> doubles;
         for (std::size_t i = 0; i < 17; ++i) {
-            stage::TableCell* cell = View()->table()->CellAtIndex(i);
-            if (!cell) continue;
+            stage::TableCell* cell = View()->tableCellAtIndex(View()->table(), i);
             auto* row = dynamic_cast<RechageCell*>(cell->Children().at(0).Get());
             doubles.push_back(row && row->doubleBadge());
         }
