@@ -676,7 +676,6 @@ stage::TableCell* SecretStoreUIView::tableCellAtIndex(stage::TablePane* table, s
     else
         cell = stage::TableCell::Create();
     const stage::Size size = tableCellSizeForIndex(table, index);
-    const stage::Size window = Window();
     stage::Node* row = nullptr;
     switch (m_tab) {
         case kItems:
@@ -712,7 +711,6 @@ stage::TableCell* SecretStoreUIView::tableCellAtIndex(stage::TablePane* table, s
     if (row) {
         row->SetAnchor({0.5f, 0.5f});
         row->SetPosition(0.5f * size.width, 0.5f * size.height);
-        if (m_tab != kItems) row->SetPosition(0.5f * (size.width - kCellW * window.width), 0.5f * (size.height - kCellH * window.height));
         cell->AddChild(row);
     }
     return cell;
