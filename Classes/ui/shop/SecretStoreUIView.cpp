@@ -772,13 +772,48 @@ stage::Node* SecretStoreUIView::getItemNode(std::size_t index) {
     return row;
 }
 
-stage::Node* SecretStoreUIView::getFirstChargeNode() {
-    auto* node = stage::Node::Create();
+bool SecretStoreUIView::FirstChargePrizes(std::vector<PrizeInfo>& prizes) {
+    prizes.clear();
     const DBRecord prize = Keyed(kChargePrizeTable, kFirstChargePrize);
-    if (!Table(kChargePrizeTable) || !Table(kEquipTable) || !Table(kCommonItemTable) || !prize) return node;
+    if (!Table(kChargePrizeTable) || !Table(kEquipTable) || !Table(kCommonItemTable) || !prize) return false;
     const std::vector<std::string> ids = SplitBars(prize.GetText(1, ""));
     const std::vector<std::string> counts = SplitBars(prize.GetText(2, ""));
-    if (ids.size() != counts.size()) return node;
+    if (ids.size() != counts.size()) return false;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        int count = 0;
+        if (!ParseInt(counts[i], count)) continue;
+        const std::string& id = ids[i];
+        PrizeInfo info;
+        std::string name;
+        if (id.size() < 3) {
+            const Currency* currency = nullptr;
+            for (const Currency& c : kPrizeCurrencies)
+                if (id == c.id) currency = &c;
+            if (!currency) continue;
+            info.icon = currency->icon;
+            name = UiText(currency->text);
+            info.quality = kCurrencyQuality;
+        } else {
+            int value = 0;
+            if (!ParseInt(id, value)) continue;
+            const bool equipment = id.compare(0, 3, "100") == 0;
+            if (!equipment && id.compare(0, 3, "120") != 0) continue;
+            const DBRecord row = Keyed(equipment ? kEquipTable : kCommonItemTable, value);
+            if (!row) continue;
+            name = row.GetText(1, "");
+            info.icon = row.GetText(3, "");
+            info.quality = row.GetInt(equipment ? 37 : 21, 0);
+        }
+        info.caption = TextFormat::Format("%s*%d", name.c_str(), count);
+        prizes.push_back(std::move(info));
+    }
+    return true;
+}
+
+stage::Node* SecretStoreUIView::getFirstChargeNode() {
+    auto* node = stage::Node::Create();
+    std::vector<PrizeInfo> prizes;
+    if (!FirstChargePrizes(prizes)) return node;
     const stage::Size window = Window();
     const float w = kCellW * window.width, h = 0.27f * window.height;
     node->SetContentSize({w, h});
@@ -793,50 +828,23 @@ stage::Node* SecretStoreUIView::getFirstChargeNode() {
         line->SetPosition(0.5f * w, 0.82f * h - 8.0f);
         node->AddChild(line);
     }
-    int drawn = 0;
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        int count = 0;
-        if (!ParseInt(counts[i], count)) continue;
-        const std::string& id = ids[i];
-        std::string icon, name;
-        int quality = 0;
-        if (id.size() < 3) {
-            const Currency* currency = nullptr;
-            for (const Currency& c : kPrizeCurrencies)
-                if (id == c.id) currency = &c;
-            if (!currency) continue;
-            icon = currency->icon;
-            name = UiText(currency->text);
-            quality = kCurrencyQuality;
-        } else {
-            int value = 0;
-            if (!ParseInt(id, value)) continue;
-            const bool equipment = id.compare(0, 3, "100") == 0;
-            if (!equipment && id.compare(0, 3, "120") != 0) continue;
-            const DBRecord row = Keyed(equipment ? kEquipTable : kCommonItemTable, value);
-            if (!row) continue;
-            name = row.GetText(1, "");
-            icon = row.GetText(3, "");
-            quality = row.GetInt(equipment ? 37 : 21, 0);
-        }
-        stage::Sprite* picture = SpriteFrom(icon);
+    for (std::size_t i = 0; i < prizes.size(); ++i) {
+        const PrizeInfo& info = prizes[i];
+        stage::Sprite* picture = SpriteFrom(info.icon);
         const float scaled = picture ? kIconScale * picture->ContentSize().width : 0.0f;
-        const stage::Point at{0.5f * scaled + 0.09f * w + (0.82f * w - scaled) / 3.0f * static_cast<float>(drawn),
+        const stage::Point at{0.5f * scaled + 0.09f * w + (0.82f * w - scaled) / 3.0f * static_cast<float>(i),
                               0.55f * h};
-        ++drawn;
         if (picture) {
             picture->SetPosition(at);
             picture->SetScale(kIconScale);
             node->AddChild(picture);
         }
-        if (stage::Sprite* frame = SpriteFrom(Frame(quality))) {
+        if (stage::Sprite* frame = SpriteFrom(Frame(info.quality))) {
             frame->SetPosition(at);
             frame->SetScale(kIconScale);
             node->AddChild(frame, 1);
         }
-        node->AddChild(Label(TextFormat::Format("%s*%d", name.c_str(), count), 18, {at.x, at.y - 0.7f * scaled},
-                             {0.5f, 0.5f}, kOrange),
-                       2);
+        node->AddChild(Label(info.caption, 18, {at.x, at.y - 0.7f * scaled}, {0.5f, 0.5f}, kOrange), 2);
     }
     MenuPEx* menu = MenuPEx::create(clipRect());
     menu->SetPosition(0, 0);

@@ -51,7 +51,12 @@ private:
     stage::Ptr<stage::MenuButton> m_button;
 };
 
-class PaidPressGate;
+// One prize of the first-recharge gift.
+struct PrizeInfo {
+    std::string icon;
+    int quality = 0;
+    std::string caption;  // "%s*%d" of the name and the count
+};
 
 // A recharge tier's row: what the tier gives, its price, the recharge button and the "double"
 // badge while the tier was never bought.
@@ -131,6 +136,9 @@ public:
     // tab badge and the main page's VIP badge.
     static int VipGiftCount();
     static bool IsVipGift(int id) { return id > kVipFirstId && id <= kVipLastId; }
+    // The prizes of table 27 row 90 that can be shown; false when the row cannot be read at all (the
+    // tables missing, lists of unequal length).
+    static bool FirstChargePrizes(std::vector<PrizeInfo>& prizes);
 
     int currentTab() const { return m_tab; }
     bool pending() const { return m_pending; }

@@ -73,7 +73,7 @@ protected:
         for (int line = 0; line < ChargeLines(); ++line)
             m_tables.Row(kChargeTable, {{0, std::to_string(line < 3 ? kCharges[line] : 100 * (line + 1))}, {1, "60"},
                                         {2, line == 0 ? "-1" : "5"}});
-        m_tables.Row(kChargePrizeTable, {{0, "90"}, {1, "2|12011002|99|13000001"}, {2, "100|1|5|2"}});
+        m_tables.Row(kChargePrizeTable, {{0, "90"}, {1, PrizeIds()}, {2, PrizeCounts()}});
         m_tables.Row(testenv::kRuneTable, {{0, std::to_string(kFrostRune)}, {1, "Frost"}, {3, "rune_frost.png"}});
         for (int step : {43, 44, 45, 77}) m_tables.GuideStep(step, 5, "secretStore");
         PlayerScreenTest::SetUp();
@@ -84,6 +84,10 @@ protected:
         PlayerScreenTest::TearDown();
     }
     virtual int ChargeLines() const { return 3; }
+    // Row 90 of the first-recharge gift: gems, an item, an unknown two-digit id, a rune (no rule), a
+    // piece of equipment.
+    virtual std::string PrizeIds() const { return "2|12011002|99|13000001|10010001"; }
+    virtual std::string PrizeCounts() const { return "100|1|5|2|3"; }
     playertest::Texts UiTexts() const override {
         return {{11131, "%s gems"}, {11132, "%s gold"}, {11151, "%s badges"}, {15003, "Next %s"},
                 {23002, "%d: %.2f"}, {23005, "%d more for VIP %d"}, {23000, "%d gems"}, {13605, "Gems"}};
@@ -429,6 +433,32 @@ TEST_F(ShopScreenTest, TutorialStepsPointAndAct) {
     ASSERT_NE(bought, nullptr);
     EXPECT_EQ((std::vector<int>{bought->m_shop, bought->m_goodsId, bought->m_count, bought->m_slot}),
               (std::vector<int>{2, kScroll, 1, 4})) << "step 77 buys slot 4";
+}
+
+TEST_F(ShopScreenTest, TheFirstRechargePrizesFollowTheirIdRules) {
+    std::vector<PrizeInfo> prizes;
+    ASSERT_TRUE(SecretStoreUIView::FirstChargePrizes(prizes));
+    std::vector<std::string> captions;
+    for (const PrizeInfo& prize : prizes) captions.push_back(prize.caption);
+    ASSERT_EQ(captions.size(), 3u) << "99 and the rune id are skipped";
+    EXPECT_EQ(captions[0], "Gems*100");
+    EXPECT_EQ(captions[1], "Scroll*1");
+    EXPECT_EQ(captions[2].substr(captions[2].size() - 2), "*3");
+    EXPECT_EQ(prizes[0].quality, 5);
+    EXPECT_EQ(prizes[1].quality, 3);
+}
+
+class ShopUnevenPrizeTest : public ShopScreenTest {
+protected:
+    std::string PrizeCounts() const override { return "100|1"; }
+};
+
+TEST_F(ShopUnevenPrizeTest, ListsOfUnequalLengthGiveAnEmptyRow) {
+    std::vector<PrizeInfo> prizes;
+    EXPECT_FALSE(SecretStoreUIView::FirstChargePrizes(prizes));
+    Recharge(false, false, nullptr);
+    ASSERT_NE(Open(3), nullptr);
+    EXPECT_TRUE(View()->tableCellAtIndex(View()->table(), 0)->Children().at(0)->Children().empty());
 }
 
 // Seventeen tiers while the server sends fifteen flags.
