@@ -20,9 +20,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
     // number, class, layout name, group, front flag, cared events with what each does
     // clang-format off
     static const std::vector<PlaceholderScreen> screens = {
-        {8, "SecretStoreUI", "secretStore", 0, true, {{GAME_EVENT_SECRETSTORE_SHOW, Show},
-            {GAME_EVENT_SECRETSTORE_UPDATA, Refresh}, {GAME_EVENT_SECRETSTORE_CLOSE, Close},
-            {GAME_EVNET_GUIDE_SHOW, Record}}},
         {10, "HeroToUpgradeUI", "heroUpgrade", 2, true, {{GAME_EVENT_HEROUPGRADE_SHOW, Show},
             {GAME_EVENT_HEROUPGRADE_UPDATA, Refresh}, {GAME_EVENT_HEROUPGRADE_CLOSE, Close},
             {GAME_EVENT_HEROUPGRADE_GUID, Record}, {GAME_EVNET_GUIDE_SHOW, Record}}},

@@ -4,10 +4,6 @@
 
 #include "PlaceholderUI.h"
 
-class SecretStoreUI final : public PlaceholderUI {
-public:
-    SecretStoreUI() : PlaceholderUI(8) {}
-};
 class HeroToUpgradeUI final : public PlaceholderUI {
 public:
     HeroToUpgradeUI() : PlaceholderUI(10) {}

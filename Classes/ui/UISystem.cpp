@@ -42,6 +42,7 @@
 #include "item/EquipmentRefineUIView.h"
 #include "item/EquipmentTujianUIView.h"
 #include "shop/NewSystemUIView.h"
+#include "shop/SecretStoreUIView.h"
 #include "shop/giftDetailUIView.h"
 #include "shop/niuDanUIView.h"
 #include "system/Console.h"

@@ -343,19 +343,8 @@ void MainPageUIView::updateNumTip() {
     const LoginDayData* days = pool->getLoginDayData();
     m_badges->setTipNum(kSlotSignIn, days && days->isCangetAward() ? 1 : 0);
 
-    if (const AchievementData* achievements = pool->getAchievementData()) {
-        const PlayerData* player = OwnPlayer();
-        const VIPData* vip = player ? player->getVIPData() : nullptr;
-        const int vipLevel = vip ? vip->getVipLvl() : 0;
-        int gifts = 0;
-        for (const auto& achieve : achievements->getAll()) {
-            if (!achieve || achieve->getId() <= kVipFirstId || achieve->getId() > kVipLastId) continue;
-            if (achieve->getState() == 2) continue;
-            const DBRecord& row = achieve->getRow();
-            if (row && row.GetInt(kAchieveVipColumn, vipLevel + 1) <= vipLevel) ++gifts;
-        }
-        m_badges->setTipNum(kSlotVip, gifts);
-    }
+    // The shop's VIP tab shows the same count.
+    if (pool->getAchievementData()) m_badges->setTipNum(kSlotVip, SecretStoreUIView::VipGiftCount());
 
     // Set, never cleared by a refresh: a new view starts with it hidden.
     if (days && (days->isQianBox() || days->isQian())) m_badges->setTipNum(kSlotBless, 1);

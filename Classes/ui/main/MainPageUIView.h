@@ -43,11 +43,7 @@ public:
     static constexpr int kFactoryLine = 4;  // "NewSystem.tab" line of the gold factory
     static constexpr int kFactoryDefaultLevel = 25;
     static constexpr int kLockedText = 10018;
-    static constexpr int kAchieveTable = 28;
-    static constexpr int kAchieveVipColumn = 17;
     static constexpr int kPowerMallTable = 82;
-    static constexpr int kVipFirstId = 100000;  // VIP gift achievements: above this ...
-    static constexpr int kVipLastId = 100099;   // ... and up to this
     static constexpr int kArmatureCount = 16;
     static constexpr int kTouchZ = -100;
 

@@ -378,8 +378,11 @@ TEST_F(ProfileScreenTest, TheButtonsOpenTheirScreens) {
         ASSERT_TRUE(m_driver.Activate(c.selector));
         EXPECT_EQ(Pushed(), c.pushed);
         EXPECT_EQ(Clicks(), c.clicks);
+        // Read before the shop is built: it resets the tab once it opens.
+        if (std::string(c.selector) == "onButtonRecharge") {
+            EXPECT_EQ(SecretStoreUIView::s_beginType, 3) << "the shop opens on its recharge tab";
+        }
     }
-    EXPECT_EQ(SecretStoreUIView::s_beginType, 3) << "the shop opens on its recharge tab";
 }
 
 TEST_F(ProfileScreenTest, TheNoticeButtonOpensTheBoardAgain) {

@@ -257,6 +257,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {5, "loginUi"},
                                               {6, "MainPageUI"},
                                               {7, "BattleFieldUI"},
+                                              {8, "SecretStoreUI"},
                                               {9, "BagOwnUI"},
                                               {15, "SettingUI"},
                                               {16, "PlayerPhotoSetUI"},
@@ -306,7 +307,7 @@ TEST_F(PlaceholderTest, ScreensKeepTheirGroupFrontFlagAndClosers) {
     EXPECT_EQ(Screen("MasterClientRuleUI")->getMutexGroup(), 10);
     EXPECT_FALSE(Screen("AchievementEffUI")->isFront());
     EXPECT_TRUE(Screen("MessageUI")->isFront());
-    EXPECT_EQ(Screen("SecretStoreUI")->getLayoutName(), "secretStore");
+    EXPECT_EQ(AnyScreen("SecretStoreUI")->getLayoutName(), "secretStore");
     EXPECT_EQ(Screen("TeamCompareUI")->getLayoutName(), "leveSceneUI");
 
     struct Case {
