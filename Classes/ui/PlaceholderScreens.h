@@ -100,10 +100,6 @@ class AchievementNewUI final : public PlaceholderUI {
 public:
     AchievementNewUI() : PlaceholderUI(46) {}
 };
-class LostTowerUI final : public PlaceholderUI {
-public:
-    LostTowerUI() : PlaceholderUI(47) {}
-};
 class HeroteamListUI final : public PlaceholderUI {
 public:
     HeroteamListUI() : PlaceholderUI(49) {}

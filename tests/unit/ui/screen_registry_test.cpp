@@ -275,6 +275,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {36, "EquipStrengUi"},
                                               {37, "EquipmentRefineUI"},
                                               {38, "EquipmentListUI"},
+                                              {47, "LostTowerUI"},
                                               {48, "leveSceneUI"},
                                               {51, "BagUI"},
                                               {52, "EquipmentCellUI"},
