@@ -49,8 +49,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
         {27, "ConvoyUI", "ConvoyUI", 3, true, {{GAME_EVENT_CONVOY_SHOW, ShowOrClose},
             {GAME_EVENT_CONVOY_UPDATE, Refresh}, {GAME_EVENT_TIPITEM_SHOW, Record},
             {GAME_EVENT_CONVOY_CLOSE, Close}, {GAME_EVNET_GUIDE_SHOW, Record}}},
-        {28, "BattleReportUI", "", 3, true, {{GAME_EVENT_BATTLE_REPORT_SHOW, ShowOrClose},
-            {GAME_EVENT_BATTLE_REPORT_UPDATE, Refresh}, {GAME_EVENT_BATTLE_REPORT_CLOSE, Close}}},
         {29, "ChatMessageUI", "", 6, true, {{GAME_EVENT_CHATMESSAGE_SHOW, ShowOrClose},
             {GAME_EVENT_CHATMESSAGE_UPDATA, Refresh}}},
         {31, "taskInfoUI", "", 0, true, {{GAME_EVENT_TASKINFO_SHOW, Show},

@@ -48,10 +48,6 @@ class ConvoyUI final : public PlaceholderUI {
 public:
     ConvoyUI() : PlaceholderUI(27) {}
 };
-class BattleReportUI final : public PlaceholderUI {
-public:
-    BattleReportUI() : PlaceholderUI(28) {}
-};
 class ChatMessageUI final : public PlaceholderUI {
 public:
     ChatMessageUI() : PlaceholderUI(29) {}

@@ -1,4 +1,4 @@
-// The tower layout: it binds every member of its view, and every button in it reaches a handler.
+// The tower and boss report layouts: each binds every member of its view, and every button in it reaches a handler.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "LayoutBindingTest.h"
 #include "MainNavgView.h"
+#include "arena/BattleReportUIView.h"
 #include "arena/LostTowerUIView.h"
 #include "system/FileUtils.h"
 
@@ -18,6 +19,7 @@ protected:
         LayoutBindingTest::SetUp();
         sys::FileUtils::Shared().AddSearchPath(std::string(GAME_SOURCE_DIR) + "/Resources/layouts/arena/");
         m_reader.Register("LostTowerUIView", LostTowerUIViewLoader::loader());
+        m_reader.Register("BattleReportUIView", BattleReportUIViewLoader::loader());
     }
 };
 
@@ -67,6 +69,17 @@ TEST_F(ArenaLayoutsTest, TowerBindsItsWholeView) {
     for (const auto& [name, node] : members)
         if (!node) missing.push_back(name);
     EXPECT_EQ(missing, std::vector<std::string>{});
+    EXPECT_EQ(testenv::UnhandledSelectors(*view), std::vector<std::string>{});
+}
+
+TEST_F(ArenaLayoutsTest, BossReportBindsItsWholeView) {
+    auto* view = Read<BattleReportUIView>("BattleReport.ccbi");
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->mMainNavg.Get(), nullptr);
+    EXPECT_NE(view->m_titleLabel.Get(), nullptr);
+    EXPECT_NE(view->m_monsterLevel.Get(), nullptr);
+    EXPECT_NE(view->m_time.Get(), nullptr);
+    EXPECT_NE(view->m_contentBg.Get(), nullptr);
     EXPECT_EQ(testenv::UnhandledSelectors(*view), std::vector<std::string>{});
 }
 
