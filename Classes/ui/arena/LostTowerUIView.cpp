@@ -499,12 +499,11 @@ void LostTowerUIView::showRewardPage() {
     }
     SetShown(m_onbuttonRewardOK, false);
     SetShown(m_rewardLabel, false);
-    const int floor = m_enter ? m_enter->m_floor : (Pool() && Pool()->getStairRetEnterData()
-                                                        ? Pool()->getStairRetEnterData()->m_floor
-                                                        : 0);
+    DataPool* pool = Pool();
+    const StairRetEnterData* enter = pool ? pool->getStairRetEnterData() : nullptr;
+    const int floor = enter ? enter->m_floor : 0;
     Say(m_rewardLabelNext, TextFormat::Format("%s%d", UiText(18012), floor + 9));
-    if (DataPool* pool = Pool())
-        if (StairAskRandPrizeData* draw = pool->getStairAskRandPrizeData()) draw->m_drawDue = 0;
+    if (StairAskRandPrizeData* draw = pool ? pool->getStairAskRandPrizeData() : nullptr) draw->m_drawDue = 0;
 }
 
 void LostTowerUIView::chooseReward(int slot) {

@@ -1,4 +1,5 @@
-// The tower and boss report layouts: each binds every member of its view, and every button in it reaches a handler.
+// The tower and boss report layouts: each binds every member of its view, and every button in
+// it reaches a handler.
 #include <gtest/gtest.h>
 
 #include <string>
