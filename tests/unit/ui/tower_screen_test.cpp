@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ItemKit.h"
+#include "MainGame.h"
 #include "ItemScreenReaders.h"
 #include "ModalDialogView.h"
 #include "ObjectManager.h"
@@ -280,6 +281,22 @@ TEST_F(TowerScreenTest, CloseReturnsToTheHub) {
     EXPECT_EQ(pushed.Ids(), (std::vector<int>{GAME_EVENT_LOSTTOWER_CLOSE, GAME_EVENT_ACTIVITY_QIYU_SHOW}));
     Settle();
     EXPECT_EQ(Controller<LostTowerUI>()->isShow(), 0);
+}
+
+TEST_F(TowerScreenTest, TheBattleEndReturnsToTheFloorPage) {
+    LostTowerUIView* view = Open(4, 3);
+    ASSERT_NE(view, nullptr);
+    Press(view->m_challenge[1].Get());
+    ASSERT_EQ(Pool().battleSource, 9);
+    Pool().getStairPrizeData()->m_winFlag = 1;
+    MainGame* game = MainGame::GetSingletonPtr();
+    ASSERT_NE(game, nullptr);
+    game->EndBattle();
+    for (int i = 0; i < 3; ++i) Settle();
+    view = ViewOf<LostTowerUIView, LostTowerUI>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(Shown(view->m_secondNode)) << "back on the floor page, not the main page";
+    EXPECT_FALSE(Shown(view->m_firstNode));
 }
 
 }  // namespace
