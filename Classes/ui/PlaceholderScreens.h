@@ -44,10 +44,6 @@ class ConvoyUI final : public PlaceholderUI {
 public:
     ConvoyUI() : PlaceholderUI(27) {}
 };
-class BattleReportUI final : public PlaceholderUI {
-public:
-    BattleReportUI() : PlaceholderUI(28) {}
-};
 class ChatMessageUI final : public PlaceholderUI {
 public:
     ChatMessageUI() : PlaceholderUI(29) {}
@@ -87,10 +83,6 @@ public:
 class AchievementNewUI final : public PlaceholderUI {
 public:
     AchievementNewUI() : PlaceholderUI(46) {}
-};
-class LostTowerUI final : public PlaceholderUI {
-public:
-    LostTowerUI() : PlaceholderUI(47) {}
 };
 class HeroReplaceUI final : public PlaceholderUI {
 public:

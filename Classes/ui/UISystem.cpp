@@ -27,6 +27,8 @@
 #include "entry/selectRoleView.h"
 #include "main/MainPageUIView.h"
 #include "main/UserUpgradeUIView.h"
+#include "arena/BattleReportUIView.h"
+#include "arena/LostTowerUIView.h"
 #include "campaign/LevelListUIView.h"
 #include "campaign/leveSceneUIView.h"
 #include "hero/HeroInfoUIView.h"

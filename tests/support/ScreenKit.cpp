@@ -44,7 +44,8 @@ void AddLayoutPaths() {
     // The screens' own layouts, and the bars' that they embed.
     sys::FileUtils& files = sys::FileUtils::Shared();
     for (const char* folder :
-         {"/Resources/layouts/main/", "/Resources/layouts/entry/", "/Resources/layouts/item/"})
+         {"/Resources/layouts/main/", "/Resources/layouts/entry/", "/Resources/layouts/item/",
+          "/Resources/layouts/arena/"})
         files.AddSearchPath(std::string(GAME_SOURCE_DIR) + folder);
     files.AddSearchPath(std::string(GAME_FIXTURE_DIR) + "/layouts/");
 }

@@ -17,6 +17,7 @@
 #include "GuideData.h"
 #include "ItemEquip.h"
 #include "ItemStone.h"
+#include "StairPrizeData.h"
 #include "MainGame.h"
 #include "NewGoodsData.h"
 #include "ObjectManager.h"
@@ -410,6 +411,20 @@ void FightResultUIView::winRewards(int source) {
                 if (scene->awardIds[i] <= 0) continue;
                 if (addRewardCell(slot, scene->awardIds[i], scene->awardCounts[i], true, nullptr)) ++slot;
             }
+            break;
+        }
+        case 9: {
+            // The tower's prize store: the mode (0 to 2) is its value before the item count, the
+            // list its items up to ItemCount().
+            hide("ExpTxt");
+            const StairPrizeData* prize = pool->getStairPrizeData();
+            if (!prize) break;
+            static const int kModeGold[] = {10, 15, 20};
+            const int mode = prize->m_prizeValue2;
+            if (mode >= 0 && mode < 3) setText("GoldTxt", UiText(18016) + std::to_string(kModeGold[mode]));
+            int slot = 0;
+            for (int i = 0; i < prize->ItemCount() && slot < kSlots; ++i)
+                if (addRewardCell(slot, prize->m_items[i], 1, false, nullptr)) ++slot;
             break;
         }
         case 14:

@@ -21,6 +21,7 @@
 #include "SceneManger.h"
 #include "ScreenDriver.h"
 #include "SportsData.h"
+#include "StairPrizeData.h"
 #include "UISystem.h"
 #include "WorldBoss/CGWorldBossAskPacket.h"
 #include "WorldBoss/GCWorldBossAttactPrize.h"
@@ -421,3 +422,43 @@ TEST_F(FightResultScreenTest, TheListedTutorialStepsPlaceTheOverlayWhoseHoleLeav
 }
 
 }  // namespace
+
+// A tower win shows the mode's courage gain and one cell per prize item, five at most.
+class FightResultTowerWinTest : public FightResultScreenTest {};
+
+TEST_F(FightResultTowerWinTest, ModeAndPrizeItemsOfTheTowerStore) {
+    const struct {
+        int mode;
+        std::vector<int> items;
+        std::string gold;  // "(kept)": the layout's text stays
+        std::size_t cells;
+    } cases[] = {
+        {1, {testenv::kFixturePotion, testenv::kFixtureSword}, "Floor 15", 2},
+        {0, {testenv::kFixturePotion}, "Floor 10", 1},
+        {2, {}, "Floor 20", 0},
+        {3, {testenv::kFixturePotion}, "(kept)", 1},
+        {1, std::vector<int>(6, testenv::kFixturePotion), "Floor 15", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << "/" << c.items.size());
+        StairPrizeData& prize = *Pool().getStairPrizeData();
+        prize.m_prizeValue2 = c.mode;
+        prize.m_itemCount = static_cast<int>(c.items.size());
+        for (std::size_t i = 0; i < c.items.size(); ++i) prize.m_items[i] = c.items[i];
+        FightResultUIView* view = Open(9, true);
+        ASSERT_NE(view, nullptr);
+        if (c.gold == "(kept)")
+            EXPECT_NE(Text(*view, "GoldTxt").rfind("Floor ", 0), 0u) << "another mode writes nothing";
+        else
+            EXPECT_EQ(Text(*view, "GoldTxt"), c.gold);
+        EXPECT_FALSE(Shown(*view, "ExpTxt"));
+        std::size_t names = 0;
+        for (const stage::Ptr<stage::Node>& child : view->member("_nodeAward")->Children()) {
+            auto* label = dynamic_cast<const stage::TextLabel*>(child.Get());
+            if (label && label->Name().empty()) ++names;
+        }
+        EXPECT_EQ(names, c.cells);
+        EventSystem::GetSingleton()->PushEventAndProcessNow(GAME_EVENT_FIGHTRESULT_CLOSE);
+        m_driver.Step();
+    }
+}

@@ -1,0 +1,87 @@
+// The tower and boss report layouts: each binds every member of its view, and every button in
+// it reaches a handler.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "LayoutBindingTest.h"
+#include "MainNavgView.h"
+#include "arena/BattleReportUIView.h"
+#include "arena/LostTowerUIView.h"
+#include "system/FileUtils.h"
+
+namespace {
+
+class ArenaLayoutsTest : public testenv::LayoutBindingTest {
+protected:
+    void SetUp() override {
+        LayoutBindingTest::SetUp();
+        sys::FileUtils::Shared().AddSearchPath(std::string(GAME_SOURCE_DIR) + "/Resources/layouts/arena/");
+        m_reader.Register("LostTowerUIView", LostTowerUIViewLoader::loader());
+        m_reader.Register("BattleReportUIView", BattleReportUIViewLoader::loader());
+    }
+};
+
+template <class T, std::size_t N>
+void Collect(std::vector<std::pair<std::string, const void*>>& out, const char* prefix, const stage::Ptr<T> (&members)[N]) {
+    for (std::size_t i = 0; i < N; ++i) out.emplace_back(prefix + std::to_string(i + 1), members[i].Get());
+}
+
+TEST_F(ArenaLayoutsTest, TowerBindsItsWholeView) {
+    auto* view = Read<LostTowerUIView>("LostTower.ccbi");
+    ASSERT_NE(view, nullptr);
+    const LostTowerUIView& v = *view;
+    std::vector<std::pair<std::string, const void*>> members = {
+        {"firstNode", v.m_firstNode.Get()},     {"secondNode", v.m_secondNode.Get()},
+        {"thirdNode", v.m_thirdNode.Get()},     {"fourthNode", v.m_fourthNode.Get()},
+        {"fifthNode", v.m_fifthNode.Get()},     {"sixthNode", v.m_sixthNode.Get()},
+        {"topNode", v.m_topNode.Get()},         {"topNodeTitle", v.m_topNodeTitle.Get()},
+        {"checkPoint", v.m_checkPoint.Get()},   {"surplusLife", v.m_surplusLife.Get()},
+        {"startText", v.m_startText.Get()},     {"star", v.m_star.Get()},
+        {"startGame", v.m_startGame.Get()},     {"onbuttonRankings", v.m_onbuttonRankings.Get()},
+        {"passNum", v.m_passNum.Get()},         {"attackVal", v.m_attackVal.Get()},
+        {"lifeVal", v.m_lifeVal.Get()},         {"courageVal", v.m_courageVal.Get()},
+        {"onbuttonRank", v.m_onbuttonRank.Get()}, {"rankText", v.m_rankText.Get()},
+        {"todayRank", v.m_todayRank.Get()},     {"yesterdayRank", v.m_yesterdayRank.Get()},
+        {"onbuttonToday", v.m_onbuttonToday.Get()}, {"onbuttonYesterday", v.m_onbuttonYesterday.Get()},
+        {"fourthTitle", v.m_fourthTitle.Get()}, {"onbuttonRewardOK", v.m_onbuttonRewardOK.Get()},
+        {"rewardLabel", v.m_rewardLabel.Get()}, {"rewardLabelNext", v.m_rewardLabelNext.Get()},
+        {"sixTopTitle", v.m_sixTopTitle.Get()}, {"difficultyText", v.m_difficultyText.Get()},
+        {"mMainNavg", v.mMainNavg.Get()},
+    };
+    Collect(members, "sprite", v.m_sprite);
+    Collect(members, "onbuttonChallege", v.m_challenge);
+    Collect(members, "onbuttonDif", v.m_difButton);
+    Collect(members, "scale9Sprite", v.m_rankRow);
+    Collect(members, "onbuttonGJ", v.m_attackButton);
+    Collect(members, "onbuttonSM", v.m_lifeButton);
+    Collect(members, "rewardSp", v.m_rewardSp);
+    Collect(members, "spriteNode", v.m_spriteNode);
+    Collect(members, "onbuttonReward", v.m_rewardButton);
+    Collect(members, "rewardLabel", v.m_rewardLabels);
+    Collect(members, "oneIntroduction", v.m_one);
+    Collect(members, "twoIntroduction", v.m_two);
+    Collect(members, "threeIntroduction", v.m_three);
+    Collect(members, "fourIntroduction", v.m_four);
+    Collect(members, "fiveIntroduction", v.m_five);
+    std::vector<std::string> missing;
+    for (const auto& [name, node] : members)
+        if (!node) missing.push_back(name);
+    EXPECT_EQ(missing, std::vector<std::string>{});
+    EXPECT_EQ(testenv::UnhandledSelectors(*view), std::vector<std::string>{});
+}
+
+TEST_F(ArenaLayoutsTest, BossReportBindsItsWholeView) {
+    auto* view = Read<BattleReportUIView>("BattleReport.ccbi");
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->mMainNavg.Get(), nullptr);
+    EXPECT_NE(view->m_titleLabel.Get(), nullptr);
+    EXPECT_NE(view->m_monsterLevel.Get(), nullptr);
+    EXPECT_NE(view->m_time.Get(), nullptr);
+    EXPECT_NE(view->m_contentBg.Get(), nullptr);
+    EXPECT_EQ(testenv::UnhandledSelectors(*view), std::vector<std::string>{});
+}
+
+}  // namespace
