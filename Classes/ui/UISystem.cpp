@@ -36,6 +36,7 @@
 #include "item/EquipmentListUIView.h"
 #include "item/EquipmentRefineUIView.h"
 #include "item/EquipmentTujianUIView.h"
+#include "item/RuneUIView.h"
 #include "system/Console.h"
 
 namespace {

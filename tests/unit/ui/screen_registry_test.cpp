@@ -261,6 +261,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {6, "MainPageUI"},
                                               {7, "BattleFieldUI"},
                                               {9, "BagOwnUI"},
+                                              {11, "RuneUI"},
                                               {15, "SettingUI"},
                                               {16, "PlayerPhotoSetUI"},
                                               {17, "LevelListUI"},
