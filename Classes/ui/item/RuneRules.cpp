@@ -82,22 +82,20 @@ int FeedExp(const ItemStone& rune) {
     return rune.GetExp() + ExpTableValue(level, kExpColFed, Quality(rune));
 }
 
-void SortOwned(std::vector<ItemStone*>& runes) {
-    std::sort(runes.begin(), runes.end(), [](const ItemStone* a, const ItemStone* b) {
-        if (a->isUsed() != b->isUsed()) return a->isUsed();
-        if (Quality(*a) != Quality(*b)) return Quality(*a) > Quality(*b);
-        if (a->GetTableId() != b->GetTableId()) return a->GetTableId() > b->GetTableId();
-        return a->GetLevel() > b->GetLevel();
-    });
+bool ComposeBefore(const ItemStone* a, const ItemStone* b) {
+    if (Quality(*a) != Quality(*b)) return Quality(*a) > Quality(*b);
+    if (a->GetTableId() != b->GetTableId()) return a->GetTableId() > b->GetTableId();
+    return a->GetLevel() > b->GetLevel();
 }
 
-void SortCompose(std::vector<ItemStone*>& runes) {
-    std::sort(runes.begin(), runes.end(), [](const ItemStone* a, const ItemStone* b) {
-        if (Quality(*a) != Quality(*b)) return Quality(*a) > Quality(*b);
-        if (a->GetTableId() != b->GetTableId()) return a->GetTableId() > b->GetTableId();
-        return a->GetLevel() > b->GetLevel();
-    });
+bool OwnedBefore(const ItemStone* a, const ItemStone* b) {
+    if (a->isUsed() != b->isUsed()) return a->isUsed();
+    return ComposeBefore(a, b);
 }
+
+void SortOwned(std::vector<ItemStone*>& runes) { std::sort(runes.begin(), runes.end(), OwnedBefore); }
+
+void SortCompose(std::vector<ItemStone*>& runes) { std::sort(runes.begin(), runes.end(), ComposeBefore); }
 
 void SortFeeders(std::vector<ItemStone*>& runes) {
     std::sort(runes.begin(), runes.end(), [](const ItemStone* a, const ItemStone* b) {

@@ -55,6 +55,11 @@ bool CanWear(const ObjectHero& hero, const ItemStone& rune);
 // The experience feeding this rune gives.
 int FeedExp(const ItemStone& rune);
 
+// The compose order as a comparison: higher quality, higher table id, higher level.
+bool ComposeBefore(const ItemStone* a, const ItemStone* b);
+// The player's runes' order: worn first, then as ComposeBefore.
+bool OwnedBefore(const ItemStone* a, const ItemStone* b);
+
 // The player's runes: worn first, then higher quality, higher table id, higher level.
 void SortOwned(std::vector<ItemStone*>& runes);
 // The compose list: higher quality, higher table id, higher level.

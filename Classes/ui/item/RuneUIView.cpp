@@ -225,17 +225,9 @@ void RuneUIView::onButtonClose(stage::Node*) {
 
 void RuneUIView::onButtonAdd(stage::Node*) {}
 
-bool RuneUIView::sortRune(const ItemStone* a, const ItemStone* b) {
-    const int qa = runerules::Quality(*a), qb = runerules::Quality(*b);
-    if (qa != qb) return qa > qb;
-    if (a->GetTableId() != b->GetTableId()) return a->GetTableId() > b->GetTableId();
-    return a->GetLevel() > b->GetLevel();
-}
+bool RuneUIView::sortRune(const ItemStone* a, const ItemStone* b) { return runerules::ComposeBefore(a, b); }
 
-bool RuneUIView::sortRuneSel(const ItemStone* a, const ItemStone* b) {
-    if (a->isUsed() != b->isUsed()) return a->isUsed();
-    return sortRune(a, b);
-}
+bool RuneUIView::sortRuneSel(const ItemStone* a, const ItemStone* b) { return runerules::OwnedBefore(a, b); }
 
 void RuneUIView::loadGoodList(int mode) {
     m_list.clear();
