@@ -10,6 +10,7 @@
 #include "Item/CGCompoundPacket.h"
 #include "Item/CGUseItemPacket.h"
 #include "ItemBtn.h"
+#include "item/ItemInfo.h"
 #include "ItemKit.h"
 #include "ItemScreenReaders.h"
 #include "ItemStone.h"
@@ -26,6 +27,7 @@
 #include "item/RuneRules.h"
 #include "item/RuneUIView.h"
 #include "shop/SecretStoreUIView.h"
+#include "stage/Scene.h"
 #include "stage/SkeletonCatalog.h"
 #include "stage/Stage.h"
 #include "system/FileUtils.h"
@@ -226,6 +228,30 @@ TEST_F(RuneHubTest, MaterialIconsOpenTheItemOrHuntTheMissingOne) {
     EXPECT_EQ(Pool().selectItem, Objects().FindFakeItem(kMats[1], ObjectManager::common));
     EXPECT_NE(Pool().selectItem, nullptr);
     EXPECT_TRUE(pushed);
+}
+
+TEST_F(RuneHubTest, AnItemPopupGivesBackTheWorkingSelection) {
+    Lay({kMats[0]});
+    Pool().runeListIndex = 2;
+    RuneUIView* view = Open();
+    ASSERT_NE(view, nullptr);
+    Settle();
+    for (bool deleted : {false, true}) {
+        SCOPED_TRACE(deleted ? "deleted meanwhile" : "still filed");
+        Item* working = itemtest::PutInBag(kMats[3], 0x6100 + (deleted ? 1 : 0), EM_ITEM_CONTAINER_GOODS, 10);
+        ASSERT_NE(working, nullptr);
+        Pool().selectItem = working;
+        ItemBtn* owned = Material(*view, 1);
+        ASSERT_NE(owned, nullptr);
+        owned->ItemBtnCallBack(owned);
+        const auto popups = itemtest::NodesUnder<ItemInfo>(stage::Stage::Shared().RunningScene());
+        ASSERT_EQ(popups.size(), 1u) << "the owned material opens the item pop-up";
+        EXPECT_NE(Pool().selectItem, working) << "the pop-up shows the material";
+        if (deleted) Pool().getSelfBagData()->DelItemFromBag(10, EM_ITEM_CONTAINER_GOODS, true);
+        popups.front()->closeView();
+        Settle();
+        EXPECT_EQ(Pool().selectItem, deleted ? nullptr : working);
+    }
 }
 
 TEST_F(RuneHubTest, TheArmatureFileLivesWithTheView) {
