@@ -23,8 +23,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
         {10, "HeroToUpgradeUI", "heroUpgrade", 2, true, {{GAME_EVENT_HEROUPGRADE_SHOW, Show},
             {GAME_EVENT_HEROUPGRADE_UPDATA, Refresh}, {GAME_EVENT_HEROUPGRADE_CLOSE, Close},
             {GAME_EVENT_HEROUPGRADE_GUID, Record}, {GAME_EVNET_GUIDE_SHOW, Record}}},
-        {11, "RuneUI", "", 2, true, {{GAME_EVENT_RUNE_SHOW, Show}, {GAME_EVENT_RUNE_UPDATA, Refresh},
-            {GAME_EVENT_RUNE_CLOSE, Close}, {GAME_EVENT_ITEM_BOX_TIP, Record}}},
         {12, "RuneSelectUI", "", 2, true, {{GAME_EVENT_RUNE_SELECT_SHOW, Show},
             {GAME_EVENT_RUNE_SELECT_UPDATA, Refresh}, {GAME_EVENT_RUNE_SELECT_CLOSE, Close},
             {GAME_EVENT_ITEM_BOX_TIP, Record}}},

@@ -8,10 +8,6 @@ class HeroToUpgradeUI final : public PlaceholderUI {
 public:
     HeroToUpgradeUI() : PlaceholderUI(10) {}
 };
-class RuneUI final : public PlaceholderUI {
-public:
-    RuneUI() : PlaceholderUI(11) {}
-};
 class RuneSelectUI final : public PlaceholderUI {
 public:
     RuneSelectUI() : PlaceholderUI(12) {}

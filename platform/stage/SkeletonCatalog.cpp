@@ -76,6 +76,7 @@ bool SkeletonCatalog::AddFile(const std::string& file) {
         sys::ConsoleLog("stage: an armature file without a name was refused");
         return false;
     }
+    ++m_fileUses[file];
     if (!m_files.insert(file).second) return Find(armature) != nullptr;
     const std::string description = DescriptionFor(file);
     std::string text;
@@ -91,6 +92,15 @@ bool SkeletonCatalog::AddFile(const std::string& file) {
         return Find(armature) != nullptr;
     }
     return Define(armature, std::move(movements));
+}
+
+bool SkeletonCatalog::RemoveFile(const std::string& file) {
+    auto it = m_fileUses.find(file);
+    if (it == m_fileUses.end()) return false;
+    if (--it->second > 0) return true;
+    m_fileUses.erase(it);
+    m_files.erase(file);
+    return true;
 }
 
 void SkeletonCatalog::AddFileAsync(const std::string& file, std::function<void(const std::string&)> done) {
@@ -121,6 +131,7 @@ const std::vector<Movement>* SkeletonCatalog::Find(const std::string& armature) 
 
 void SkeletonCatalog::Clear() {
     m_files.clear();
+    m_fileUses.clear();
     m_armatures.clear();
 }
 

@@ -39,6 +39,9 @@ public:
     bool AddFile(const std::string& file);
     // The same, then `done(file)` on the next step of the stage (loading in the background).
     void AddFileAsync(const std::string& file, std::function<void(const std::string& file)> done);
+    // Gives up one registration of AddFile: the file counts as registered until each AddFile of it
+    // was matched. Its armature stays defined. False (nothing changes) for a file not registered.
+    bool RemoveFile(const std::string& file);
     bool IsRegistered(const std::string& file) const { return m_files.count(file) != 0; }
     std::size_t RegisteredCount() const { return m_files.size(); }
 
@@ -56,6 +59,7 @@ public:
 
 private:
     std::set<std::string> m_files;
+    std::map<std::string, int> m_fileUses;  // AddFile calls not yet matched by RemoveFile
     std::map<std::string, std::vector<Movement>> m_armatures;
     unsigned m_asyncCount = 0;
 };

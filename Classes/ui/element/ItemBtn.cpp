@@ -117,8 +117,15 @@ void ItemBtn::openDetail() {
     if (!item) item = objects->CreateItem(m_itemId, X_GUID(0));
     if (!item) return;
     item->SetCount(m_count);
+    // The pop-up borrows the current item: the screen's own selection comes back when it closes.
+    const ItemInfo::Selection kept = ItemInfo::Keep(pool->selectItem);
     pool->selectItem = item;
     stage::Node* front = stage::Stage::Shared().Touches().FrontNode();
-    if (!front) return;
-    if (ItemInfo* info = ItemInfo::createItemInfo()) front->AddChild(info, kPopupZ);
+    ItemInfo* info = front ? ItemInfo::createItemInfo() : nullptr;
+    if (!info) {
+        pool->selectItem = kept.pointer;
+        return;
+    }
+    info->restoreOnExit(kept);
+    front->AddChild(info, kPopupZ);
 }

@@ -31,6 +31,9 @@ public:
     void setViewRect(stage::Rect rect);
     // Scale = s x the game scale.
     void setSize(float s);
+    // Whether a tap opens the item's detail pop-up after the handler (on by default).
+    void setOpenDetail(bool open) { m_openDetail = open; }
+    bool isOpenDetail() const { return m_openDetail; }
 
     int getQuality() const { return m_quality; }
     int getCount() const { return m_count; }

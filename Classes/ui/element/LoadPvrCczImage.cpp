@@ -96,3 +96,7 @@ void LoadPvrCczImage::removeUnUsedTextureCache() {
 void LoadPvrCczImage::LoadArmature(const char* file) {
     if (file && *file) stage::Stage::Shared().Skeletons().AddFile(file);
 }
+
+void LoadPvrCczImage::RemoveArmature(const char* file) {
+    if (file && *file) stage::Stage::Shared().Skeletons().RemoveFile(file);
+}

@@ -45,6 +45,8 @@ public:
     void removeUnUsedTextureCache();
     // Registers a skeletal-animation file with the skeleton catalogue.
     void LoadArmature(const char* file);
+    // Gives up one LoadArmature of the file; the last one takes it out of the catalogue.
+    void RemoveArmature(const char* file);
 
     bool m_firstLoad = false;    // set by the scene set-up; cleared by the preload of the common sheets
     bool m_sceneSwitch = false;  // set by every scene change; cleared by the first view that enters after it

@@ -9,6 +9,7 @@
 #include "Item.h"
 #include "ItemBtn.h"
 #include "LoadPvrCczImage.h"
+#include "ObjectManager.h"
 #include "SoundSystem.h"
 #include "stage/Actions.h"
 #include "stage/NineSlice.h"
@@ -34,6 +35,45 @@ ItemInfo::ItemInfo() {
     SetTouchMode(stage::TouchMode::Targeted);
     SetTouchPriority(kTouchPriority);
     SetSwallowTouches(true);
+}
+
+ItemInfo::Selection ItemInfo::Keep(Item* item) {
+    Selection kept;
+    kept.pointer = item;
+    if (item) {
+        kept.guid = item->GetGUID();
+        kept.tableId = item->GetTableId();
+        kept.preview = item->IsFake();
+    }
+    return kept;
+}
+
+Item* ItemInfo::StillFiled(const Selection& kept) {
+    if (!kept.pointer) return nullptr;
+    const DataPool* pool = DataPool::GetSingletonPtr();
+    const ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
+    if (!objects) return nullptr;
+    Item* filed = nullptr;
+    if (kept.preview) {
+        const unsigned id = static_cast<unsigned>(kept.tableId);
+        filed = objects->FindFakeItem(id, ObjectManager::common);
+        if (filed != kept.pointer) filed = objects->FindFakeItem(id, ObjectManager::equipment);
+    } else {
+        filed = objects->FindItem(kept.guid);
+    }
+    return filed == kept.pointer ? filed : nullptr;
+}
+
+void ItemInfo::restoreOnExit(const Selection& kept) {
+    m_kept = kept;
+    m_restore = true;
+}
+
+void ItemInfo::OnExit() {
+    BaseView::OnExit();
+    if (!m_restore) return;
+    m_restore = false;
+    if (DataPool* pool = DataPool::GetSingletonPtr()) pool->selectItem = StillFiled(m_kept);
 }
 
 ItemInfo* ItemInfo::createItemInfo() {

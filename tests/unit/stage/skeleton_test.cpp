@@ -193,6 +193,20 @@ TEST_F(SkeletonTest, TheCatalogueReadsOurDescriptionFiles) {
     EXPECT_EQ(stage::SkeletonCatalog::ArmatureName("shiti55/NewAnimation1.ExportJson"), "NewAnimation1");
 }
 
+TEST_F(SkeletonTest, AFileStaysRegisteredUntilEveryUserRemovedIt) {
+    const std::string file = "fx/fx.ExportJson";
+    EXPECT_FALSE(Catalog().RemoveFile(file)) << "never registered";
+    ASSERT_TRUE(Catalog().Define("fx", {{"burst", 30, false}}));
+    Catalog().AddFile(file);
+    Catalog().AddFile(file);  // two screens share it
+    EXPECT_TRUE(Catalog().RemoveFile(file));
+    EXPECT_TRUE(Catalog().IsRegistered(file)) << "the second user still holds it";
+    EXPECT_TRUE(Catalog().RemoveFile(file));
+    EXPECT_FALSE(Catalog().IsRegistered(file));
+    EXPECT_FALSE(Catalog().RemoveFile(file)) << "one removal too many changes nothing";
+    EXPECT_NE(Catalog().Find("fx"), nullptr) << "the armature stays defined";
+}
+
 TEST_F(SkeletonTest, DescriptionLinesAreCheckedWhole) {
     struct Case {
         const char* text;

@@ -167,6 +167,11 @@ TEST_F(IconCellsTest, ItemCellTapRunsTheHandlerThenSelectsThePreviewThenOpensThe
         ASSERT_EQ(m_recorder->senders, (std::vector<stage::Node*>{cell}));
         EXPECT_EQ(m_recorder->selectedAtTap.front(), nullptr) << "the handler runs first";
         Item* selected = Pool().selectItem;
+        if (!c.front) {
+            EXPECT_EQ(selected, nullptr) << "no pop-up opens: the current item is put back at once";
+            EXPECT_TRUE(m_front->Children().size() == 1u) << "no front node: nothing is added";
+            continue;
+        }
         ASSERT_NE(selected, nullptr);
         EXPECT_EQ(selected->GetTableId(), c.itemId);
         EXPECT_EQ(selected->GetCount(), 7);

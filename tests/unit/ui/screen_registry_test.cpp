@@ -259,6 +259,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {7, "BattleFieldUI"},
                                               {8, "SecretStoreUI"},
                                               {9, "BagOwnUI"},
+                                              {11, "RuneUI"},
                                               {15, "SettingUI"},
                                               {16, "PlayerPhotoSetUI"},
                                               {17, "LevelListUI"},
