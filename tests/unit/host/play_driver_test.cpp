@@ -5,7 +5,8 @@
 // late "no new version" follows the logo's decision; the campaign road's chapter tap on the real chapter
 // map, its failure where the level list offers no fight, and the newest stage's fight through the real
 // level list with its story; the magic book road from the slot to fill to the closes, and its failure
-// where no slot can be filled; and the deadline when the road is not walked.
+// where no slot can be filled; the line-up road from the chapter map through the hero detail and back,
+// and its failure where the line-up holds one hero; and the deadline when the road is not walked.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -24,6 +25,7 @@
 #include "EventSystem.h"
 #include "Fight/CGAskFightPacket.h"
 #include "Game.h"
+#include "HeroKit.h"
 #include "LevelListKit.h"
 #include "MagicBook/CGMagicBookPacket.h"
 #include "MagicBookKit.h"
@@ -608,6 +610,148 @@ TEST_F(PlayDriverBookTest, ABookWithoutACandidateFailsNamingTheStep) {
     ASSERT_TRUE(play.Ended()) << testing::PrintToString(console.Lines());
     EXPECT_EQ(code, 1);
     EXPECT_EQ(why.rfind("book 1 has no slot whose next level a free hero can fill", 0), 0u) << why;
+}
+
+// The real chapter map, line-up detail and hero detail over the test game server, the road starting at
+// the map's way to the line-up; the starting hero wears the two pieces of set 7.
+class PlayDriverLineupTest : public herotest::HeroScreenTest {
+protected:
+    void AddTables() override {
+        m_tables.Define(testenv::kCopyScenePosTable, {"CopyScenePos.tab", 6, {}, {1, 4, 5}, {2, 3}});
+        m_tables.Clear(testenv::kCopySceneGroupTable).Clear(testenv::kCopySceneTable);
+        campaigntest::AddMapChapter(m_tables, 1, 0);
+        campaigntest::AddMapPosition(m_tables, 0, 0.2);
+    }
+    void SetUp() override {
+        HeroScreenTest::SetUp();
+        if (HasFatalFailure()) return;
+        CopySceneManager& campaign = *Pool().getCopySceneManager();
+        Pool().setsceneType(0);
+        campaign.getCopySceneGroupById(1)->enabled = true;
+        campaign.current[0].group = campaign.getCopySceneGroupById(1);
+        campaign.playerMaxGroup[0] = campaign.getCopySceneGroupById(1);
+        leveSceneUIView::seletPage = 0;
+        m_boardShown = placardUI::fristShow;
+        placardUI::fristShow = false;
+        MainGame::GetSingleton()->SetGameMainProState(MainGame::MAIN);
+        Settle();
+    }
+    void TearDown() override {
+        placardUI::fristShow = m_boardShown;
+        HeroScreenTest::TearDown();
+    }
+    // `count` heroes in line-up 0, the starting one wearing the set pieces; the chapter map shows.
+    void MapWithLineup(int count, int openingIndex) {
+        std::vector<ObjectHero*> heroes;
+        for (int i = 0; i < count; ++i)
+            heroes.push_back(OwnHero(++m_guid, i == 0 ? herotest::kHeroA : herotest::kHeroB, i));
+        Lineup(heroes);
+        Piece(++m_guid, herotest::kSetHelm, heroes[0]);
+        Piece(++m_guid, herotest::kSetArmour, heroes[0]);
+        Pool().lineupIndex = openingIndex;
+        Show(GAME_EVENT_LEVESCENE_SHOW);
+        Settle();
+        // The main state's requests stay unanswered here; their waiting indicator goes.
+        EventSystem::GetSingleton()->PushEventAndProcessNow(GAME_EVENT_DYNAMIC_LOAD_CLOSE);
+    }
+    // The driver from the map's way to the line-up, frames until it left the line-up road or ended.
+    void Walk(PlayDriver& play) {
+        play.StartAt(PlayDriver::Road::Back);
+        play.Start();
+        for (int i = 0; i < 900 && !play.Ended() && play.Step() < PlayDriver::Road::BookPage; ++i) Settle();
+    }
+    static std::string PlayLines(const sys::ConsoleCapture& console) {
+        std::string said;
+        for (const std::string& line : console.Lines())
+            if (line.rfind("play:", 0) == 0) said += line + "\n";
+        return said;
+    }
+
+    bool m_boardShown = true;
+    std::uint64_t m_guid = 100;
+};
+
+TEST_F(PlayDriverLineupTest, FromTheMapThroughTheLineupAndTheHeroDetailBackToTheLineup) {
+    struct Case {
+        const char* name;
+        int openingIndex;  // the hero in view when the line-up opens
+        std::vector<std::string> lines;
+    };
+    const std::string ringed =
+        "play: the line-up detail shows 2 heroes; the starting hero wears 2 pieces of one set, both ringed";
+    const std::vector<std::string> before = {"play: tapping the navigation bar's line-up at ",
+                                             "play: the line-up detail shows after "};
+    const std::vector<std::string> after = {ringed,
+                                            "play: the starting hero is in view after ",
+                                            "play: tapping the starting hero's picture at ",
+                                            "play: the hero detail shows after ",
+                                            "play: tapping the hero detail's close at ",
+                                            "play: the line-up detail shows again after ",
+                                            "play: the campaign road is walked after "};
+    auto road = [&](std::vector<std::string> middle) {
+        std::vector<std::string> lines = before;
+        lines.insert(lines.end(), middle.begin(), middle.end());
+        lines.insert(lines.end(), after.begin(), after.end());
+        return lines;
+    };
+    const Case cases[] = {
+        {"the starting hero in view", 0, road({})},
+        {"the second hero in view: the starting hero's icon first", 1,
+         road({"play: tapping the starting hero's head icon at "})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Show(GAME_EVENT_HEROTEAMLIST_CLOSE);
+        MapWithLineup(2, c.openingIndex);
+        const UI* map = UISystem::GetSingleton()->getWndControl(PlayDriver::kMapLayout);
+        ASSERT_TRUE(map && map->isShow());
+        sys::ConsoleCapture console;
+        PlayDriver play(
+            600, 1, [](int, const std::string&) {}, [this] { return m_driver.Elapsed() * 1000.0; });
+        Walk(play);
+
+        const std::string said = PlayLines(console);
+        ASSERT_FALSE(play.Ended()) << said;
+        EXPECT_EQ(play.Step(), PlayDriver::Road::BookPage) << said;
+        // Each line once, in order: every tap reached its node at the first try.
+        std::size_t at = 0;
+        const std::vector<std::string> lines = console.Lines();
+        for (const std::string& line : c.lines) {
+            EXPECT_EQ(console.Count(line), 1) << line << "\n" << said;
+            const auto found = std::find_if(lines.begin() + at, lines.end(),
+                                            [&](const std::string& l) { return l.rfind(line, 0) == 0; });
+            EXPECT_NE(found, lines.end()) << "out of order: " << line << "\n" << said;
+            if (found != lines.end()) at = static_cast<std::size_t>(found - lines.begin()) + 1;
+        }
+        EXPECT_FALSE(console.Contains("the tap did not reach")) << said;
+        EXPECT_EQ(play.RoadTaps(),
+                  static_cast<int>(std::count_if(c.lines.begin(), c.lines.end(), [](const std::string& l) {
+                      return l.find("tapping") != std::string::npos;
+                  })));
+        EXPECT_EQ(Team()->currentIndex(), 0);
+        EXPECT_EQ(Pool().selectHero, Self().GetPlayerData()->getFightHeroWithIdx(0, 0))
+            << "the starting hero back";
+    }
+}
+
+TEST_F(PlayDriverLineupTest, ALineupOfOneHeroFailsNamingTheStep) {
+    MapWithLineup(1, 0);
+    sys::ConsoleCapture console;
+    int code = 0;
+    std::string why;
+    PlayDriver play(
+        600, 1,
+        [&](int c, const std::string& w) {
+            code = c;
+            why = w;
+        },
+        [this] { return m_driver.Elapsed() * 1000.0; });
+    Walk(play);
+    ASSERT_TRUE(play.Ended()) << PlayLines(console);
+    EXPECT_NE(code, 0);
+    EXPECT_EQ(why.rfind("the line-up detail shows fewer than two heroes", 0), 0u) << why;
+    EXPECT_EQ(play.Step(), PlayDriver::Road::Lineup);
+    EXPECT_FALSE(console.Contains("play: tapping the starting hero's picture")) << "no step past the line-up";
 }
 
 }  // namespace
