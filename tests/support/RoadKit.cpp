@@ -384,6 +384,11 @@ void RoadClient::Drive() {
             }
             BaseView* list = ShownView("copyscene");
             if (!list) return;
+            // A fight that raised the level: the player confirms the pop-up over the list first.
+            if (BaseView* levelUp = ShownView("userUpgrade")) {
+                Tap(ButtonCalling("onButtonSurewin", levelUp));
+                return;
+            }
             // The chapter-cleared questions and panel: the player stays on this chapter.
             if (auto* prompt = FindUnder(list, [](stage::Node& node) {
                     return dynamic_cast<ModalDialogView*>(&node) && (node.Tag() == 203 || node.Tag() == 204);
