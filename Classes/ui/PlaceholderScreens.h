@@ -36,10 +36,6 @@ class NewActivityUi final : public PlaceholderUI {
 public:
     NewActivityUi() : PlaceholderUI(24) {}
 };
-class ConvoyUI final : public PlaceholderUI {
-public:
-    ConvoyUI() : PlaceholderUI(27) {}
-};
 class ChatMessageUI final : public PlaceholderUI {
 public:
     ChatMessageUI() : PlaceholderUI(29) {}

@@ -28,6 +28,7 @@
 #include "main/MainPageUIView.h"
 #include "main/UserUpgradeUIView.h"
 #include "arena/BattleReportUIView.h"
+#include "arena/ConvoyUIView.h"
 #include "arena/LostTowerUIView.h"
 #include "campaign/LevelListUIView.h"
 #include "campaign/leveSceneUIView.h"

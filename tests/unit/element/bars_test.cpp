@@ -100,6 +100,8 @@ protected:
         stage.Assets().AddSheet("chat_bubble.plist", bubbles);
         sys::FileUtils::Shared().AddSearchPath(std::string(GAME_SOURCE_DIR) + "/Resources/layouts/main/",
                                                true);
+        sys::FileUtils::Shared().AddSearchPath(std::string(GAME_SOURCE_DIR) + "/Resources/layouts/arena/",
+                                               true);
         sys::FileUtils::Shared().AddSearchPath(std::string(GAME_FIXTURE_DIR) + "/layouts/", true);
         sys::FileUtils::Shared().AddSearchPath(std::string(GAME_FIXTURE_DIR) + "/skeletons/", true);
         ASSERT_TRUE(stage.Skeletons().AddFile("titleNew/titleNew.ExportJson"));

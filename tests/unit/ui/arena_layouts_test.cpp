@@ -1,4 +1,4 @@
-// The tower and boss report layouts: each binds every member of its view, and every button in
+// The tower, boss fight and boss report layouts: each binds every member of its view, and every button in
 // it reaches a handler.
 #include <gtest/gtest.h>
 
@@ -6,9 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "ItemScreenReaders.h"
 #include "LayoutBindingTest.h"
 #include "MainNavgView.h"
 #include "arena/BattleReportUIView.h"
+#include "arena/ConvoyUIView.h"
 #include "arena/LostTowerUIView.h"
 #include "system/FileUtils.h"
 
@@ -21,6 +23,7 @@ protected:
         sys::FileUtils::Shared().AddSearchPath(std::string(GAME_SOURCE_DIR) + "/Resources/layouts/arena/");
         m_reader.Register("LostTowerUIView", LostTowerUIViewLoader::loader());
         m_reader.Register("BattleReportUIView", BattleReportUIViewLoader::loader());
+        m_reader.Register("ConvoyUIView", ConvoyUIViewLoader::loader());
     }
 };
 
@@ -82,6 +85,43 @@ TEST_F(ArenaLayoutsTest, BossReportBindsItsWholeView) {
     EXPECT_NE(view->m_time.Get(), nullptr);
     EXPECT_NE(view->m_contentBg.Get(), nullptr);
     EXPECT_EQ(testenv::UnhandledSelectors(*view), std::vector<std::string>{});
+}
+
+TEST_F(ArenaLayoutsTest, BossFightBindsItsWholeView) {
+    auto* view = Read<ConvoyUIView>("Convoy.ccbi");
+    ASSERT_NE(view, nullptr);
+    const ConvoyUIView& v = *view;
+    std::vector<std::pair<std::string, const void*>> members = {
+        {"mMainNavg", v.mMainNavg.Get()},       {"effectNode", v.m_effectNode.Get()},
+        {"fightNode", v.m_fightNode.Get()},     {"encourageNode", v.m_encourageNode.Get()},
+        {"noticeNode", v.m_noticeNode.Get()},   {"paoMadeng", v.m_paoMadeng.Get()},
+        {"restartBg", v.m_restartBg.Get()},     {"hurtBg", v.m_hurtBg.Get()},
+        {"spriteBG", v.m_spriteBG.Get()},       {"titleLabel", v.m_titleLabel.Get()},
+        {"timeTip", v.m_timeTip.Get()},         {"time", v.m_time.Get()},
+        {"level", v.m_level.Get()},             {"blood", v.m_blood.Get()},
+        {"hurtLabel", v.m_hurtLabel.Get()},     {"restartLabel", v.m_restartLabel.Get()},
+        {"attack", v.m_attack.Get()},           {"rank", v.m_rank.Get()},
+        {"encourage", v.m_encourage.Get()},     {"fightLabel", v.m_fightLabel.Get()},
+        {"mAttackLB", v.m_mAttackLB.Get()},     {"mDescLB", v.m_mDescLB.Get()},
+        {"mRecordLB", v.m_mRecordLB.Get()},     {"mFightReportLB", v.m_mFightReportLB.Get()},
+        {"mFightAutoLB", v.m_mFightAutoLB.Get()}, {"fuHuoLabel", v.m_fuHuoLabel.Get()},
+        {"mGWTitleLB", v.m_mGWTitleLB.Get()},   {"mGWTopLB", v.m_mGWTopLB.Get()},
+        {"mGWDescLB", v.m_mGWDescLB.Get()},     {"encourageBtn", v.m_encourageBtn.Get()},
+        {"autoFightBtn", v.m_autoFightBtn.Get()}, {"fightBtn", v.m_fightBtn.Get()},
+    };
+    Collect(members, "mGWAttLB", v.m_mGWAttLB);
+    Collect(members, "mGWCoinLB", v.m_mGWCoinLB);
+    Collect(members, "mGWBottomLB", v.m_mGWBottomLB);
+    std::vector<std::string> missing;
+    for (const auto& [name, node] : members)
+        if (!node) missing.push_back(name);
+    EXPECT_EQ(missing, std::vector<std::string>{});
+    EXPECT_EQ(testenv::UnhandledSelectors(*view), std::vector<std::string>{});
+    // The three tier buttons carry the tier as their tag.
+    std::vector<int> tiers;
+    for (stage::MenuButton* button : itemtest::NodesUnder<stage::MenuButton>(view))
+        if (button->SelectorName() == "onEncourage") tiers.push_back(button->Tag());
+    EXPECT_EQ(tiers, (std::vector<int>{1, 2, 3}));
 }
 
 }  // namespace

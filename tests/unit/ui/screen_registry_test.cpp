@@ -268,6 +268,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {23, "PlayerInformationUI"},
                                               {25, "NoticeUi"},
                                               {26, "UserUpgradeUI"},
+                                              {27, "ConvoyUI"},
                                               {28, "BattleReportUI"},
                                               {30, "UpdataUi"},
                                               {33, "placardUI"},
