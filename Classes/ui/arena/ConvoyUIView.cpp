@@ -287,6 +287,7 @@ stage::MenuButton::Handler ConvoyUIView::ResolveSelector(const std::string& sele
 
 bool ConvoyUIView::BindMember(const std::string& name, stage::Node* node) {
     const char* f = kSourceFile;
+    if (name == "mMainNavg") return assignMember(mMainNavg, node, "mMainNavg", f);
     static const struct {
         const char* name;
         stage::Ptr<stage::Node> ConvoyUIView::*member;
@@ -373,17 +374,18 @@ void ConvoyUIView::LayoutLoaded() {
     std::string desc = UiText(25148);
     std::replace(desc.begin(), desc.end(), '|', '\n');
     Say(m_mGWDescLB, desc);
-    static const struct {
-        stage::Ptr<stage::TextLabel> ConvoyUIView::*label;
+    const struct {
+        stage::TextLabel* label;
         int text, number;
-    } kPanelTexts[] = {
-        {&ConvoyUIView::m_mGWAttLB[0], 25149, 1},       {&ConvoyUIView::m_mGWCoinLB[0], 25150, 3000},
-        {&ConvoyUIView::m_mGWAttLB[1], 25149, 5},       {&ConvoyUIView::m_mGWCoinLB[1], 25152, 98},
-        {&ConvoyUIView::m_mGWAttLB[2], 25149, 30},      {&ConvoyUIView::m_mGWCoinLB[2], 25152, 980},
-        {&ConvoyUIView::m_mGWBottomLB[0], 25151, 100},  {&ConvoyUIView::m_mGWBottomLB[1], 25151, 1000},
-        {&ConvoyUIView::m_mGWBottomLB[2], 25151, 10000},
+    } panelTexts[] = {
+        {m_mGWAttLB[0].Get(), 25149, 1},         {m_mGWCoinLB[0].Get(), 25150, 3000},
+        {m_mGWAttLB[1].Get(), 25149, 5},         {m_mGWCoinLB[1].Get(), 25152, 98},
+        {m_mGWAttLB[2].Get(), 25149, 30},        {m_mGWCoinLB[2].Get(), 25152, 980},
+        {m_mGWBottomLB[0].Get(), 25151, 100},    {m_mGWBottomLB[1].Get(), 25151, 1000},
+        {m_mGWBottomLB[2].Get(), 25151, 10000},
     };
-    for (const auto& t : kPanelTexts) Say(this->*t.label, TextFormat::Format(UiText(t.text).c_str(), t.number));
+    for (const auto& t : panelTexts)
+        if (t.label) t.label->SetText(TextFormat::Format(UiText(t.text).c_str(), t.number));
 
     if (barBackdrop && m_effectNode) {
         m_bar = stage::FillBar::Create(SpriteFrom(kBarPictures[0]));

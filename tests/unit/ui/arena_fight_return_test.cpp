@@ -107,7 +107,7 @@ TEST_F(ArenaFightReturnTest, ATowerChallengeComesBackOnTheFloorPage) {
     AnswerWithTheFight();
     ASSERT_TRUE(RunUntil([&] { return Result() != nullptr; }, 60.0)) << "the replay ends on the result screen";
     EXPECT_EQ(SceneManger::GetSingleton()->GetCurrentStatus(), SceneManger::SCENE_STATUS_BATTLE);
-    EXPECT_EQ(ViewOf<LostTowerUIView, LostTowerUI>(), nullptr) << "the tower left with the main scene";
+    EXPECT_EQ((ViewOf<LostTowerUIView, LostTowerUI>()), nullptr) << "the tower left with the main scene";
     stage::MenuButton* sure = nullptr;
     for (stage::MenuButton* button : itemtest::NodesUnder<stage::MenuButton>(Result()))
         if (button->SelectorName() == "onButtonSurewin") sure = button;
@@ -141,11 +141,11 @@ TEST_F(ArenaFightReturnTest, ABossAttackLeavesTheResultByItselfAndEntersAgain) {
 
     AnswerWithTheFight();
     ASSERT_TRUE(RunUntil([&] { return Result() != nullptr; }, 60.0)) << "the replay ends on the result screen";
-    EXPECT_EQ(ViewOf<ConvoyUIView, ConvoyUI>(), nullptr) << "the attack took the boss screen away";
+    EXPECT_EQ((ViewOf<ConvoyUIView, ConvoyUI>()), nullptr) << "the attack took the boss screen away";
     // Nobody taps: the result leaves after five seconds and asks to enter the boss again.
     const auto frames = FramesOf([&] { RunUntil([] { return false; }, 5.2); });
     std::unique_ptr<CGWorldBossAskPacket> enter;
-    for (const ClientFrame& frame : frames) {
+    for (const nettest::ClientFrame& frame : frames) {
         auto ask = std::make_unique<CGWorldBossAskPacket>();
         if (nettest::TestGameServer::Decode(frame, *ask) && ask->m_askType == CGWorldBossAskPacket::ASK_ENTER)
             enter = std::move(ask);

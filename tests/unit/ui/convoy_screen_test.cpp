@@ -12,6 +12,7 @@
 
 #include "ItemKit.h"
 #include "ItemScreenReaders.h"
+#include "ObjectSelf.h"
 #include "PlayerData.h"
 #include "PushedEvents.h"
 #include "Result/GCGameResultPacket.h"
@@ -24,7 +25,6 @@
 #include "WorldBoss/GCWorldBossGuwuResult.h"
 #include "WorldBossData.h"
 #include "arena/ConvoyUIView.h"
-#include "campaign/CampaignLookups.h"
 #include "stage/GlyphLabel.h"
 #include "stage/Sprite.h"
 #include "stage/Stage.h"
@@ -56,7 +56,9 @@ protected:
                  {20021, "Rules"}, {20022, "%s left"}, {20013, "Times:"}, {20014, "%s wakes"},
                  {20015, "Hit it"}, {20016, "Prizes:"}, {20017, "gold"}, {20018, "badges"},
                  {25149, "+%d%%"}, {25150, "%d gold"}, {25152, "%d gems"}, {25151, "max %d"},
-                 {25148, "one|two"}})
+                 {25148, "one|two"}, {20001, "Arrives in"}, {20002, "Bonus"}, {20025, "Last report"},
+                 {20026, "This report"}, {25153, "Auto"}, {25154, "10 gems skip the wait"}, {25119, "Cheer on"},
+                 {25147, "Every attack gains"}})
             UiText(id, text);
         LangText(2, "No gems");
         LangText(3, "No gold");
@@ -84,7 +86,7 @@ protected:
         itemtest::ItemScreenTest::TearDown();
     }
 
-    PlayerData& Player() { return *campaignui::OwnPlayer(); }
+    PlayerData& Player() { return *Self().GetPlayerData(); }
     WorldBossData& Boss() { return *Pool().getWorldBossData(); }
 
     // The entry answer as the server writes it; its handler shows the screen.
@@ -104,6 +106,13 @@ protected:
         Tick();
         Settle();
         return ViewOf<ConvoyUIView, ConvoyUI>();
+    }
+    // Hides the screen; its leave request is read here, not by a later request's check.
+    void Close() {
+        FramesOf([this] {
+            Push(GAME_EVENT_CONVOY_CLOSE);
+            Settle();
+        });
     }
     // What a store change of that kind shows, as its handler announces it.
     void Announce(WorldBossData::WorldBossDataType type) {
@@ -153,8 +162,7 @@ TEST_F(ConvoyScreenTest, TheLoadStepDrawsTheKindsBossAndThePanelTexts) {
         EXPECT_EQ(view->m_level->Text(), "LV:7");
         EXPECT_EQ(view->bloodBar()->Type(), stage::FillType::Bar);
         EXPECT_EQ(view->bloodBar()->Rate().y, 0.0f);
-        Push(GAME_EVENT_CONVOY_CLOSE);
-        Settle();
+        Close();
     }
     // A kind without a row keeps the kind of before the layout and an empty title.
     Pool().bossKind = 9;
@@ -188,18 +196,19 @@ TEST_F(ConvoyScreenTest, TheEntryPicksThePhase) {
         EXPECT_EQ(Shown(view->m_fightNode), c.fighting);
         EXPECT_EQ(view->m_time->IsVisible(), !c.fighting);
         EXPECT_EQ(view->m_timeTip->IsVisible(), !c.fighting);
-        if (*c.time) EXPECT_EQ(view->m_time->Text(), c.time);
+        if (*c.time) {
+            EXPECT_EQ(view->m_time->Text(), c.time);
+        }
         EXPECT_EQ(view->m_blood->Text(), c.blood);
         EXPECT_EQ(view->m_hurtLabel->Text(), c.hurt);
         EXPECT_EQ(view->m_rank->Text(), c.fighting ? "Rank 3" : "");
         EXPECT_EQ(Boss().getWorldBossDataType(), WorldBossData::DATA_NONE);
-        Push(GAME_EVENT_CONVOY_CLOSE);
-        Settle();
+        Close();
     }
     ConvoyUIView* view = Open({3661, 600});
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->m_time->Text(), "01:01:01");
-    m_driver.StepBy(2.05f);
+    m_driver.RunFor(2.05f);
     EXPECT_EQ(view->m_time->Text(), "01:00:59") << "the countdown ticks each second";
 }
 
@@ -292,8 +301,7 @@ TEST_F(ConvoyScreenTest, EachKindOfMessageThenNone) {
         EXPECT_EQ(tip.empty() ? "" : tip[0], c.tip);
         if (c.check) c.check(*view);
         EXPECT_EQ(Boss().getWorldBossDataType(), WorldBossData::DATA_NONE);
-        Push(GAME_EVENT_CONVOY_CLOSE);
-        Settle();
+        Close();
     }
 }
 
@@ -327,7 +335,7 @@ TEST_F(ConvoyScreenTest, AttackReadyOrPaidOnCoolDown) {
     EXPECT_EQ(Pool().battleSource, 13);
 
     // Once the cool-down has run out the button attacks for free.
-    m_driver.StepBy(30.05f);
+    m_driver.RunFor(30.05f);
     EXPECT_EQ(fight->Tag(), ConvoyUIView::kFightReady);
     EXPECT_FALSE(view->m_restartLabel->IsVisible());
     Pool().battleSource = 0;
@@ -355,14 +363,13 @@ TEST_F(ConvoyScreenTest, AutoAttackAtTheEndOfTheCoolDown) {
         EXPECT_EQ(view->autoFight(), c.on);
         EXPECT_EQ(view->m_autoFightBtn->IsSelected(), c.on);
         if (c.hidden) view->SetVisible(false);
-        auto ask = AskOf([&] { m_driver.StepBy(2.05f); });
+        auto ask = AskOf([&] { m_driver.RunFor(2.05f); });
         EXPECT_EQ(ask != nullptr, c.attacks);
         if (ask) {
             EXPECT_EQ(ask->m_askType, CGWorldBossAskPacket::ASK_ATTACK);
             EXPECT_EQ(ask->m_second, 0);
         }
-        Push(GAME_EVENT_CONVOY_CLOSE);
-        Settle();
+        Close();
     }
     // The toggle is stored and, switched on while ready, attacks at once.
     SettingData::Set(SettingData::AUTO_FIGHT, false);
@@ -376,10 +383,9 @@ TEST_F(ConvoyScreenTest, AutoAttackAtTheEndOfTheCoolDown) {
     EXPECT_FALSE(SettingData::Get(SettingData::AUTO_FIGHT));
     // An entry during the fight with the toggle on attacks half a second later.
     SettingData::Set(SettingData::AUTO_FIGHT, true);
-    Push(GAME_EVENT_CONVOY_CLOSE);
-    Settle();
+    Close();
     ASSERT_NE(Open({}), nullptr);
-    EXPECT_ASK(AskOf([&] { m_driver.StepBy(0.6f); }), CGWorldBossAskPacket::ASK_ATTACK, 1, 0);
+    EXPECT_ASK(AskOf([&] { m_driver.RunFor(0.6f); }), CGWorldBossAskPacket::ASK_ATTACK, 1, 0);
 }
 
 TEST_F(ConvoyScreenTest, EncouragementTiersCheckTheirPrice) {
@@ -408,11 +414,10 @@ TEST_F(ConvoyScreenTest, EncouragementTiersCheckTheirPrice) {
             EXPECT_EQ(Tips(), std::vector<std::string>{c.tip});
             EXPECT_TRUE(view->m_encourageNode->IsVisible());
         } else {
-            EXPECT_ASK(ask, CGWorldBossAskPacket::ASK_ENCOURAGE, 1, c.tier - 1);
+            EXPECT_ASK(std::move(ask), CGWorldBossAskPacket::ASK_ENCOURAGE, 1, c.tier - 1);
             EXPECT_FALSE(view->m_encourageNode->IsVisible());
         }
-        Push(GAME_EVENT_CONVOY_CLOSE);
-        Settle();
+        Close();
     }
 }
 
@@ -501,7 +506,7 @@ TEST_F(ConvoyScreenTest, BroadcastsFloatAsDamageNumbersUntilTheBossDies) {
     Settle();
     ASSERT_EQ(Boss().getFightVec().size(), 2u) << "nothing drawn before the step";
     m_draws = {0.0, 0.5, 0.999, 0.0};
-    m_driver.StepBy(0.5f);
+    m_driver.RunFor(0.5f);
     EXPECT_TRUE(Boss().getFightVec().empty());
     const std::vector<HurtNode*> numbers = itemtest::NodesUnder<HurtNode>(view);
     ASSERT_EQ(numbers.size(), 2u);
@@ -513,19 +518,19 @@ TEST_F(ConvoyScreenTest, BroadcastsFloatAsDamageNumbersUntilTheBossDies) {
     EXPECT_FLOAT_EQ(second->Position().y, 0.4f * 960);
     EXPECT_EQ(dynamic_cast<stage::GlyphLabel*>(second->valueLabel())->Text(), "-5000000000");
     EXPECT_EQ(view->m_blood->Text(), "300/1000") << "the last line's blood";
-    m_driver.StepBy(1.3f);
+    m_driver.RunFor(1.3f);
     EXPECT_TRUE(itemtest::NodesUnder<HurtNode>(view).empty()) << "each number takes itself away";
 
     // A line that leaves no blood ends the fight display and the step, also for a later start.
     Boss().pushFightData(WorldBossFight("Cid", 300, -20));
-    m_driver.StepBy(0.5f);
+    m_driver.RunFor(0.5f);
     EXPECT_EQ(view->m_blood->Text(), "0/1000");
     EXPECT_FALSE(view->fighting());
     EXPECT_TRUE(view->m_time->IsVisible());
     Announce(WorldBossData::DATA_BEGIN);
     EXPECT_TRUE(view->fighting());
     Boss().pushFightData(WorldBossFight("Dan", 1, 5));
-    m_driver.StepBy(1.0f);
+    m_driver.RunFor(1.0f);
     EXPECT_EQ(Boss().getFightVec().size(), 1u) << "the step does not come back in this view";
 }
 
@@ -547,7 +552,9 @@ TEST_F(ConvoyScreenTest, AddDataAppendsADrawnCountOfTheGivenLines) {
         view->addData(lines);
         const std::vector<WorldBossFight> now = Boss().getFightVec();
         EXPECT_EQ(now.size(), c.after);
-        if (now.size() > c.held) EXPECT_EQ(now[c.held].getName(), "P0") << "the caller's lines, in order";
+        if (now.size() > c.held) {
+            EXPECT_EQ(now[c.held].getName(), "P0") << "the caller's lines, in order";
+        }
     }
 }
 
