@@ -17,7 +17,6 @@
 #include "SoundSystem.h"
 #include "TableRow.h"
 #include "TextFormat.h"
-#include "UISystem.h"
 #include "UtilTools.h"
 #include "campaign/CampaignLookups.h"
 #include "stage/Actions.h"

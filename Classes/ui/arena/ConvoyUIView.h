@@ -31,7 +31,6 @@ public:
     static constexpr const char* kBackdrop = "ZV_hurt_bg.png";
     static constexpr const char* kFontFile = "n_red.fnt";
     static constexpr float kWidth = 250.0f, kHeight = 100.0f;
-    static constexpr float kLifetime = 0.4f + 0.2f + 0.4f + 0.2f;
 
     static HurtNode* create(std::int64_t value, const std::string& name);
     HurtNode();

@@ -581,7 +581,9 @@ TEST_F(BarsTest, TheChatBubbleAnimatesOnNewChatUntilTheBarIsGone) {
     EXPECT_FALSE(convoy->getView()->IsVisible());
     EXPECT_EQ(Clicks(), clicks) << "no click sound";
 
-    // Once the bar's screen is gone, a post reaches nothing.
+    // Once the bar's screen is gone, a post reaches nothing (the convoy, which has a bar of its own,
+    // goes too).
+    EventSystem::GetSingleton()->PushEventAndProcessNow(GAME_EVENT_CONVOY_CLOSE);
     SceneManger::GetSingleton()->RemoveChildFormScene(m_host, true);
     m_host = nullptr;
     m_driver.Step();
