@@ -60,6 +60,7 @@ protected:
                  {20026, "This report"}, {25153, "Auto"}, {25154, "10 gems skip the wait"}, {25119, "Cheer on"},
                  {25147, "Every attack gains"}})
             UiText(id, text);
+        m_tables.GuideStep(ConvoyUIView::kGuideStep, 1, "ConvoyUI");
         LangText(2, "No gems");
         LangText(3, "No gold");
     }
@@ -556,6 +557,22 @@ TEST_F(ConvoyScreenTest, AddDataAppendsADrawnCountOfTheGivenLines) {
             EXPECT_EQ(now[c.held].getName(), "P0") << "the caller's lines, in order";
         }
     }
+}
+
+TEST_F(ConvoyScreenTest, TheTutorialStepHasOneOverlayThroughRefreshes) {
+    Controller<ConvoyUI>()->setGuideStep(ConvoyUIView::kGuideStep);
+    ConvoyUIView* view = Open({});
+    ASSERT_NE(view, nullptr);
+    guidelinesLayer* overlay = view->guideLayer();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->getStepId(), ConvoyUIView::kGuideStep);
+    EXPECT_EQ(overlay->LocalZ(), guidelinesLayer::kHostZ);
+    Announce(WorldBossData::DATA_RANK);
+    ASSERT_NE(view->guideLayer(), nullptr);
+    EXPECT_NE(view->guideLayer(), overlay) << "each refresh builds the overlay anew";
+    std::size_t overlays = 0;
+    for (const auto& child : view->Children()) overlays += child->Tag() == guidelinesLayer::kHostTag;
+    EXPECT_EQ(overlays, 1u);
 }
 
 }  // namespace
