@@ -185,6 +185,7 @@ Action* Hide() { return Create<VisibilityAction>(false); }
 
 Action* Sequence(const std::vector<Action*>& actions) {
     std::vector<Ptr<Action>> kept;
+    kept.reserve(actions.size());
     for (Action* action : actions) {
         if (Usable(action, "Sequence")) kept.emplace_back(action);
     }

@@ -2,6 +2,7 @@
 #include "Object.h"
 
 #include <cassert>
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 
@@ -18,16 +19,26 @@ std::map<std::string, int, std::less<>>& Counts() {
 
 // Class names are literals that live as long as the program: a name's address finds its counter
 // without comparing text, which every construction would otherwise do once per class it derives
-// from. Two literals of the same text share the named counter.
+// from. Two literals of the same text share the named counter. A small table by address sits in
+// front of the map, since a few dozen classes make nearly all constructions.
 int& CountOf(const char* className) {
+    struct Slot {
+        const char* name = nullptr;
+        int* count = nullptr;
+    };
+    static thread_local Slot recent[256];  // per thread: filling a slot never races
+    Slot& slot = recent[(reinterpret_cast<std::uintptr_t>(className) >> 3) & 255];
+    if (slot.name == className) return *slot.count;
     static auto* byAddress = new std::unordered_map<const char*, int*>;
     auto known = byAddress->find(className);
-    if (known != byAddress->end()) return *known->second;
-    auto& counts = Counts();
-    auto it = counts.find(std::string_view(className));
-    if (it == counts.end()) it = counts.emplace(className, 0).first;
-    byAddress->emplace(className, &it->second);
-    return it->second;
+    if (known == byAddress->end()) {
+        auto& counts = Counts();
+        auto it = counts.find(std::string_view(className));
+        if (it == counts.end()) it = counts.emplace(className, 0).first;
+        known = byAddress->emplace(className, &it->second).first;
+    }
+    slot = Slot{className, known->second};
+    return *slot.count;
 }
 
 }  // namespace
@@ -35,13 +46,14 @@ int& CountOf(const char* className) {
 Object::Object() { TrackAs("Object"); }
 
 Object::~Object() {
-    if (m_tracked) --CountOf(m_tracked);
+    if (m_count) --*m_count;
 }
 
 void Object::TrackAs(const char* className) {
-    if (m_tracked) --CountOf(m_tracked);
+    if (m_count) --*m_count;
     m_tracked = className;
-    ++CountOf(m_tracked);
+    m_count = &CountOf(className);
+    ++*m_count;
 }
 
 void Object::Release() {

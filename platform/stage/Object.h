@@ -39,6 +39,7 @@ protected:
 private:
     int m_refs = 1;
     const char* m_tracked = nullptr;
+    int* m_count = nullptr;  // m_tracked's live count, kept so destruction looks nothing up
 };
 
 // Drops the references handed over by Autorelease; drained once per frame by the stage.
