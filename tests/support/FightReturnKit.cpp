@@ -13,9 +13,9 @@
 #include "SettingData.h"
 #include "SoundSystem.h"
 #include "UISystem.h"
-#include "battle/BattleFieldUI.h"
 #include "battle/FightResultUI.h"
 #include "stage/Stage.h"
+#include "system/FileUtils.h"
 
 namespace fightreturn {
 namespace {
@@ -25,7 +25,7 @@ constexpr int kImpactTable = 8;
 constexpr int kPlainImpact = 7;
 
 template <class T>
-T* Shown() {
+T* ControllerOf() {
     for (const auto& ui : UISystem::GetSingleton()->getAllUI())
         if (auto* typed = dynamic_cast<T*>(ui.get())) return typed;
     return nullptr;
@@ -69,6 +69,7 @@ void PrepareBattleArt() {
     stage::Stage& shared = stage::Stage::Shared();
     shared.Assets().SetPermissive(true);
     shared.Skeletons().Define("kaishizhandou", {{"go", 60, false}});
+    sys::FileUtils::Shared().AddSearchPath(std::string(GAME_SOURCE_DIR) + "/Resources/layouts/battle/", true);
     SettingData::Init();
     if (SoundSystem* sound = SoundSystem::GetSingletonPtr()) sound->Initial();
 }
@@ -86,7 +87,7 @@ bool PlayOutAndConfirm(stage::testing::ScreenDriver& driver, const std::function
     while (driver.Elapsed() < until) {
         frame();
         driver.Step();
-        const FightResultUI* result = Shown<FightResultUI>();
+        const FightResultUI* result = ControllerOf<FightResultUI>();
         if (result && result->isShow() && result->getView()) return static_cast<bool>(driver.Activate("onButtonSurewin"));
     }
     ADD_FAILURE() << "the fight result screen never came";

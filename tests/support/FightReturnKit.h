@@ -32,7 +32,7 @@ namespace fightreturn {
 void SmallWin(fightkit::RecordBuilder& b);
 // The record's fighters' rows and the plain hit's skill and impact rows.
 void AddBattleRows(testenv::ModelTables& tables, const fightkit::RecordBuilder& record);
-// Permissive art and the start animation the battle screen waits for.
+// Permissive art, the start animation the battle screen waits for and the fight result layout.
 void PrepareBattleArt();
 // The record in blob form, as a fight answer's buffer carries it.
 void WriteBlob(const fightkit::RecordBuilder& record, char* buffer, std::int32_t& length);
