@@ -16,6 +16,7 @@
 #include "PlayerData.h"
 #include "SendPacket.h"
 #include "TableRow.h"
+#include "arena/ArenaLists.h"
 #include "campaign/CampaignLookups.h"
 #include "stage/FrameCache.h"
 #include "stage/Skeleton.h"
@@ -102,15 +103,9 @@ void ActivityQiYuUIView::onDataUpdate(bool refresh) {
         if (modes->GetRecordByLineNum(i).GetInt(kLevelColumn, 0) <= player->GetLevel()) ++shown;
     m_shown = shown;
 
-    if (m_table) m_table->RemoveFromParent(true);
     const stage::Size window = Window();
-    m_table = stage::TablePane::Create(this, {window.width, kTableHeight * window.height});
-    m_table->SetAxis(stage::ScrollAxis::Vertical);
-    m_table->SetPosition(0, kTableY * window.height);
-    m_table->SetTableListener(this);
-    m_table->SetFillOrder(stage::FillOrder::TopDown);
-    AddChild(m_table.Get());
-    m_table->Reload();
+    arenaui::RebuildList(*this, *this, m_table, {window.width, kTableHeight * window.height},
+                         {0.0f, kTableY * window.height});
 
     const DataPool* pool = Pool();
     const GuideData* guide = pool ? pool->getGuideData() : nullptr;

@@ -25,6 +25,7 @@
 #include "TextFormat.h"
 #include "UtilTools.h"
 #include "VIPData.h"
+#include "arena/ArenaLists.h"
 #include "arena/RefillOffer.h"
 #include "campaign/CampaignLookups.h"
 #include "stage/NineSlice.h"
@@ -286,15 +287,9 @@ void RankListUIView::onDataUpdate(bool refresh) {
     else if (source == kDuelsSource)
         selectTab(kDuelsTab);
 
-    if (m_table) m_table->RemoveFromParent(true);
     const stage::Size window = Window();
-    m_table = stage::TablePane::Create(this, {window.width, kTableHeight * window.height});
-    m_table->SetAxis(stage::ScrollAxis::Vertical);
-    m_table->SetPosition(kTableX * window.width, kTableY * window.height);
-    m_table->SetTableListener(this);
-    m_table->SetFillOrder(stage::FillOrder::TopDown);
-    AddChild(m_table.Get());
-    m_table->Reload();
+    arenaui::RebuildList(*this, *this, m_table, {window.width, kTableHeight * window.height},
+                         {kTableX * window.width, kTableY * window.height});
 
     if (source == kLadderSource) {
         const int rank = sports.m_rank;

@@ -140,12 +140,7 @@ protected:
         FramesOf([] { Push(GAME_EVENT_RANKLIST_SHOW); });  // the load's requests are out of the way
         return View();
     }
-    stage::TableCell* Row(std::size_t i) {
-        stage::TablePane* table = View() ? View()->table() : nullptr;
-        if (!table || i >= table->CellCount()) return nullptr;
-        if (!table->CellAtIndex(i)) table->SetOffset({0.0f, -table->CellRect(i).origin.y});
-        return table->CellAtIndex(i);
-    }
+    stage::TableCell* Row(std::size_t i) { return itemtest::CellInView(View() ? View()->table() : nullptr, i); }
     stage::MenuButton* RowButton(std::size_t i, const std::string& selector) {
         stage::TableCell* cell = Row(i);
         return cell ? itemtest::ButtonUnder(cell, selector) : nullptr;

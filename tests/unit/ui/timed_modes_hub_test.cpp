@@ -76,11 +76,7 @@ protected:
     }
     // The cell of row i, scrolled into view first when it is not.
     stage::TableCell* Row(int i) const {
-        stage::TablePane* table = View() ? View()->table() : nullptr;
-        const auto index = static_cast<std::size_t>(i);
-        if (!table || index >= table->CellCount()) return nullptr;
-        if (!table->CellAtIndex(index)) table->SetOffset({0.0f, -table->CellRect(index).origin.y});
-        return table->CellAtIndex(index);
+        return itemtest::CellInView(View() ? View()->table() : nullptr, static_cast<std::size_t>(i));
     }
     // The mode buttons, in row order.
     std::vector<stage::MenuButton*> Buttons() const {
