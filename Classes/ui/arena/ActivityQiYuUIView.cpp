@@ -97,6 +97,7 @@ void ActivityQiYuUIView::onDataUpdate(bool refresh) {
     const PlayerData* player = OwnPlayer();
     if (!player) return;  // the old list stays
     const DataBase* modes = TableByIndex(kModeTable);
+    if (!modes) GAME_LOG(0, "timed modes: no mode table %d; the list is empty", kModeTable);
     int shown = 0;
     const int lines = modes ? modes->GetRecordsNum() : 0;
     for (int i = 0; i < lines; ++i)
