@@ -123,8 +123,9 @@ public:
     static void AskArenaDetail(X_GUID target, int value, ASK_INFO_TYPE type);
     static void ASKChangeReport(X_GUID guid, int saveId);
     static void ASKArenaPrize();
-    // Challenges a ladder player (155); the campaign model's fight stage becomes -1 once written.
-    static void ChallengeArena(X_GUID opponent, int rank);
+    // Challenges a ladder entry (155) with its robot flag; the campaign model's fight stage becomes -1
+    // once written.
+    static void ChallengeArena(X_GUID opponent, int robotFlag);
     static void ASKBuyRankNum();
 
     // --- tower, world bosses, tournament and championship

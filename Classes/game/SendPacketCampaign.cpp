@@ -81,10 +81,10 @@ void SendLogicPacket::ASKArenaPrize() {
     Send(packet);
 }
 
-void SendLogicPacket::ChallengeArena(X_GUID opponent, int rank) {
+void SendLogicPacket::ChallengeArena(X_GUID opponent, int robotFlag) {
     CGArenaChallengePacket packet;
     packet.m_opponent = opponent;
-    packet.m_rank = rank;
+    packet.m_rank = robotFlag;
     if (Send(packet)) SetFightStage(-1);
 }
 

@@ -24,10 +24,6 @@ class MessageUI final : public PlaceholderUI {
 public:
     MessageUI() : PlaceholderUI(18) {}
 };
-class RankListUI final : public PlaceholderUI {
-public:
-    RankListUI() : PlaceholderUI(19) {}
-};
 class AchievementEffUI final : public PlaceholderUI {
 public:
     AchievementEffUI() : PlaceholderUI(22) {}
@@ -63,10 +59,6 @@ public:
 class CollectionToActivitiesUI final : public PlaceholderUI {
 public:
     CollectionToActivitiesUI() : PlaceholderUI(43) {}
-};
-class ActivityQiYuUI final : public PlaceholderUI {
-public:
-    ActivityQiYuUI() : PlaceholderUI(44) {}
 };
 class ActivityQiYuZeiUI final : public PlaceholderUI {
 public:
@@ -111,10 +103,6 @@ public:
 class MagnificentMatchUI final : public PlaceholderUI {
 public:
     MagnificentMatchUI() : PlaceholderUI(63) {}
-};
-class ThreeVSThreeUI final : public PlaceholderUI {
-public:
-    ThreeVSThreeUI() : PlaceholderUI(64) {}
 };
 class FactionJoinUI final : public PlaceholderUI {
 public:

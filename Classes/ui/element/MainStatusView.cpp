@@ -9,20 +9,18 @@
 #include "EventSystem.h"
 #include "GameHelper.h"
 #include "GameLog.h"
-#include "HandBookData.h"
-#include "ItemCommon.h"
 #include "MenuEx.h"
 #include "ModalDialogView.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
 #include "OwnPlayer.h"
 #include "PlayerData.h"
-#include "SelfBagData.h"
 #include "SendPacket.h"
 #include "SoundSystem.h"
 #include "TextFormat.h"
 #include "UtilTools.h"
 #include "VIPData.h"
+#include "arena/RefillOffer.h"
 #include "shop/SecretStoreUIView.h"
 #include "stage/Stage.h"
 
@@ -33,13 +31,11 @@ constexpr const char* kSourceFile = "mainSatusView.cpp";
 
 constexpr const char* kCombatFont = "n_combat.fnt";
 constexpr int kTenThousandText = 1100;
-constexpr int kActionPointKind = 2;  // item-table cell 8
-constexpr int kActionPointCell = 8;
-constexpr int kHandbookLimitCell = 26;  // item-table cell 26: handbook count below which the item is used
+constexpr int kActionPointKind = 2;   // item-table cell 8
+constexpr int kActionPointItems = 1;  // the owned-items popup's mode for them
 constexpr int kVipBuyLimitCell = 4;
 constexpr int kHeadIconCell = 50;
-constexpr int kBuyText = 10006, kTitleText = 13311, kRechargeText = 13315, kRechargeConfirmText = 13316,
-              kRechargeCancelText = 21001;
+constexpr int kBuyText = 10006;
 constexpr stage::Color3 kLevelColor{0, 236, 255};
 constexpr float kNameSize = 20.0f;
 
@@ -51,10 +47,6 @@ std::string Count(unsigned n) {
     std::string out;
     GameHelper::getNumber(out, n);
     return out;
-}
-
-std::string UiText(int id) {
-    return UtilTools::GET_TEXT_FROM_LANG(id, 1);
 }
 
 }  // namespace
@@ -247,74 +239,21 @@ void MainStatusView::onChart(stage::Node*) {
 
 void MainStatusView::onButtonBuyPonit(stage::Node*) {
     if (!m_enabled) return;
-    DataPool* pool = DataPool::GetSingletonPtr();
-    if (!pool) return;
-
-    std::vector<const Item*> potions;
-    if (const SelfBagData* bag = pool->getSelfBagData()) {
-        const unsigned size = bag->GetBagSize(EM_ITEM_CONTAINER_GOODS);
-        for (unsigned i = 0; i < size; ++i) {
-            const auto* item = dynamic_cast<const ItemCommon*>(bag->getItem(i, EM_ITEM_CONTAINER_GOODS));
-            if (item && item->GetTableData().GetInt(kActionPointCell, 0) == kActionPointKind)
-                potions.push_back(item);
-        }
-    }
-    if (!potions.empty()) {
-        const HandBookData* handbook = pool->getHandBookData();
-        const std::vector<Handbook> book =
-            handbook ? handbook->getHandBook(GOODS_ILLUS_HANDBOOK_GOODS, true) : std::vector<Handbook>();
-        if (book.empty()) {
-            playClick();
-            return;
-        }
-        for (const Item* potion : potions) {
-            const int limit = potion->GetTableData().GetInt(kHandbookLimitCell, 0);
-            for (const Handbook& entry : book) {
-                if (entry.id != potion->GetTableId()) continue;
-                if (entry.count < limit || limit < 0) {
-                    pool->useItemType = 1;
-                    Push(GAME_EVENT_USEITEM_SHOW);
-                    playClick();
-                    return;
-                }
-            }
-        }
-    }
-
     const PlayerData* player = OwnPlayer();
     const VIPData* vip = player ? player->getVIPData() : nullptr;
-    const int limit = vip && vip->getVipRow() ? vip->getVipRow().GetInt(kVipBuyLimitCell, 0) : 0;
-    const int bought = vip ? vip->getPhysicalTimes() : 0;
-    ModalDialogView* dialog = nullptr;
-    int tag = kBuyDialogTag;
-    if (limit > bought) {
-        const std::string content = TextFormat::Format(UiText(kBuyText).c_str(), limit - bought);
-        dialog = ModalDialogView::createDialog(content, UiText(kTitleText), this, DIALOG_MODEL_CONFIRM_CANCEL,
-                                               false);
-    } else {
-        tag = kRechargeDialogTag;
-        dialog = ModalDialogView::createDialog(UiText(kRechargeText), UiText(kTitleText), this,
-                                               UiText(kRechargeConfirmText), UiText(kRechargeCancelText),
-                                               true, DIALOG_MODEL_CONFIRM_CANCEL, false);
-    }
-    if (dialog) {
-        dialog->SetTag(tag);
-        AddChild(dialog, kDialogZ);
-    } else {
-        GAME_LOG(0, "status bar: the action-point dialog could not be built");
-    }
+    refill::Offer offer;
+    offer.itemClass = kActionPointKind;
+    offer.useItemType = kActionPointItems;
+    offer.buyText = kBuyText;
+    offer.bought = vip ? vip->getPhysicalTimes() : 0;
+    offer.limit = vip && vip->getVipRow() ? vip->getVipRow().GetInt(kVipBuyLimitCell, 0) : 0;
+    refill::Show(*this, this, offer);
     playClick();
 }
 
 void MainStatusView::dialogDidClick(int button, ModalDialogView* dialog) {
-    if (!dialog) return;
-    if (dialog->Tag() == kBuyDialogTag && button == 0) {
-        SendLogicPacket::BuyActionPoint();
-    } else if (dialog->Tag() == kRechargeDialogTag && button == 0) {
-        SecretStoreUIView::s_beginType = kRechargeTab;
-        Push(GAME_EVENT_SECRETSTORE_SHOW);
-    }
-    dialog->closeDialogView();
+    if (!refill::Answer(button, dialog, [] { SendLogicPacket::BuyActionPoint(); }) && dialog)
+        dialog->closeDialogView();
 }
 
 stage::LayoutReader::Factory MainStatusViewLoader::loader() {

@@ -1,6 +1,7 @@
 // Readers of the item screens' hand-built rows and the stores they show, for the item screen tests.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "Service/GCSendUINoticeDataPacket.h"
 #include "stage/Menu.h"
 #include "stage/Node.h"
+#include "stage/TablePane.h"
 #include "stage/TextLabel.h"
 
 namespace itemtest {
@@ -27,6 +29,13 @@ std::vector<T*> NodesUnder(const stage::Node* root) {
         for (T* deeper : NodesUnder<T>(child.Get())) found.push_back(deeper);
     }
     return found;
+}
+
+// The cell of row `i` of a list, scrolled into view first when it is not; null past the rows.
+inline stage::TableCell* CellInView(stage::TablePane* table, std::size_t i) {
+    if (!table || i >= table->CellCount()) return nullptr;
+    if (!table->CellAtIndex(i)) table->SetOffset({0.0f, -table->CellRect(i).origin.y});
+    return table->CellAtIndex(i);
 }
 
 inline stage::MenuButton* ButtonUnder(const stage::Node* root, const std::string& selector) {

@@ -1,5 +1,5 @@
-// The tower, boss fight and boss report layouts: each binds every member of its view, and every button in
-// it reaches a handler.
+// The layouts of the arena area: each binds every member of its view, and every button in it
+// reaches a handler.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,9 +9,13 @@
 #include "ItemScreenReaders.h"
 #include "LayoutBindingTest.h"
 #include "MainNavgView.h"
+#include "MainStatusView.h"
+#include "arena/ActivityQiYuUIView.h"
 #include "arena/BattleReportUIView.h"
 #include "arena/ConvoyUIView.h"
 #include "arena/LostTowerUIView.h"
+#include "arena/RankListUIView.h"
+#include "arena/ThreeVSThreeUIView.h"
 #include "system/FileUtils.h"
 
 namespace {
@@ -24,6 +28,9 @@ protected:
         m_reader.Register("LostTowerUIView", LostTowerUIViewLoader::loader());
         m_reader.Register("BattleReportUIView", BattleReportUIViewLoader::loader());
         m_reader.Register("ConvoyUIView", ConvoyUIViewLoader::loader());
+        m_reader.Register("ActicityQiYu", ActivityQiYuUIViewLoader::loader());
+        m_reader.Register("RankListUIView", RankListUIViewLoader::loader());
+        m_reader.Register("ThreeVSThreeUIView", ThreeVSThreeUIViewLoader::loader());
     }
 };
 
@@ -122,6 +129,66 @@ TEST_F(ArenaLayoutsTest, BossFightBindsItsWholeView) {
     for (stage::MenuButton* button : itemtest::NodesUnder<stage::MenuButton>(view))
         if (button->SelectorName() == "onEncourage") tiers.push_back(button->Tag());
     EXPECT_EQ(tiers, (std::vector<int>{1, 2, 3}));
+using Members = std::vector<std::pair<std::string, const void*>>;
+
+std::vector<std::string> Missing(const Members& members) {
+    std::vector<std::string> missing;
+    for (const auto& [name, node] : members)
+        if (!node) missing.push_back(name);
+    return missing;
+}
+
+TEST_F(ArenaLayoutsTest, TimedModesHubBindsItsWholeView) {
+    auto* view = Read<ActivityQiYuUIView>("ActivityQiYu.ccbi");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Missing({{"mMainStatused", view->mMainStatused.Get()},
+                       {"mMainNavg", view->mMainNavg.Get()},
+                       {"mTitleLB", view->m_titleLB.Get()}}),
+              std::vector<std::string>{});
+    EXPECT_EQ(testenv::UnhandledSelectors(*view), std::vector<std::string>{});
+}
+
+TEST_F(ArenaLayoutsTest, ArenaLadderBindsItsWholeView) {
+    auto* view = Read<RankListUIView>("RankList.ccbi");
+    ASSERT_NE(view, nullptr);
+    const RankListUIView& v = *view;
+    EXPECT_EQ(Missing({{"mMainNavg", v.mMainNavg.Get()},
+                       {"jinglingbang", v.m_jinglingbang.Get()},
+                       {"zhanbao", v.m_zhanbao.Get()},
+                       {"zuiqiangduijue", v.m_zuiqiangduijue.Get()},
+                       {"canGetBadge", v.m_canGetBadge.Get()},
+                       {"canGetBadgeLabel", v.m_canGetBadgeLabel.Get()},
+                       {"getBadge", v.m_getBadge.Get()},
+                       {"numberOfTimes", v.m_numberOfTimes.Get()},
+                       {"nextRecoveryTime", v.m_nextRecoveryTime.Get()},
+                       {"stageTrainer", v.m_stageTrainer.Get()},
+                       {"shuMaBangLabel", v.m_shuMaBangLabel.Get()},
+                       {"zhanBaoLabel", v.m_zhanBaoLabel.Get()},
+                       {"duiJueLabel", v.m_duiJueLabel.Get()}}),
+              std::vector<std::string>{});
+    EXPECT_EQ(testenv::UnhandledSelectors(*view), std::vector<std::string>{});
+    // The prize countdown is placed from the collect button's own menu.
+    ASSERT_NE(v.m_canGetBadge->Parent(), nullptr);
+    EXPECT_NE(v.m_canGetBadge->Parent()->Position().x, 0.0f);
+}
+
+TEST_F(ArenaLayoutsTest, ThreeVersusThreeBindsItsWholeView) {
+    auto* view = Read<ThreeVSThreeUIView>("ThreeVSThree.ccbi");
+    ASSERT_NE(view, nullptr);
+    const ThreeVSThreeUIView& v = *view;
+    EXPECT_EQ(Missing({{"mMainStatus", v.mMainStatus.Get()},         {"mMainNavg", v.mMainNavg.Get()},
+                       {"topNode", v.m_topNode.Get()},               {"sportsNode", v.m_sportsNode.Get()},
+                       {"rankingNode", v.m_rankingNode.Get()},       {"ownReportNode", v.m_ownReportNode.Get()},
+                       {"threeReportNode", v.m_threeReportNode.Get()}, {"endNode", v.m_endNode.Get()},
+                       {"ruleNode", v.m_ruleNode.Get()},             {"sportsBtn", v.m_sportsBtn.Get()},
+                       {"rankingBtn", v.m_rankingBtn.Get()},         {"ownReportBtn", v.m_ownReportBtn.Get()},
+                       {"threeReportBtn", v.m_threeReportBtn.Get()}, {"rankingNum", v.m_rankingNum.Get()},
+                       {"integralNum", v.m_integralNum.Get()},       {"countNum", v.m_countNum.Get()},
+                       {"updateTeamLabel", v.m_updateTeamLabel.Get()}, {"updateMatchLabel", v.m_updateMatchLabel.Get()},
+                       {"ownForce", v.m_ownForce.Get()},             {"otherForce", v.m_otherForce.Get()},
+                       {"updateTeamSp1", v.m_updateTeamSp1.Get()},   {"updateTeamSp2", v.m_updateTeamSp2.Get()}}),
+              std::vector<std::string>{});
+    EXPECT_EQ(testenv::UnhandledSelectors(*view), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -263,7 +263,7 @@ TEST_F(TouchFilterTest, ARefusedScreenGivesTouchesBackToTheHandler) {
     Push(GAME_EVENT_BATTLEFIELD_SHOW);  // group 9
     stage::Node* battle = AnyScreen("BattleFieldUI")->getView();
     Push(GAME_EVENT_RANKLIST_SHOW);  // group 2, refused while group 9 shows
-    EXPECT_EQ(Screen("RankListUI")->getView(), nullptr);
+    EXPECT_EQ(AnyScreen("RankListUI")->getView(), nullptr);
     EXPECT_EQ(SceneManger::GetSingleton()->GetFrontNode(), battle);
     EXPECT_EQ(m_driver.Find("RankListUIView"), nullptr);
 }

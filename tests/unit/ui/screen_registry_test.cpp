@@ -72,36 +72,36 @@ TEST_F(RegistryTest, MutualExclusionFollowsTheTable) {
 
 TEST_F(RegistryTest, ARefusedScreenLeavesNothingBehind) {
     AnyScreen("BattleFieldUI")->Show(1);
-    Screen("RankListUI")->Show(1);  // refused
+    Screen("TeamListUI")->Show(1);  // refused
     EXPECT_EQ(ShowList(), (Names{"BattleFieldUI"}));
     EXPECT_EQ(Handler(), "BattleFieldUI");
-    EXPECT_FALSE(OnStage("RankListUI"));
+    EXPECT_FALSE(OnStage("TeamListUI"));
     EXPECT_TRUE(registry().isCanUpdate(AnyScreen("BattleFieldUI")));
 
     // Closing the handler now closes everything; nothing of the refused screen comes back.
     Push(GAME_EVENT_BATTLEFIELD_CLOSE);
     EXPECT_EQ(ShowList(), Names{});
-    EXPECT_EQ(Screen("RankListUI")->createCount(), 1);
+    EXPECT_EQ(Screen("TeamListUI")->createCount(), 1);
     m_driver.Step();
     EXPECT_EQ(stage::Object::LiveCount("PlaceholderView"), 0);
 }
 
 TEST_F(RegistryTest, ShowingAShownScreenRebuildsOnlyIt) {
     Push(GAME_EVENT_TASKINFO_SHOW);
-    Push(GAME_EVENT_RANKLIST_SHOW);
-    BaseView* old = Screen("RankListUI")->getView();
-    Push(GAME_EVENT_RANKLIST_SHOW);
-    EXPECT_EQ(Screen("RankListUI")->createCount(), 2);
-    EXPECT_NE(Screen("RankListUI")->getView(), old);
+    Push(GAME_EVENT_TEAMLIST_SHOW);
+    BaseView* old = Screen("TeamListUI")->getView();
+    Push(GAME_EVENT_TEAMLIST_SHOW);
+    EXPECT_EQ(Screen("TeamListUI")->createCount(), 2);
+    EXPECT_NE(Screen("TeamListUI")->getView(), old);
     EXPECT_EQ(Screen("taskInfoUI")->createCount(), 1);  // the old view's exit rebuilt nothing
-    EXPECT_EQ(ShowList(), (Names{"taskInfoUI", "RankListUI"}));
-    EXPECT_EQ(m_driver.FindAll("RankListUIView").size(), 1u);
+    EXPECT_EQ(ShowList(), (Names{"taskInfoUI", "TeamListUI"}));
+    EXPECT_EQ(m_driver.FindAll("TeamListUIView").size(), 1u);
 }
 
 TEST_F(RegistryTest, ClosingTheTopRebuildsTheNewHandlerOnlyWhenItChanged) {
     Push(GAME_EVENT_TASKINFO_SHOW);
-    Push(GAME_EVENT_RANKLIST_SHOW);
-    Push(GAME_EVENT_RANKLIST_CLOSE);
+    Push(GAME_EVENT_TEAMLIST_SHOW);
+    Push(GAME_EVENT_TEAMLIST_CLOSE);
     EXPECT_EQ(Screen("taskInfoUI")->createCount(), 2);
     EXPECT_EQ(Handler(), "taskInfoUI");
     EXPECT_EQ(SceneManger::GetSingleton()->GetFrontNode(), Screen("taskInfoUI")->getView());
@@ -211,7 +211,7 @@ TEST_F(RegistryTest, FrontUiLayerZAndLookUps) {
     Push(GAME_EVENT_RANKLIST_SHOW);     // group 2
     EXPECT_FALSE(registry().isMain());
     EXPECT_EQ(registry().getWndControl("MainPage"), Controller<MainPageUI>());
-    EXPECT_EQ(registry().getWndControl("RankListUI"), Screen("RankListUI"));
+    EXPECT_EQ(registry().getWndControl("RankListUI"), AnyScreen("RankListUI"));
     EXPECT_EQ(registry().getWndControl("nothing"), nullptr);
 
     UI* page = Controller<MainPageUI>();
@@ -222,7 +222,7 @@ TEST_F(RegistryTest, FrontUiLayerZAndLookUps) {
     EXPECT_EQ(page->getView()->LocalZ(), 1);
     EXPECT_EQ(SceneManger::GetSingleton()->GetFrontNode(), page->getView());
 
-    BaseView* hero = Screen("RankListUI")->getView();
+    BaseView* hero = AnyScreen("RankListUI")->getView();
     BaseView* info = Screen("SmallFriendUI")->getView();
     hero->Parent()->ReorderChild(hero, 256);
     info->Parent()->ReorderChild(info, 10);
@@ -263,6 +263,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {15, "SettingUI"},
                                               {16, "PlayerPhotoSetUI"},
                                               {17, "LevelListUI"},
+                                              {19, "RankListUI"},
                                               {20, "FightResultUI"},
                                               {21, "TipUi"},
                                               {23, "PlayerInformationUI"},
@@ -278,6 +279,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {37, "EquipmentRefineUI"},
                                               {38, "EquipmentListUI"},
                                               {40, "HeroInfoUI"},
+                                              {44, "ActivityQiYuUI"},
                                               {47, "LostTowerUI"},
                                               {48, "leveSceneUI"},
                                               {49, "HeroteamListUI"},
@@ -286,6 +288,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {53, "EquipmentTujianUI"},
                                               {54, "niuDanUI"},
                                               {62, "NewSystemUI"},
+                                              {64, "ThreeVSThreeUI"},
                                               {81, "MagicBookGateUI"},
                                               {82, "MagicBookMainUI"},
                                               {83, "MagicBookSelListUI"}};

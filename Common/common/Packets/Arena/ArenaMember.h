@@ -27,6 +27,6 @@ struct ArenaMember {
     std::int32_t m_badgeRank = -1;  // key of table index 60
     std::int32_t m_level = 0;
     std::int64_t m_shownValue = 0;  // shown on the ladder list with its own label
-    std::int32_t m_entryValue = 0;  // kept, not shown
+    std::int32_t m_entryValue = 0;  // robot flag: non-zero for a computer-controlled entry
     std::int32_t m_portrait = -1;   // hero table id of the icon
 };

@@ -15,5 +15,5 @@ public:
     }
 
     X_GUID m_opponent;
-    std::int32_t m_rank = 0;  // the opponent's rank
+    std::int32_t m_rank = 0;  // carries the opponent entry's robot flag, not a rank
 };
