@@ -20,6 +20,7 @@
 #include "PlayerData.h"
 #include "SendPacket.h"
 #include "SoundSystem.h"
+#include "SweepReveal.h"
 #include "TextFormat.h"
 #include "UseItemRewardPop.h"
 #include "UtilTools.h"
@@ -365,14 +366,18 @@ void RunePlayerUIView::raid(X_GUID target, int kind, int count) {
     SendLogicPacket::Battle(target.Value(), static_cast<EM_LOGIC_FIGHT_TYPE>(kind), count);
 }
 
-void RunePlayerUIView::onButtonBattle(stage::Node* sender) {
+const RuneLootInfo* RunePlayerUIView::raidableTarget(stage::Node* sender) {
     Click();
     const RuneLootInfo* target = TargetOf(sender);
+    if (!target) return nullptr;
+    if (RaidsLeft() > 0) return target;
+    offerPurchase();
+    return nullptr;
+}
+
+void RunePlayerUIView::onButtonBattle(stage::Node* sender) {
+    const RuneLootInfo* target = raidableTarget(sender);
     if (!target) return;
-    if (RaidsLeft() <= 0) {
-        offerPurchase();
-        return;
-    }
     if (target->state == 0) {
         const int sought = SoughtId();
         raid(target->guid, kRaidKind, sought != 0 ? sought : 1);
@@ -382,13 +387,8 @@ void RunePlayerUIView::onButtonBattle(stage::Node* sender) {
 }
 
 void RunePlayerUIView::onButtonBattleTen(stage::Node* sender) {
-    Click();
-    const RuneLootInfo* target = TargetOf(sender);
+    const RuneLootInfo* target = raidableTarget(sender);
     if (!target) return;
-    if (RaidsLeft() <= 0) {
-        offerPurchase();
-        return;
-    }
     m_tenRaidTarget = target->guid;
     addDialog(ModalDialogView::createDialog(UiText(kTenRaidQuestion), UiText(kDialogTitle), this,
                                             DIALOG_MODEL_CONFIRM_CANCEL, false),
@@ -469,13 +469,9 @@ void RunePlayerUIView::onTipTen() {
 }
 
 void RunePlayerUIView::updata(float) {
-    ++m_shownRounds;
     --m_sweepCounter;
-    if (m_table) {
-        m_table->Reload();
-        if (m_table->ScrollSize().height > m_table->ViewSize().height) m_table->SetOffset({0.0f, 0.0f});
-    }
-    if (m_shownRounds >= static_cast<int>(m_sweepRounds.size())) endReveal();
+    if (sweepreveal::ShowNextRound(m_table.Get(), m_shownRounds, static_cast<int>(m_sweepRounds.size())))
+        endReveal();
 }
 
 void RunePlayerUIView::endReveal() {

@@ -90,6 +90,8 @@ private:
     void buildRoundRow(stage::TableCell& cell, std::size_t index);
     // The fight against the target; `count` is the table id, 1 or 10 as the kind asks.
     static void raid(X_GUID target, int kind, int count);
+    // The tapped row's target while raids are left (after the click sound); else the buy offer, null.
+    const RuneLootInfo* raidableTarget(stage::Node* sender);
     void offerPurchase();
     void addDialog(ModalDialogView* dialog, int tag, int z);
     void endReveal();
