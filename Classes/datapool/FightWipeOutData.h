@@ -28,10 +28,15 @@ public:
     // The count the handler sets; independent of the results held.
     void setCount(int count) { m_count = count; }
     int getCount() const { return m_count; }
-    // Every result removed, the count 0.
+    // Every result removed, the count 0; the number of round sweeps stays.
     void Release();
+    // How many round-sweep answers came in since start; a screen that asked for one notes it first, so
+    // the store's other notices cannot pass for the answer.
+    void noteRoundSweep() { ++m_roundSweeps; }
+    unsigned getRoundSweeps() const { return m_roundSweeps; }
 
 private:
     std::vector<FightAward> m_results;
     int m_count = 0;
+    unsigned m_roundSweeps = 0;
 };

@@ -118,6 +118,7 @@ void RoundSweep(const GCWipeOutResultPacket& p, FightWipeOutData* sweep) {
             }
             sweep->addGoosItem(&result);
         }
+        sweep->noteRoundSweep();
     }
     Push(GAME_EVENT_RUNE_TIP);
 }

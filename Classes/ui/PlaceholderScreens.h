@@ -12,10 +12,6 @@ class RuneSelectUI final : public PlaceholderUI {
 public:
     RuneSelectUI() : PlaceholderUI(12) {}
 };
-class RunePlayerUI final : public PlaceholderUI {
-public:
-    RunePlayerUI() : PlaceholderUI(13) {}
-};
 class RuneUpUI final : public PlaceholderUI {
 public:
     RuneUpUI() : PlaceholderUI(14) {}

@@ -47,6 +47,7 @@
 #include "item/EquipmentListUIView.h"
 #include "item/EquipmentRefineUIView.h"
 #include "item/EquipmentTujianUIView.h"
+#include "item/RunePlayerUIView.h"
 #include "item/RuneUIView.h"
 #include "shop/NewSystemUIView.h"
 #include "shop/SecretStoreUIView.h"

@@ -79,6 +79,8 @@ void ItemScreenTest::SetUp() {
     nettest::RequestTest::SetUp();
     if (HasFatalFailure()) return;
     stage::Stage::Shared().Assets().SetPermissive(true);
+    // The screens' frame, as the phone's: without one the stage renders no picture.
+    stage::Stage::Shared().SetFrameSize(640, 960);
     testenv::AddLayoutPaths();
     SceneManger::GetSingleton()->EnterScene(SceneManger::SCENE_STATUS_MAIN);
     m_driver.Step();

@@ -21,6 +21,7 @@
 #include "ObjectSelf.h"
 #include "PlayerData.h"
 #include "SendPacket.h"
+#include "SweepReveal.h"
 #include "TextFormat.h"
 #include "UtilTools.h"
 #include "campaign/CampaignLookups.h"
@@ -344,11 +345,9 @@ void LevelListUIView::onTipResult() {
 
 void LevelListUIView::wipingOut(float) {
     if (!m_table) return;
-    ++m_shownRounds;
     --m_pointCounter;
-    m_table->Reload();
-    if (m_table->ScrollSize().height > m_table->ViewSize().height) m_table->SetOffset({0.0f, 0.0f});
-    if (m_shownRounds >= static_cast<int>(m_sweepRounds.size())) showWipeOutEnd();
+    if (sweepreveal::ShowNextRound(m_table.Get(), m_shownRounds, static_cast<int>(m_sweepRounds.size())))
+        showWipeOutEnd();
 }
 
 void LevelListUIView::showWipeOutEnd() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CommonItemIcon.h"
+#include "CommonPopView.h"
 #include "Item/CGCompoundPacket.h"
 #include "Item/CGUseItemPacket.h"
 #include "ItemBtn.h"
@@ -18,6 +19,7 @@
 #include "MessageTipView.h"
 #include "ModalDialogView.h"
 #include "ModelFixtures.h"
+#include "NewGoodsData.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
 #include "PlayerData.h"
@@ -30,6 +32,7 @@
 #include "stage/Scene.h"
 #include "stage/SkeletonCatalog.h"
 #include "stage/Stage.h"
+#include "stage/TablePane.h"
 #include "system/FileUtils.h"
 
 namespace {
@@ -318,6 +321,111 @@ TEST_F(RuneHubTest, CountersProtectionDialogsAndClose) {
     EXPECT_FALSE(events.Has(GAME_EVENT_RUNE_CLOSE));
     EXPECT_EQ(RuneUIView::_selectType, 0);
     EXPECT_EQ(Pool().runeListIndex, 0);
+}
+
+TEST_F(RuneHubTest, TheRewardNoticePopsUpOnlyWhileTheHubIsInFront) {
+    NewGoodsData& goods = *Pool().getNewGoodsData();
+    Pool().runeListIndex = 2;  // 13010201
+    RuneUIView* view = Open();
+    ASSERT_NE(view, nullptr);
+    view->m_composeBtn->SetEnabled(false);  // as a compose leaves it
+
+    // An empty summary only gives the button back.
+    goods.Release();
+    Push(GAME_EVENT_ITEM_BOX_TIP);
+    EXPECT_TRUE(view->m_composeBtn->IsEnabled());
+    EXPECT_TRUE(itemtest::NodesUnder<CommonPopView>(view).empty());
+
+    // The composed rune: the pop-up, the summary emptied, the list and the materials read again.
+    Lay({kMats[0], kMats[1], kMats[2], kMats[3]});
+    goods.addUseItem(kRecipeA, 1, 0, 0);
+    view->m_composeBtn->SetEnabled(false);
+    Push(GAME_EVENT_ITEM_BOX_TIP);
+    ASSERT_EQ(itemtest::NodesUnder<CommonPopView>(view).size(), 1u);
+    EXPECT_EQ(goods.getCount(), 0);
+    EXPECT_TRUE(view->m_composeBtn->IsEnabled());
+    EXPECT_TRUE(Material(*view, 4)->isOpenDetail()) << "the materials are read again";
+    EXPECT_TRUE(view->badges()->getBadge(2)->IsVisible());
+
+    // Another screen in front: the notice is not the hub's.
+    Push(GAME_EVENT_RUNE_CLOSE);
+    Settle();
+    goods.addUseItem(kRecipeA, 1, 0, 0);
+    Push(GAME_EVENT_ITEM_BOX_TIP);
+    EXPECT_EQ(goods.getCount(), 1) << "left for the screen that shows it";
+    goods.Release();
+}
+
+TEST_F(RuneHubTest, TheRuneTabListsOwnedRunesWithTheirValuesAndLevelUp) {
+    itemtest::ResetBag(EM_ITEM_CONTAINER_RUNE, 5);
+    std::vector<Item*> runes;
+    unsigned slot = 0;
+    for (int id : {13050201, 13010201, 13030201}) {
+        Item* rune = itemtest::PutInBag(id, 0x8000 + slot, EM_ITEM_CONTAINER_RUNE, slot);
+        ASSERT_NE(rune, nullptr) << id;
+        rune->SetLevel(2);
+        runes.push_back(rune);
+        ++slot;
+    }
+    RuneUIView::_selectType = 1;
+    RuneUIView* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->m_RuneNode->IsVisible());
+    EXPECT_FALSE(view->m_composNode->IsVisible());
+    EXPECT_EQ(TableIds(view->list()), (Ids{13030201, 13010201, 13050201})) << "higher quality first";
+    ASSERT_NE(view->table(), nullptr);
+    ASSERT_EQ(view->table()->CellCount(), 3u);
+
+    stage::TableCell* attack = view->table()->CellAtIndex(1);
+    ASSERT_NE(attack, nullptr);
+    EXPECT_EQ(itemtest::ShownTextsUnder(attack, "Attack"), std::vector<std::string>{"Attack +24"}) << "12 a level";
+    EXPECT_EQ(itemtest::ShownTextsUnder(attack, "Rune"), std::vector<std::string>{"Rune 1"});
+    EXPECT_EQ(itemtest::ButtonUnder(view->table()->CellAtIndex(2), "onButtonUpRune")->IsVisible(), false)
+        << "an experience rune has no level-up";
+
+    stage::MenuButton* up = itemtest::ButtonUnder(attack, "onButtonUpRune");
+    ASSERT_NE(up, nullptr);
+    ASSERT_TRUE(up->IsVisible());
+    ASSERT_TRUE(m_driver.TapNode(up));
+    EXPECT_EQ(Pool().selectItem, runes[1]);
+    EXPECT_TRUE(testenv::PushedEvents().Has(GAME_EVENT_RUNEUP_SHOW));
+    Pool().selectItem = nullptr;
+}
+
+TEST_F(RuneHubTest, TheRaidTimeTicksEverySecond) {
+    PlayerData& player = *Self().GetPlayerData();
+    player.settimeNum(61'000);
+    RuneUIView* view = Open();
+    ASSERT_NE(view, nullptr);
+    Settle();
+    player.settimeNum(3'600'000);
+    m_driver.SetFrameLength(0.1f);
+    m_driver.RunFor(0.5f);
+    EXPECT_EQ(view->m_label2->Text(), "00:01:01") << "not before the second";
+    m_driver.RunFor(0.6f);
+    EXPECT_EQ(view->m_label2->Text(), "01:00:00");
+    m_driver.RunFor(1.0f);
+    EXPECT_EQ(view->m_label2->Text(), "01:00:00") << "the tick reads the player's time, it counts nothing";
+}
+
+TEST_F(RuneHubTest, TheSelectedRuneShowsItsQualityInStars) {
+    RuneUIView* view = Open();
+    ASSERT_NE(view, nullptr);
+    const auto stars = [&] {
+        const stage::Node* holder = view->m_roundbg->ChildByTag(RuneUIView::kStarsTag);
+        const auto sprites = itemtest::NodesUnder<stage::Sprite>(holder);
+        return sprites.size();
+    };
+    const struct {
+        int index, tableId, quality;
+    } cases[] = {{0, 13030201, 4}, {2, 13010201, 3}, {4, 13020201, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tableId);
+        view->onButtonItemClick(view->icons()[static_cast<std::size_t>(c.index)]);
+        ASSERT_EQ(view->selected()->GetTableId(), c.tableId);
+        EXPECT_EQ(stars(), static_cast<std::size_t>(c.quality)) << "the last selection's stars only";
+        EXPECT_EQ(Pool().runeListIndex, c.index);
+    }
 }
 
 class RuneLayoutsTest : public testenv::LayoutBindingTest {
