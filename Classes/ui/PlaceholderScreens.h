@@ -112,10 +112,6 @@ class MailUI final : public PlaceholderUI {
 public:
     MailUI() : PlaceholderUI(61) {}
 };
-class MagnificentMatchUI final : public PlaceholderUI {
-public:
-    MagnificentMatchUI() : PlaceholderUI(63) {}
-};
 class ThreeVSThreeUI final : public PlaceholderUI {
 public:
     ThreeVSThreeUI() : PlaceholderUI(64) {}

@@ -29,6 +29,7 @@
 #include "main/UserUpgradeUIView.h"
 #include "arena/BattleReportUIView.h"
 #include "arena/LostTowerUIView.h"
+#include "arena/MagnificentMatchUIView.h"
 #include "campaign/LevelListUIView.h"
 #include "campaign/leveSceneUIView.h"
 #include "hero/HeroInfoUIView.h"
