@@ -330,10 +330,11 @@ TEST_F(PlaceholderTest, ScreensKeepTheirGroupFrontFlagAndClosers) {
         Enter(SceneManger::SCENE_STATUS_LOGIN);
         Push(c.open, {"x"});
         EXPECT_EQ(AnyScreen(c.screen)->isShow(), 1) << c.screen;
-        EXPECT_NE(m_driver.Find(std::string(c.screen) + "View"), nullptr) << c.screen;
+        const BaseView* view = AnyScreen(c.screen)->getView();
+        EXPECT_TRUE(view && view->IsRunning()) << c.screen;
         Push(c.close, c.closeArgs);
         EXPECT_EQ(AnyScreen(c.screen)->isShow(), 0) << c.screen << " closed by " << c.close;
-        EXPECT_EQ(m_driver.Find(std::string(c.screen) + "View"), nullptr) << c.screen;
+        EXPECT_EQ(AnyScreen(c.screen)->getView(), nullptr) << c.screen;
     }
     // Events that only record leave the screen as it is.
     Push(GAME_EVENT_TASKINFO_SHOW);

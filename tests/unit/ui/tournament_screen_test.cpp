@@ -93,6 +93,7 @@ protected:
     void AddRows() override {
         m_tables.Row(testenv::kHeroAttrTable, {{0, std::to_string(kPhotoA)}, {5, "4"}, {50, "ann"}});
         m_tables.Row(testenv::kHeroAttrTable, {{0, std::to_string(kPhotoB)}, {5, "2"}, {50, "bob"}});
+        m_tables.Row(testenv::kHeroAttrTable, {{0, "3"}, {5, "1"}, {50, "cat"}});  // group players' photo
         const std::vector<std::pair<int, std::string>> texts = {
             {24016, "%d:%d:%d"},     {24004, "%dd %d:%d:%d"}, {24005, "sign up"},      {24006, "stage %d"},
             {24007, "ko9"},          {24008, "ko10"},         {24009, "ko11"},         {24010, "ko12"},
@@ -204,8 +205,10 @@ TEST_F(TournamentScreenTest, CountdownTextsAndThePhaseLine) {
         EXPECT_EQ(Shown(view->m_reportNode.Get()), c.state == 1);
         EXPECT_EQ(Shown(view->m_matchNode.Get()), c.state != 1);
         EXPECT_EQ(Store().getDataType(), -1) << "the answer is handled once";
+        if (c.state == 1) {
+            EXPECT_EQ(view->m_nameLabel->Text(), "no champion") << "no last champion yet";
+        }
     }
-    EXPECT_EQ(View()->m_nameLabel->Text(), "no champion") << "an empty name on the sign-up panel";
 }
 
 TEST_F(TournamentScreenTest, AtZeroTheMainDataIsAskedFourTimesThenNeverUntilARebuild) {
@@ -579,12 +582,14 @@ TEST_F(TournamentReplayTest, AReplayPlaysThroughTheBattleAndReopensTheBracket) {
     const std::vector<stage::MenuButton*> replays = RowButtons("onCupFightRecordPressed");
     ASSERT_FALSE(replays.empty());
     Press(replays.front());
+    bool battled = false;
     auto clientFrame = [&] {
         Tick(16);
         Server().Pump();
+        battled |= MainGame::GetSingleton()->GetGameMainProState() == 5;
     };
     ASSERT_TRUE(fightreturn::PlayToResultAndConfirm(m_driver, clientFrame));
-    EXPECT_EQ(MainGame::GetSingleton()->GetGameMainProState(), 5) << "the replay ran as a battle";
+    EXPECT_TRUE(battled) << "the replay ran as a battle";
     for (int i = 0; i < 200 && !(View() && MainGame::GetSingleton()->GetGameMainProState() == 4); ++i) {
         clientFrame();
         m_driver.Step();
