@@ -163,6 +163,8 @@ void MagnificentMatchUIView::placeTable(bool down, float heightShare) {
     mTableView->SetPosition(mTablePos.x, mTablePos.y - (down ? 0.05f * window.height : 0.0f));
     mTableView->SetViewSize({0.95f * window.width, heightShare * window.height});
     mTableView->Reload();
+    // A new list starts at its first row, whatever the last one was scrolled to.
+    mTableView->SetOffset({0.0f, mTableView->MinOffset().y});
 }
 
 void MagnificentMatchUIView::updateGroupNode() {

@@ -553,6 +553,13 @@ TEST_F(TournamentScreenTest, GroupPlayersAndOwnFightsWithoutAGroup) {
     EXPECT_EQ(asked->m_value, 0);
     EXPECT_EQ(asked->m_infoType, 3);
     EXPECT_EQ(Pool().compareFrom, 3);
+
+    // A list opened again starts at its first row, wherever the last one was scrolled to.
+    view->tableView()->SetOffset({0, 0});
+    ASSERT_NE(view->tableView()->LiveIndices().front(), 0u);
+    Press(m_driver.ButtonsFor("onButtonClose").front());
+    Answer(3, 5, GroupPlayers(4, 20));
+    EXPECT_EQ(view->tableView()->LiveIndices().front(), 0u);
 }
 
 class TournamentReplayTest : public TournamentScreenTest {
