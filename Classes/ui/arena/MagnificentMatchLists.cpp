@@ -70,6 +70,22 @@ stage::Node* Stretched(const char* picture, stage::Size size) {
     return nine;
 }
 
+// A fight row's backdrop over the cell and its name bar; the bar, whose content the caller adds.
+stage::Node* FightBar(stage::Node* row, stage::Size cell) {
+    const stage::Size window = Window();
+    const stage::Size backSize{0.95f * window.width, 0.13f * window.height};
+    stage::Node* back = Stretched("ZV_Dialog_Bg.png", backSize);
+    back->SetAnchor({0.5f, 0});
+    back->SetPosition(cell.width / 2, 8);
+    row->AddChild(back);
+    const stage::Size barSize{backSize.width * 0.9f, 0.16f * window.height * 0.3f};
+    stage::Node* bar = Stretched("ZV_ND_textBG3.png", barSize);
+    bar->SetAnchor({0.5f, 0.5f});
+    bar->SetPosition(cell.width / 2, 8 + 0.68f * backSize.height);
+    row->AddChild(bar);
+    return bar;
+}
+
 // The row button: the three common pictures, a caption on it, inside a menu clipped to the table.
 stage::MenuButton* RowButton(stage::Node* row, stage::Rect clip, stage::Point at, float scale, int tag, int caption,
                              std::function<void(stage::Node*)> handler, const char* selector) {
@@ -155,6 +171,10 @@ GroupMatchData* MagnificentMatchUIView::shownFightList() const {
     if (type == kOwnFights) return mStore->getMyMatchData();
     if (type == kGroupFights) return mStore->getCurrentGroupMatchData();
     return nullptr;
+}
+
+stage::Rect MagnificentMatchUIView::tableClip() const {
+    return mTableView ? stage::Rect{mTableView->ToWorldSpace({0, 0}), mTableView->ViewSize()} : stage::Rect{};
 }
 
 void MagnificentMatchUIView::placeTable(bool down, float heightShare) {
@@ -246,9 +266,7 @@ stage::Node* MagnificentMatchUIView::getGroupNode(int row) {
                          kWhite));
     node->AddChild(Label(TextFormat::Format(UiText(kPowerText).c_str(), player.getPower()), 20,
                          {textX, 0.25f * size.height}, {0, 0.5f}, kWhite));
-    const stage::Rect clip = mTableView ? stage::Rect{mTableView->ToWorldSpace({0, 0}), mTableView->ViewSize()}
-                                        : stage::Rect{};
-    RowButton(node, clip, {0.83f * size.width, 0.5f * size.height}, 1.0f, row, kLineUpText,
+    RowButton(node, tableClip(), {0.83f * size.width, 0.5f * size.height}, 1.0f, row, kLineUpText,
               [this](stage::Node* sender) { onPlayerPressed(sender); }, "onPlayerPressed");
     return node;
 }
@@ -284,15 +302,8 @@ stage::Node* MagnificentMatchUIView::getFightNode(int row) {
         return node;
     }
 
-    stage::Node* back = Stretched("ZV_Dialog_Bg.png", backSize);
-    back->SetAnchor({0.5f, 0});
-    back->SetPosition(cell.width / 2, 8);
-    node->AddChild(back);
-    const stage::Size barSize{backSize.width * 0.9f, 0.16f * window.height * 0.3f};
-    stage::Node* bar = Stretched("ZV_ND_textBG3.png", barSize);
-    bar->SetAnchor({0.5f, 0.5f});
-    bar->SetPosition(cell.width / 2, 8 + 0.68f * backSize.height);
-    node->AddChild(bar);
+    stage::Node* bar = FightBar(node, cell);
+    const stage::Size barSize = bar->ContentSize();
     const float mid = barSize.height / 2;
     static const struct {
         const char* picture;
@@ -316,32 +327,21 @@ stage::Node* MagnificentMatchUIView::getFightNode(int row) {
     node->AddChild(Label(TextFormat::Format(UiText(kWinnerText).c_str(), winner), 20,
                          {0.2f * cell.width, 0.3f * cell.height}, {0.5f, 0.5f}, kYellow));
     if (fight.getRecordIndex() != -1) {
-        const stage::Rect clip = mTableView ? stage::Rect{mTableView->ToWorldSpace({0, 0}), mTableView->ViewSize()}
-                                            : stage::Rect{};
-        RowButton(node, clip, {0.87f * cell.width, 0.36f * cell.height}, 0.8f, row, kReplayText,
+        RowButton(node, tableClip(), {0.87f * cell.width, 0.36f * cell.height}, 0.8f, row, kReplayText,
                   [this](stage::Node* sender) { onFightRecordPressed(sender); }, "onFightRecordPressed");
     }
     return node;
 }
 
 stage::Node* MagnificentMatchUIView::getCupFightNode(int row) {
-    const stage::Size window = Window();
     const stage::Size cell = tableCellSizeForIndex(nullptr, 0);
     stage::Node* node = stage::Node::Create();
     node->SetContentSize(cell);
     const auto fights = mCupData ? mCupData->getCupFightDataVec() : std::vector<FightMatchData*>{};
     if (row < 0 || row >= static_cast<int>(fights.size())) return node;
     const FightMatchData& fight = *fights[static_cast<std::size_t>(row)];
-    const stage::Size backSize{0.95f * window.width, 0.13f * window.height};
-    stage::Node* back = Stretched("ZV_Dialog_Bg.png", backSize);
-    back->SetAnchor({0.5f, 0});
-    back->SetPosition(cell.width / 2, 8);
-    node->AddChild(back);
-    const stage::Size barSize{backSize.width * 0.9f, 0.16f * window.height * 0.3f};
-    stage::Node* bar = Stretched("ZV_ND_textBG3.png", barSize);
-    bar->SetAnchor({0.5f, 0.5f});
-    bar->SetPosition(cell.width / 2, 8 + 0.68f * backSize.height);
-    node->AddChild(bar);
+    stage::Node* bar = FightBar(node, cell);
+    const stage::Size barSize = bar->ContentSize();
     const std::string texts[3] = {fight.getChallenger(), Score(fights, static_cast<std::size_t>(row)),
                                   fight.getBeChallenger()};
     static const stage::Point kAnchors[3] = {{1, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}};
@@ -351,9 +351,7 @@ stage::Node* MagnificentMatchUIView::getCupFightNode(int row) {
     const std::string winner = fight.getWin() ? fight.getChallenger() : fight.getBeChallenger();
     node->AddChild(Label(TextFormat::Format(UiText(kCupWinnerText).c_str(), winner), 20,
                          {0.2f * cell.width, 0.3f * cell.height}, {0.5f, 0.5f}, kOrange));
-    const stage::Rect clip = mTableView ? stage::Rect{mTableView->ToWorldSpace({0, 0}), mTableView->ViewSize()}
-                                        : stage::Rect{};
-    RowButton(node, clip, {0.87f * cell.width, 0.36f * cell.height}, 0.8f, row, kReplayText,
+    RowButton(node, tableClip(), {0.87f * cell.width, 0.36f * cell.height}, 0.8f, row, kReplayText,
               [this](stage::Node* sender) { onCupFightRecordPressed(sender); }, "onCupFightRecordPressed");
     return node;
 }

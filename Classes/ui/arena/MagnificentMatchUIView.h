@@ -161,6 +161,8 @@ private:
     // The table view's place and size for a list: `down` moves it 0.05 H below its first place.
     void placeTable(bool down, float heightShare);
     void sendReplay(int stageCode, const FightMatchData& fight);
+    // The table's rectangle in world points: row buttons take touches only inside it.
+    stage::Rect tableClip() const;
 
     MagnificentMatchData* mStore = nullptr;          // not owned: the data pool's
     const CupMatchData* mCupData = nullptr;          // not owned: a pairing of the store's bracket, made
