@@ -104,6 +104,7 @@ protected:
             {24019, "My fights"},    {24003, "Tournament"},   {20021, "Rules"},        {25101, "a|b"},
         };
         for (const auto& [id, text] : texts) UiText(id, text);
+        UiText(25102, std::string(3000, 'r'));  // longer than a rule text is read
     }
 
     MagnificentMatchData& Store() { return *Pool().getMagnificentMatchData(); }
@@ -397,6 +398,7 @@ TEST_F(TournamentScreenTest, HeadTapsAndTheCloseChain) {
     EXPECT_FALSE(Shown(view->m_tipNode.Get()));
     EXPECT_EQ(view->m_titleLabel->Text(), "Rules");
     EXPECT_EQ(view->mDescLB[0]->Text(), "a\nb");
+    EXPECT_EQ(view->mDescLB[1]->Text().size(), 2047u);
     EXPECT_TRUE(AsksOf([&] { m_driver.Tap(head); }).empty()) << "no bracket, no head taps";
 
     stage::MenuButton* close = m_driver.ButtonsFor("onButtonClose").front();
