@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "DataPool.h"
-#include "GameLog.h"
 #include "MagnificentMatchData.h"
 #include "MenuEx.h"
 #include "SendPacket.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,10 +13,10 @@
 #include "Arena/CGArenaAskDetailPacket.h"
 #include "AudioCalls.h"
 #include "FightReturnKit.h"
-#include "MainGame.h"
 #include "ItemKit.h"
 #include "ItemScreenReaders.h"
 #include "MagnificentMatchData.h"
+#include "MainGame.h"
 #include "ObjectSelf.h"
 #include "PlayerData.h"
 #include "PushedEvents.h"
