@@ -81,8 +81,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
             {GAME_EVENT_ITEM_BABY_TIPS, Record}, {GAME_EVNET_GUIDE_SHOW, Record}}},
         {61, "MailUI", "", 3, true, {{GAME_EVENT_MAIL_SHOW, ShowOrClose}, {GAME_EVENT_MAIL_UPDATE, Refresh},
             {GAME_EVENT_MAIL_CLOSE, Close}}},
-        {63, "MagnificentMatchUI", "MagnificentMatchUI", 0, true, {{GAME_EVENT_TOURNAMENT_SHOW, Show},
-            {GAME_EVENT_TOURNAMENT_UPDATE, Refresh}, {GAME_EVENT_TOURNAMENT_CLOSE, Close}}},
         {65, "FactionJoinUI", "FactionJoin", 2, true, {{GAME_EVENT_FACTION_JOIN_SHOW, Show},
             {GAME_EVENT_FACTION_JOIN_UPDATA, Refresh}, {GAME_EVENT_FACTION_JOIN_CLOSE, Close}}},
         {66, "FactionCreateUI", "FactionCreate", 3, true, {{GAME_EVENT_FACTION_CREATE_SHOW, Show},

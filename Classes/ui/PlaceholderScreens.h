@@ -96,10 +96,6 @@ class MailUI final : public PlaceholderUI {
 public:
     MailUI() : PlaceholderUI(61) {}
 };
-class MagnificentMatchUI final : public PlaceholderUI {
-public:
-    MagnificentMatchUI() : PlaceholderUI(63) {}
-};
 class FactionJoinUI final : public PlaceholderUI {
 public:
     FactionJoinUI() : PlaceholderUI(65) {}

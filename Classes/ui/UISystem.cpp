@@ -31,6 +31,7 @@
 #include "arena/BattleReportUIView.h"
 #include "arena/ConvoyUIView.h"
 #include "arena/LostTowerUIView.h"
+#include "arena/MagnificentMatchUIView.h"
 #include "arena/RankListUIView.h"
 #include "arena/ThreeVSThreeUIView.h"
 #include "campaign/LevelListUIView.h"

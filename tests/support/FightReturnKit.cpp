@@ -74,6 +74,20 @@ void PrepareBattleArt() {
     if (SoundSystem* sound = SoundSystem::GetSingletonPtr()) sound->Initial();
 }
 
+std::unique_ptr<GCFightInfoPacket> SmallWinRecord() {
+    fightkit::RecordBuilder b;
+    SmallWin(b);
+    auto packet = std::make_unique<GCFightInfoPacket>();
+    packet->m_fightInfo = *b.Build();
+    return packet;
+}
+
+void AddSmallWinRows(testenv::ModelTables& tables) {
+    fightkit::RecordBuilder b;
+    SmallWin(b);
+    AddBattleRows(tables, b);
+}
+
 void WriteBlob(const fightkit::RecordBuilder& record, char* buffer, std::int32_t& length) {
     std::unique_ptr<cFightInfo> info = record.Build();
     int pos = 0;

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "FightRecordBuilder.h"
+#include "Fight/GCFightInfoPacket.h"
 
 namespace stage::testing {
 class ScreenDriver;
@@ -35,6 +37,10 @@ void AddBattleRows(testenv::ModelTables& tables, const fightkit::RecordBuilder& 
 // Permissive art, the start animation the battle screen waits for and the fight result layout.
 void PrepareBattleArt();
 // The record in blob form, as a fight answer's buffer carries it.
+// The small win as the fight record answer (100), for screens whose fight or replay comes that way.
+std::unique_ptr<GCFightInfoPacket> SmallWinRecord();
+// The small win's rows, for fixtures that keep no builder of their own.
+void AddSmallWinRows(testenv::ModelTables& tables);
 void WriteBlob(const fightkit::RecordBuilder& record, char* buffer, std::int32_t& length);
 // Frames (`frame`, which lets the client take what the server sent, then one stage step) until the
 // battle screen has played its record and the fight result screen is up; then its win button

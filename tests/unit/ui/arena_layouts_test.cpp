@@ -14,6 +14,7 @@
 #include "arena/BattleReportUIView.h"
 #include "arena/ConvoyUIView.h"
 #include "arena/LostTowerUIView.h"
+#include "arena/MagnificentMatchUIView.h"
 #include "arena/RankListUIView.h"
 #include "arena/ThreeVSThreeUIView.h"
 #include "system/FileUtils.h"
@@ -31,6 +32,7 @@ protected:
         m_reader.Register("ActicityQiYu", ActivityQiYuUIViewLoader::loader());
         m_reader.Register("RankListUIView", RankListUIViewLoader::loader());
         m_reader.Register("ThreeVSThreeUIView", ThreeVSThreeUIViewLoader::loader());
+        m_reader.Register("MagnificentMatchUIView", MagnificentMatchUIViewLoader::loader());
     }
 };
 
@@ -119,6 +121,39 @@ TEST_F(ArenaLayoutsTest, BossFightBindsItsWholeView) {
     Collect(members, "mGWAttLB", v.m_mGWAttLB);
     Collect(members, "mGWCoinLB", v.m_mGWCoinLB);
     Collect(members, "mGWBottomLB", v.m_mGWBottomLB);
+TEST_F(ArenaLayoutsTest, TournamentBindsItsWholeViewAndTagsItsItems) {
+    auto* view = Read<MagnificentMatchUIView>("MagniMatch.ccbi");
+    ASSERT_NE(view, nullptr);
+    const MagnificentMatchUIView& v = *view;
+    std::vector<std::pair<std::string, const void*>> members = {
+        {"mainNavg", v.mMainNavg.Get()},         {"matchNode", v.m_matchNode.Get()},
+        {"guessNode", v.m_guessNode.Get()},      {"tableNode", v.m_tableNode.Get()},
+        {"reportNode", v.m_reportNode.Get()},    {"ruleNode", v.m_ruleNode.Get()},
+        {"mRuleLB", v.mRuleLB.Get()},            {"mMyBattleLB", v.mMyBattleLB.Get()},
+        {"tipNode", v.m_tipNode.Get()},          {"championFrame", v.m_championFrame.Get()},
+        {"championCompose", v.m_championCompose.Get()}, {"guessBtn", v.m_guessBtn.Get()},
+        {"selfGroup", v.m_selfGroup.Get()},      {"nameBg", v.m_nameBg.Get()},
+        {"groupTip", v.m_groupTip.Get()},        {"nameLabel", v.m_nameLabel.Get()},
+        {"reportLabel", v.m_reportLabel.Get()},  {"tipLeft", v.m_tipLeft.Get()},
+        {"tipRight", v.m_tipRight.Get()},        {"titleLabel", v.m_titleLabel.Get()},
+        {"reportBtn", v.m_reportBtn.Get()},      {"reportBtnLabel", v.m_reportBtnLabel.Get()},
+        {"mSignRuleLB", v.mSignRuleLB.Get()},    {"mSignPrevLB", v.mSignPrevLB.Get()},
+        {"guessMenu", v.m_guessMenu.Get()},      {"smallGuessNode", v.m_smallGuessNode.Get()},
+        {"guessMoneyBtn", v.m_guessMoneyBtn.Get()}, {"mGuessTitleLB", v.mGuessTitleLB.Get()},
+        {"mGuessTopLB", v.mGuessTopLB.Get()},    {"mGuessMidLB", v.mGuessMidLB.Get()},
+        {"mGuessBotLB", v.mGuessBotLB.Get()},    {"mGuessBTNLB", v.mGuessBTNLB.Get()},
+    };
+    Collect(members, "mDescLB", v.mDescLB);
+    Collect(members, "group", v.m_group);
+    Collect(members, "frame", v.m_frame);
+    Collect(members, "name", v.m_name);
+    Collect(members, "text", v.m_text);
+    Collect(members, "compose", v.m_compose);
+    Collect(members, "guessLabel", v.m_guessLabel);
+    Collect(members, "level", v.m_level);
+    Collect(members, "level4_", v.m_level4);
+    Collect(members, "level2_", v.m_level2);
+    Collect(members, "record", v.m_record);
     std::vector<std::string> missing;
     for (const auto& [name, node] : members)
         if (!node) missing.push_back(name);
@@ -189,6 +224,21 @@ TEST_F(ArenaLayoutsTest, ThreeVersusThreeBindsItsWholeView) {
                        {"updateTeamSp1", v.m_updateTeamSp1.Get()},   {"updateTeamSp2", v.m_updateTeamSp2.Get()}}),
               std::vector<std::string>{});
     EXPECT_EQ(testenv::UnhandledSelectors(*view), std::vector<std::string>{});
+
+    // Player items 1..8 and stake items 9..11 in the guess menu; match buttons tagged 1..7.
+    ASSERT_NE(v.m_guessMenu.Get(), nullptr);
+    std::vector<std::pair<int, std::string>> items;
+    for (const auto& child : v.m_guessMenu->Children())
+        if (auto* item = dynamic_cast<stage::MenuButton*>(child.Get())) items.emplace_back(item->Tag(), item->SelectorName());
+    std::vector<std::pair<int, std::string>> expected;
+    for (int tag = 1; tag <= 11; ++tag)
+        expected.emplace_back(tag, tag <= 8 ? "onSelectPlayerPressed" : "onSelectGoldPressed");
+    EXPECT_EQ(items, expected);
+    for (int t = 1; t <= 7; ++t) {
+        if (v.m_record[t - 1]) {
+            EXPECT_EQ(v.m_record[t - 1]->Tag(), t);
+        }
+    }
 }
 
 }  // namespace

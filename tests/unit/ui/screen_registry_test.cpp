@@ -289,6 +289,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {53, "EquipmentTujianUI"},
                                               {54, "niuDanUI"},
                                               {62, "NewSystemUI"},
+                                              {63, "MagnificentMatchUI"},
                                               {64, "ThreeVSThreeUI"},
                                               {81, "MagicBookGateUI"},
                                               {82, "MagicBookMainUI"},
@@ -333,11 +334,12 @@ TEST_F(PlaceholderTest, ScreensKeepTheirGroupFrontFlagAndClosers) {
     for (const Case& c : cases) {
         Enter(SceneManger::SCENE_STATUS_LOGIN);
         Push(c.open, {"x"});
-        EXPECT_EQ(Screen(c.screen)->isShow(), 1) << c.screen;
-        EXPECT_NE(m_driver.Find(std::string(c.screen) + "View"), nullptr) << c.screen;
+        EXPECT_EQ(AnyScreen(c.screen)->isShow(), 1) << c.screen;
+        const BaseView* view = AnyScreen(c.screen)->getView();
+        EXPECT_TRUE(view && view->IsRunning()) << c.screen;
         Push(c.close, c.closeArgs);
-        EXPECT_EQ(Screen(c.screen)->isShow(), 0) << c.screen << " closed by " << c.close;
-        EXPECT_EQ(m_driver.Find(std::string(c.screen) + "View"), nullptr) << c.screen;
+        EXPECT_EQ(AnyScreen(c.screen)->isShow(), 0) << c.screen << " closed by " << c.close;
+        EXPECT_EQ(AnyScreen(c.screen)->getView(), nullptr) << c.screen;
     }
     // Events that only record leave the screen as it is.
     Push(GAME_EVENT_TASKINFO_SHOW);
