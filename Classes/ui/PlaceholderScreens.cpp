@@ -31,8 +31,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
             {GAME_EVENT_RUNE_TIP, Record}}},
         {14, "RuneUpUI", "", 3, true, {{GAME_EVENT_RUNEUP_SHOW, Show}, {GAME_EVENT_RUNEUP_UPDATA, Refresh},
             {GAME_EVENT_RUNEUP_COLSE, Close}, {GAME_EVENT_RUNE_TIP, Record}}},
-        {18, "MessageUI", "", 6, true, {{GAME_EVENT_MESSAGE_SHOW, ShowOrClose},
-            {GAME_EVENT_MESSAGE_UPDATA, Refresh}}},
         {19, "RankListUI", "RankListUI", 2, true, {{GAME_EVENT_RANKLIST_SHOW, Show},
             {GAME_EVENT_RANKLIST_UPDATA, Refresh}, {GAME_EVENT_RANKLIST_CLOSE, Close},
             {GAME_EVNET_GUIDE_SHOW, Record}}},
@@ -44,8 +42,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
         {27, "ConvoyUI", "ConvoyUI", 3, true, {{GAME_EVENT_CONVOY_SHOW, ShowOrClose},
             {GAME_EVENT_CONVOY_UPDATE, Refresh}, {GAME_EVENT_TIPITEM_SHOW, Record},
             {GAME_EVENT_CONVOY_CLOSE, Close}, {GAME_EVNET_GUIDE_SHOW, Record}}},
-        {29, "ChatMessageUI", "", 6, true, {{GAME_EVENT_CHATMESSAGE_SHOW, ShowOrClose},
-            {GAME_EVENT_CHATMESSAGE_UPDATA, Refresh}}},
         {31, "taskInfoUI", "", 0, true, {{GAME_EVENT_TASKINFO_SHOW, Show},
             {GAME_EVENT_TASKINFO_UPDATA, Refresh}, {GAME_EVENT_TASKINFO_CLOSE, Close},
             {GAME_EVENT_ITEM_BOX_TIP, Record}}},
@@ -91,8 +87,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
         {60, "GoldFactoryUI", "GoldFactoryUI", 0, true, {{GAME_EVENT_GOLDFACTORY_SHOW, Show},
             {GAME_EVENT_GOLDFACTORY_UPDATA, Refresh}, {GAME_EVENT_GOLDFACTORY_CLOSE, Close},
             {GAME_EVENT_ITEM_BABY_TIPS, Record}, {GAME_EVNET_GUIDE_SHOW, Record}}},
-        {61, "MailUI", "", 3, true, {{GAME_EVENT_MAIL_SHOW, ShowOrClose}, {GAME_EVENT_MAIL_UPDATE, Refresh},
-            {GAME_EVENT_MAIL_CLOSE, Close}}},
         {63, "MagnificentMatchUI", "MagnificentMatchUI", 0, true, {{GAME_EVENT_TOURNAMENT_SHOW, Show},
             {GAME_EVENT_TOURNAMENT_UPDATE, Refresh}, {GAME_EVENT_TOURNAMENT_CLOSE, Close}}},
         {64, "ThreeVSThreeUI", "", 0, true, {{GAME_EVENT_THREE_VS_THREE_SHOW, Show},
@@ -225,7 +219,7 @@ void PlaceholderUI::OnGameEvent(const tGameEventData* event) {
                 Show(0);
                 break;
             case PlaceholderRole::ShowOrClose:
-                Show(!event->args.empty() && event->args.front() == "close" ? 0 : 1);
+                Show(AsksClose(event) ? 0 : 1);
                 break;
             case PlaceholderRole::Record:
                 break;

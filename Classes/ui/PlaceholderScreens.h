@@ -20,10 +20,6 @@ class RuneUpUI final : public PlaceholderUI {
 public:
     RuneUpUI() : PlaceholderUI(14) {}
 };
-class MessageUI final : public PlaceholderUI {
-public:
-    MessageUI() : PlaceholderUI(18) {}
-};
 class RankListUI final : public PlaceholderUI {
 public:
     RankListUI() : PlaceholderUI(19) {}
@@ -39,10 +35,6 @@ public:
 class ConvoyUI final : public PlaceholderUI {
 public:
     ConvoyUI() : PlaceholderUI(27) {}
-};
-class ChatMessageUI final : public PlaceholderUI {
-public:
-    ChatMessageUI() : PlaceholderUI(29) {}
 };
 class taskInfoUI final : public PlaceholderUI {
 public:
@@ -107,10 +99,6 @@ public:
 class GoldFactoryUI final : public PlaceholderUI {
 public:
     GoldFactoryUI() : PlaceholderUI(60) {}
-};
-class MailUI final : public PlaceholderUI {
-public:
-    MailUI() : PlaceholderUI(61) {}
 };
 class MagnificentMatchUI final : public PlaceholderUI {
 public:

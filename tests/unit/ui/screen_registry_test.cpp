@@ -47,7 +47,7 @@ TEST_F(RegistryTest, MutualExclusionFollowsTheTable) {
         // Group 2's row has 1 for group 9: refused, and nothing is hidden.
         {"cell 1 refuses", {"BattleFieldUI", "RankListUI"}, {"BattleFieldUI"}},
         // Group 3's row has 2 for group 1: both of them go, the handler too.
-        {"cell 2 hides the group", {"SmallFriendUI", "ActivityQiYuZeiUI", "MailUI"}, {"MailUI"}},
+        {"cell 2 hides the group", {"SmallFriendUI", "ActivityQiYuZeiUI", "ConvoyUI"}, {"ConvoyUI"}},
         // Group 1 stands side by side; group 2 (own cell 0) is exclusive.
         // Group 10 takes part in no rule: never refused, hides nothing.
         {"group 10", {"BattleFieldUI", "MasterClientRuleUI"}, {"BattleFieldUI", "MasterClientRuleUI"}},
@@ -263,12 +263,14 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {15, "SettingUI"},
                                               {16, "PlayerPhotoSetUI"},
                                               {17, "LevelListUI"},
+                                              {18, "MessageUI"},
                                               {20, "FightResultUI"},
                                               {21, "TipUi"},
                                               {23, "PlayerInformationUI"},
                                               {25, "NoticeUi"},
                                               {26, "UserUpgradeUI"},
                                               {28, "BattleReportUI"},
+                                              {29, "ChatMessageUI"},
                                               {30, "UpdataUi"},
                                               {33, "placardUI"},
                                               {34, "VIPPrivilegeUI"},
@@ -284,6 +286,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {52, "EquipmentCellUI"},
                                               {53, "EquipmentTujianUI"},
                                               {54, "niuDanUI"},
+                                              {61, "MailUI"},
                                               {62, "NewSystemUI"},
                                               {81, "MagicBookGateUI"},
                                               {82, "MagicBookMainUI"},
@@ -309,7 +312,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
 TEST_F(PlaceholderTest, ScreensKeepTheirGroupFrontFlagAndClosers) {
     EXPECT_EQ(Screen("MasterClientRuleUI")->getMutexGroup(), 10);
     EXPECT_FALSE(Screen("AchievementEffUI")->isFront());
-    EXPECT_TRUE(Screen("MessageUI")->isFront());
+    EXPECT_TRUE(Screen("ConvoyUI")->isFront());
     EXPECT_EQ(AnyScreen("SecretStoreUI")->getLayoutName(), "secretStore");
     EXPECT_EQ(Screen("TeamCompareUI")->getLayoutName(), "leveSceneUI");
 
@@ -320,8 +323,8 @@ TEST_F(PlaceholderTest, ScreensKeepTheirGroupFrontFlagAndClosers) {
         Names closeArgs;
     };
     const Case cases[] = {
-        {"MessageUI", GAME_EVENT_MESSAGE_SHOW, GAME_EVENT_MESSAGE_SHOW, {"close"}},
-        {"MailUI", GAME_EVENT_MAIL_SHOW, GAME_EVENT_MAIL_SHOW, {"close"}},
+        {"ConvoyUI", GAME_EVENT_CONVOY_SHOW, GAME_EVENT_CONVOY_SHOW, {"close"}},
+        {"ConvoyUI", GAME_EVENT_CONVOY_SHOW, GAME_EVENT_CONVOY_CLOSE, {}},
         {"MagnificentMatchUI", GAME_EVENT_TOURNAMENT_SHOW, GAME_EVENT_TOURNAMENT_CLOSE, {}},
         {"RuneUpUI", GAME_EVENT_RUNEUP_SHOW, GAME_EVENT_RUNEUP_COLSE, {}},
     };
