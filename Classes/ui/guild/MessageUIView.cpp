@@ -371,7 +371,9 @@ stage::Node* MessageUIView::privateCell(const Message& mail) const {
     row->AddChild(Label(DateLine(mail), 18, {x, c.y + 0.04f * window.height}, {0.0f, 0.5f}, kGreen));
     row->AddChild(Label(mail.getSenderName(), 24, {x, c.y + 0.01f * window.height}, {0.0f, 0.5f}, kRed));
     stage::TextLabel* text =
-        stage::TextLabel::Create(mail.getContex(), kFont, 16, {panelSize.width * 0.75f, 60.0f}, stage::HAlign::Left);
+        // Centred in its box: a top line would run over the sender's name.
+        stage::TextLabel::Create(mail.getContex(), kFont, 16, {panelSize.width * 0.75f, 60.0f}, stage::HAlign::Left,
+                                 stage::VAlign::Center);
     text->SetAnchor({0.0f, 0.5f});
     text->SetPosition(x, c.y - 0.02f * window.height);
     row->AddChild(text);
