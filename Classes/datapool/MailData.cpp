@@ -53,6 +53,8 @@ int Message::getSysyemSubType() const {
     return m_mail && m_mail->m_type == kSystemMailType ? m_mail->m_systemSubType : -1;
 }
 
+static_assert(sizeof(Mail::m_carried) == 8 * Message::kAttachments, "four (id, count) pairs of int32");
+
 int Message::getKind() const {
     return m_mail ? m_mail->m_systemSubType : -1;
 }

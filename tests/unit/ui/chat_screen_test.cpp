@@ -240,8 +240,12 @@ TEST_F(ChatScreenTest, TheOtherTabsDotLightsAndTheTabOutlivesTheScreen) {
 }
 
 TEST_F(ChatScreenTest, OwnMessagesStandRightAndTheirHeadOpensNothing) {
-    Receive({Line(1, kOther, "theirs"), Line(1, Self().GetGUID().Value(), "mine")});
+    ChatLine unknownHead = Line(1, kOther, "no portrait");
+    unknownHead.headHero = 4321;  // no hero row
+    Receive({Line(1, kOther, "theirs"), Line(1, Self().GetGUID().Value(), "mine"), unknownHead});
     ChatMessageUIView* view = Open();
+    ASSERT_NE(view->table()->CellAtIndex(2), nullptr);
+    EXPECT_EQ(CellAt(2), nullptr) << "a head hero without a row leaves the row empty";
     ChatCell* theirs = CellAt(0);
     ChatCell* mine = CellAt(1);
     ASSERT_NE(theirs, nullptr);

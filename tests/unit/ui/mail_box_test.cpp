@@ -3,6 +3,7 @@
 // claim-or-delete button, a new box under the open pop-up, and the new-mail button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,8 @@ TEST_F(MailBoxTest, BadgesCountTheUnreadMailsOfEachTab) {
 TEST_F(MailBoxTest, AnUnreadSystemMailIsDeletedOnlyThroughItsPopUp) {
     Receive({System(1, 0), System(2, 1)});
     Open();
+    const std::vector<std::string> shown = m_driver.LabelTexts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Sent 2026/12/29 10:15"), shown.end()) << "date and minutes";
     EXPECT_FALSE(Button(0, "onButtonDelMail")->IsEnabled());
     EXPECT_TRUE(Button(1, "onButtonDelMail")->IsEnabled());
     const auto del = nettest::OnlyPacket<CGMailDelPacket>(Press(Button(1, "onButtonDelMail")));
