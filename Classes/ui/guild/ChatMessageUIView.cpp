@@ -213,43 +213,47 @@ bool ChatCell::init(int index, const Record& record) {
     SetContentSize({cellW, cellH});
     m_own = IsOwn(record);
 
+    // Without its picture the head is left out and the texts still show.
     stage::Sprite* head = SpriteFrom(std::string("zhfx_") + row.GetText(kArtColumn, ""));
-    if (!head) return true;
-    head->SetScale(kHeadScale);
-    head->SetAnchor({0.0f, 0.0f});
-    const stage::Size headSize = head->ContentSize();
-    char frame[48];
-    std::snprintf(frame, sizeof frame, "ZV_Public_HeroIcon_%d.png", row.GetInt(kQualityColumn, 0) - 1);
-    if (stage::Sprite* quality = SpriteFrom(frame)) {
-        quality->SetPosition(0.5f * headSize.width, 0.5f * headSize.height);
-        head->AddChild(quality);
-    }
-    if (record.vipLevel > 0) {
-        char vip[32];
-        std::snprintf(vip, sizeof vip, "ZV_vip_%d.png", record.vipLevel - 1);
-        if (stage::Sprite* badge = SpriteFrom(vip)) {
-            badge->SetPosition(0.5f * headSize.width, 0.0f);
-            head->AddChild(badge);
+    stage::Size itemSize;
+    if (head) {
+        head->SetScale(kHeadScale);
+        head->SetAnchor({0.0f, 0.0f});
+        const stage::Size headSize = head->ContentSize();
+        char frame[48];
+        std::snprintf(frame, sizeof frame, "ZV_Public_HeroIcon_%d.png", row.GetInt(kQualityColumn, 0) - 1);
+        if (stage::Sprite* quality = SpriteFrom(frame)) {
+            quality->SetPosition(0.5f * headSize.width, 0.5f * headSize.height);
+            head->AddChild(quality);
         }
+        if (record.vipLevel > 0) {
+            char vip[32];
+            std::snprintf(vip, sizeof vip, "ZV_vip_%d.png", record.vipLevel - 1);
+            if (stage::Sprite* badge = SpriteFrom(vip)) {
+                badge->SetPosition(0.5f * headSize.width, 0.0f);
+                head->AddChild(badge);
+            }
+        }
+        itemSize = {headSize.width * kHeadScale, headSize.height * kHeadScale};
     }
-
-    MenuPEx* menu = MenuPEx::create(TableRect());
-    menu->SetPosition(0, 0);
-    const stage::Size itemSize{headSize.width * kHeadScale, headSize.height * kHeadScale};
-    stage::Node* image = stage::Node::Create();
-    image->SetContentSize(itemSize);
-    image->AddChild(head);
-    m_head = stage::MenuButton::Create(image);
-    m_head->SetTag(index);  // the cell's index in the list on show
-    m_head->SetName("chatHead");
-    m_head->SetSelectorName("headClick");
-    m_head->SetHandler([this](stage::Node* sender) { headClick(sender); });
-    m_head->SetAnchor({0.0f, 1.0f});
     const float itemX = m_own ? cellW - itemSize.width - 5.0f : 5.0f;
     const float itemY = (cellH + itemSize.height) * 0.5f;
-    m_head->SetPosition(itemX, itemY);
-    menu->AddChild(m_head.Get());
-    AddChild(menu);
+    if (head) {
+        MenuPEx* menu = MenuPEx::create(TableRect());
+        menu->SetPosition(0, 0);
+        stage::Node* image = stage::Node::Create();
+        image->SetContentSize(itemSize);
+        image->AddChild(head);
+        m_head = stage::MenuButton::Create(image);
+        m_head->SetTag(index);  // the cell's index in the list on show
+        m_head->SetName("chatHead");
+        m_head->SetSelectorName("headClick");
+        m_head->SetHandler([this](stage::Node* sender) { headClick(sender); });
+        m_head->SetAnchor({0.0f, 1.0f});
+        m_head->SetPosition(itemX, itemY);
+        menu->AddChild(m_head.Get());
+        AddChild(menu);
+    }
 
     const float labelW = cellW - itemSize.width - 10.0f;
     const float labelX = m_own ? itemX - 5.0f : itemX + itemSize.width + 5.0f;
