@@ -310,4 +310,20 @@ TEST_F(ChatScreenTest, ThePopUpsActions) {
     EXPECT_EQ(testenv::PushedEvents().ArgsOf(GAME_EVENT_CHATMESSAGE_SHOW), (std::vector<std::string>{"close"}));
 }
 
+TEST_F(ChatScreenTest, TheGmButtonOnlySwapsThePanels) {
+    ChatMessageUIView* view = Open();
+    ASSERT_TRUE(m_driver.Activate("onGmClick"));
+    EXPECT_FALSE(view->input()->IsVisible());
+    EXPECT_FALSE(view->table()->IsVisible());
+    EXPECT_FALSE(view->chatNode->IsVisible());
+    EXPECT_TRUE(view->GMNode->IsVisible());
+    for (const char* name : ChatMessageUIView::kGmInputNames) EXPECT_TRUE(m_driver.VisibleInTree(name)) << name;
+    // Its inputs and its commit button send nothing.
+    EXPECT_TRUE(FramesOf([&] {
+                    EXPECT_TRUE(m_driver.Type(ChatMessageUIView::kGmInputNames[0], "hello"));
+                    EXPECT_TRUE(m_driver.PressReturn(ChatMessageUIView::kGmInputNames[0]));
+                    EXPECT_TRUE(m_driver.Activate("onCommitPressed"));
+                }).empty());
+}
+
 }  // namespace
