@@ -53,6 +53,33 @@ int Message::getSysyemSubType() const {
     return m_mail && m_mail->m_type == kSystemMailType ? m_mail->m_systemSubType : -1;
 }
 
+static_assert(sizeof(Mail::m_carried) == 8 * Message::kAttachments, "four (id, count) pairs of int32");
+
+int Message::getKind() const {
+    return m_mail ? m_mail->m_systemSubType : -1;
+}
+
+Message::Attachment Message::getAttachment(int j) const {
+    // Our reading of the 32 carried bytes: pair j at byte 8j, the item id then the count, each a
+    // little-endian int32.
+    Attachment pair;
+    if (!m_mail || j < 0 || j >= kAttachments) return pair;
+    const std::uint8_t* at = m_mail->m_carried + 8 * j;
+    const auto int32At = [](const std::uint8_t* b) {
+        return static_cast<int>(static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+                                static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24);
+    };
+    pair.id = int32At(at);
+    pair.count = int32At(at + 4);
+    return pair;
+}
+
+bool Message::hasAttachment() const {
+    for (int j = 0; j < kAttachments; ++j)
+        if (getAttachment(j).count > 0) return true;
+    return false;
+}
+
 std::string Message::getDate() const {
     return m_mail ? UtilTools::getDatestr(static_cast<unsigned>(m_mail->m_date)) : std::string();
 }

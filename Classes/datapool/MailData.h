@@ -31,6 +31,17 @@ public:
     std::string getSenderName() const;
     // For type 1 the record's system sub-type, else -1.
     int getSysyemSubType() const;
+    // The mail's kind whatever its type (3: a friend request).
+    int getKind() const;
+    // Attachment j of 0 .. kAttachments - 1 as (item id, count); a count above 0 means one is
+    // there. (0, 0) outside the range or without a record.
+    struct Attachment {
+        int id = 0;
+        int count = 0;
+    };
+    static constexpr int kAttachments = 4;
+    Attachment getAttachment(int j) const;
+    bool hasAttachment() const;
     std::string getDate() const;
     std::string getDateHour() const;
     const char* getIcon() const;

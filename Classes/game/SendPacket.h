@@ -184,8 +184,9 @@ public:
     static void OpenMailBox();
     static void OpenMailAll(EM_TYPE_MAIL_CONTENT which);
     static void DelMailAll(EM_TYPE_MAIL_CONTENT which);
-    // An empty text shows tip 577; a text the word filter empties is dropped without a word.
-    static void Chat(ENUM_CHAT_TYPE channel, const std::string& text, unsigned long long addressee);
+    // An empty text shows tip 577; a text the word filter empties is dropped without a word. True
+    // when the line went out.
+    static bool Chat(ENUM_CHAT_TYPE channel, const std::string& text, unsigned long long addressee);
 
     // --- gold factory
     // Kind 1 visits the owner's factory and needs a valid guid; every other kind sends none.

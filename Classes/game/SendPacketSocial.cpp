@@ -219,19 +219,19 @@ void SendLogicPacket::DelMailAll(EM_TYPE_MAIL_CONTENT which) {
     Send(packet);
 }
 
-void SendLogicPacket::Chat(ENUM_CHAT_TYPE channel, const std::string& text, unsigned long long addressee) {
+bool SendLogicPacket::Chat(ENUM_CHAT_TYPE channel, const std::string& text, unsigned long long addressee) {
     if (text.empty()) {
         Tip(kEmptyChatText);
-        return;
+        return false;
     }
     const std::string filtered = filterContent(text);
     // A refused word empties the whole text: it is dropped without a word.
-    if (filtered.empty()) return;
+    if (filtered.empty()) return false;
     CGChatPacket packet;
     packet.m_channel = channel;
     packet.SetText(filtered.c_str());
     packet.m_addressee = X_GUID(addressee);
-    Send(packet);
+    return Send(packet);
 }
 
 void SendLogicPacket::ASKGoldFactory(int kind, X_GUID owner) {

@@ -28,15 +28,11 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
             {GAME_EVENT_ITEM_BOX_TIP, Record}}},
         {14, "RuneUpUI", "", 3, true, {{GAME_EVENT_RUNEUP_SHOW, Show}, {GAME_EVENT_RUNEUP_UPDATA, Refresh},
             {GAME_EVENT_RUNEUP_COLSE, Close}, {GAME_EVENT_RUNE_TIP, Record}}},
-        {18, "MessageUI", "", 6, true, {{GAME_EVENT_MESSAGE_SHOW, ShowOrClose},
-            {GAME_EVENT_MESSAGE_UPDATA, Refresh}}},
         {22, "AchievementEffUI", "", 8, false, {{GAME_EVENT_ACHIEVEMENTEFFECT_UPDATA, Refresh}}},
         {24, "NewActivityUi", "", 0, true, {{GAME_EVENT_NEWACTIVITY_SHOW, Show},
             {GAME_EVENT_NEWACTIVITY_UPDATA, Refresh}, {GAME_EVENT_NEWACTIVITY_CLOSE, Close},
             {GAME_EVENT_ITEM_BOX_TIP, Record}, {GAME_EVENT_HUODONG_TIP, Record},
             {GAME_EVENT_TIPITEM_SHOW, Record}}},
-        {29, "ChatMessageUI", "", 6, true, {{GAME_EVENT_CHATMESSAGE_SHOW, ShowOrClose},
-            {GAME_EVENT_CHATMESSAGE_UPDATA, Refresh}}},
         {31, "taskInfoUI", "", 0, true, {{GAME_EVENT_TASKINFO_SHOW, Show},
             {GAME_EVENT_TASKINFO_UPDATA, Refresh}, {GAME_EVENT_TASKINFO_CLOSE, Close},
             {GAME_EVENT_ITEM_BOX_TIP, Record}}},
@@ -79,8 +75,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
         {60, "GoldFactoryUI", "GoldFactoryUI", 0, true, {{GAME_EVENT_GOLDFACTORY_SHOW, Show},
             {GAME_EVENT_GOLDFACTORY_UPDATA, Refresh}, {GAME_EVENT_GOLDFACTORY_CLOSE, Close},
             {GAME_EVENT_ITEM_BABY_TIPS, Record}, {GAME_EVNET_GUIDE_SHOW, Record}}},
-        {61, "MailUI", "", 3, true, {{GAME_EVENT_MAIL_SHOW, ShowOrClose}, {GAME_EVENT_MAIL_UPDATE, Refresh},
-            {GAME_EVENT_MAIL_CLOSE, Close}}},
         {65, "FactionJoinUI", "FactionJoin", 2, true, {{GAME_EVENT_FACTION_JOIN_SHOW, Show},
             {GAME_EVENT_FACTION_JOIN_UPDATA, Refresh}, {GAME_EVENT_FACTION_JOIN_CLOSE, Close}}},
         {66, "FactionCreateUI", "FactionCreate", 3, true, {{GAME_EVENT_FACTION_CREATE_SHOW, Show},
@@ -209,7 +203,7 @@ void PlaceholderUI::OnGameEvent(const tGameEventData* event) {
                 Show(0);
                 break;
             case PlaceholderRole::ShowOrClose:
-                Show(!event->args.empty() && event->args.front() == "close" ? 0 : 1);
+                Show(AsksClose(event) ? 0 : 1);
                 break;
             case PlaceholderRole::Record:
                 break;

@@ -16,10 +16,6 @@ class RuneUpUI final : public PlaceholderUI {
 public:
     RuneUpUI() : PlaceholderUI(14) {}
 };
-class MessageUI final : public PlaceholderUI {
-public:
-    MessageUI() : PlaceholderUI(18) {}
-};
 class AchievementEffUI final : public PlaceholderUI {
 public:
     AchievementEffUI() : PlaceholderUI(22) {}
@@ -27,10 +23,6 @@ public:
 class NewActivityUi final : public PlaceholderUI {
 public:
     NewActivityUi() : PlaceholderUI(24) {}
-};
-class ChatMessageUI final : public PlaceholderUI {
-public:
-    ChatMessageUI() : PlaceholderUI(29) {}
 };
 class taskInfoUI final : public PlaceholderUI {
 public:
@@ -91,10 +83,6 @@ public:
 class GoldFactoryUI final : public PlaceholderUI {
 public:
     GoldFactoryUI() : PlaceholderUI(60) {}
-};
-class MailUI final : public PlaceholderUI {
-public:
-    MailUI() : PlaceholderUI(61) {}
 };
 class FactionJoinUI final : public PlaceholderUI {
 public:

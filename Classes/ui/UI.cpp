@@ -120,6 +120,16 @@ bool UI::TakeScreenEvent(const tGameEventData* event, const ScreenEvents& ids) {
     return true;
 }
 
+bool UI::TakeShowOrClose(const tGameEventData* event, int showId) {
+    if (!event || !event->define || showId == kNoEvent || event->define->id != showId) return false;
+    Show(AsksClose(event) ? 0 : 1);
+    return true;
+}
+
+bool UI::AsksClose(const tGameEventData* event) {
+    return event && !event->args.empty() && event->args.front() == "close";
+}
+
 bool UI::TakeGuideStep(const tGameEventData* event) {
     if (!event || event->args.empty() || event->args[0] != m_layoutName) return false;
     const DataPool* pool = DataPool::GetSingletonPtr();

@@ -62,6 +62,11 @@ protected:
     // Show(1), UpData() or Show(0) for the screen's own three events; false for any other event,
     // which the controller handles itself.
     bool TakeScreenEvent(const tGameEventData* event, const ScreenEvents& ids);
+    // A show event that also closes: "close" as its first argument hides, anything else shows;
+    // false for any other event.
+    bool TakeShowOrClose(const tGameEventData* event, int showId);
+    // Whether the event's first argument is "close".
+    static bool AsksClose(const tGameEventData* event);
     // A tutorial event names its screen by layout name: when it names this one, the controller
     // takes the tutorial's current step and true is returned.
     bool TakeGuideStep(const tGameEventData* event);

@@ -178,14 +178,8 @@ void BattleReportUI::CareEvent() {
 }
 
 void BattleReportUI::OnGameEvent(const tGameEventData* event) {
-    if (!event || !event->define) return;
-    if (event->define->id == GAME_EVENT_BATTLE_REPORT_SHOW && !event->args.empty() &&
-        event->args.front() == "close") {
-        Show(0);
-        return;
-    }
-    TakeScreenEvent(event, {GAME_EVENT_BATTLE_REPORT_SHOW, GAME_EVENT_BATTLE_REPORT_UPDATE,
-                            GAME_EVENT_BATTLE_REPORT_CLOSE});
+    if (TakeShowOrClose(event, GAME_EVENT_BATTLE_REPORT_SHOW)) return;
+    TakeScreenEvent(event, {kNoEvent, GAME_EVENT_BATTLE_REPORT_UPDATE, GAME_EVENT_BATTLE_REPORT_CLOSE});
 }
 
 void BattleReportUI::OnCreate() {

@@ -174,7 +174,7 @@ void giftDetailUI::CareEvent() {
 
 void giftDetailUI::OnGameEvent(const tGameEventData* event) {
     if (!event || !event->define || event->define->id != GAME_EVENT_GIFTDETAIL_SHOW) return;
-    if (!event->args.empty() && event->args[0] == kClose) {
+    if (AsksClose(event)) {
         Show(0);
         return;
     }

@@ -248,13 +248,13 @@ TEST_F(SocialShopRequestTest, StoreGuards) {
 TEST_F(SocialShopRequestTest, ChatTextsGoThroughTheFilter) {
     const auto channel = static_cast<ENUM_CHAT_TYPE>(2);
     Run({
-        {"an empty text", [&] { SendLogicPacket::Chat(channel, "", 0); }, Nothing, {nettest::kTipEmptyChat}},
+        {"an empty text", [&] { EXPECT_FALSE(SendLogicPacket::Chat(channel, "", 0)); }, Nothing, {nettest::kTipEmptyChat}},
         {"a text the filter empties",
-         [&] { SendLogicPacket::Chat(channel, "no badword here", 0); },
+         [&] { EXPECT_FALSE(SendLogicPacket::Chat(channel, "no badword here", 0)); },
          Nothing,
          {}},
         {"a filtered word arrives masked",
-         [&] { SendLogicPacket::Chat(channel, "you curse", 0x77ull); },
+         [&] { EXPECT_TRUE(SendLogicPacket::Chat(channel, "you curse", 0x77ull)); },
          SendsBody<CGChatPacket>(4 + 1 + 9 + 8,
                                  [](const auto& p) {
                                      EXPECT_EQ(p.m_channel, 2);

@@ -42,7 +42,7 @@ protected:
         for (const auto& [id, text] : LangTexts()) LangText(id, text);
         nettest::RequestTest::SetUp();
         stage::Stage::Shared().Assets().SetPermissive(true);
-        for (const char* area : {"main", "entry", "shop"})
+        for (const char* area : {"main", "entry", "shop", "guild"})
             sys::FileUtils::Shared().AddSearchPath(
                 std::string(GAME_SOURCE_DIR) + "/Resources/layouts/" + area, true);
         sys::FileUtils::Shared().AddSearchPath(std::string(GAME_FIXTURE_DIR) + "/layouts/", true);
@@ -62,7 +62,9 @@ protected:
 
     PlayerData& Player() { return *Self().GetPlayerData(); }
     DataPool& Pool() { return *DataPool::GetSingleton(); }
-    void Push(GAME_EVENT_ID id) { EventSystem::GetSingleton()->PushEventAndProcessNow(id); }
+    void Push(GAME_EVENT_ID id, const std::vector<std::string>& args = {}) {
+        EventSystem::GetSingleton()->PushEventAndProcessNow(id, args);
+    }
     // Runs the queued events.
     void Run() { EventSystem::GetSingleton()->Tick(0); }
     // Takes down the waiting overlay a request raised (the test server does not answer), so the next

@@ -47,7 +47,7 @@ TEST_F(RegistryTest, MutualExclusionFollowsTheTable) {
         // Group 2's row has 1 for group 9: refused, and nothing is hidden.
         {"cell 1 refuses", {"BattleFieldUI", "RankListUI"}, {"BattleFieldUI"}},
         // Group 3's row has 2 for group 1: both of them go, the handler too.
-        {"cell 2 hides the group", {"SmallFriendUI", "ActivityQiYuZeiUI", "MailUI"}, {"MailUI"}},
+        {"cell 2 hides the group", {"SmallFriendUI", "ActivityQiYuZeiUI", "ConvoyUI"}, {"ConvoyUI"}},
         // Group 1 stands side by side; group 2 (own cell 0) is exclusive.
         // Group 10 takes part in no rule: never refused, hides nothing.
         {"group 10", {"BattleFieldUI", "MasterClientRuleUI"}, {"BattleFieldUI", "MasterClientRuleUI"}},
@@ -264,6 +264,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {15, "SettingUI"},
                                               {16, "PlayerPhotoSetUI"},
                                               {17, "LevelListUI"},
+                                              {18, "MessageUI"},
                                               {19, "RankListUI"},
                                               {20, "FightResultUI"},
                                               {21, "TipUi"},
@@ -272,6 +273,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {26, "UserUpgradeUI"},
                                               {27, "ConvoyUI"},
                                               {28, "BattleReportUI"},
+                                              {29, "ChatMessageUI"},
                                               {30, "UpdataUi"},
                                               {33, "placardUI"},
                                               {34, "VIPPrivilegeUI"},
@@ -288,6 +290,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {52, "EquipmentCellUI"},
                                               {53, "EquipmentTujianUI"},
                                               {54, "niuDanUI"},
+                                              {61, "MailUI"},
                                               {62, "NewSystemUI"},
                                               {63, "MagnificentMatchUI"},
                                               {64, "ThreeVSThreeUI"},
@@ -315,7 +318,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
 TEST_F(PlaceholderTest, ScreensKeepTheirGroupFrontFlagAndClosers) {
     EXPECT_EQ(Screen("MasterClientRuleUI")->getMutexGroup(), 10);
     EXPECT_FALSE(Screen("AchievementEffUI")->isFront());
-    EXPECT_TRUE(Screen("MessageUI")->isFront());
+    EXPECT_TRUE(Screen("ConvoyUI")->isFront());
     EXPECT_EQ(AnyScreen("SecretStoreUI")->getLayoutName(), "secretStore");
     EXPECT_EQ(Screen("TeamCompareUI")->getLayoutName(), "leveSceneUI");
 
@@ -326,8 +329,8 @@ TEST_F(PlaceholderTest, ScreensKeepTheirGroupFrontFlagAndClosers) {
         Names closeArgs;
     };
     const Case cases[] = {
-        {"MessageUI", GAME_EVENT_MESSAGE_SHOW, GAME_EVENT_MESSAGE_SHOW, {"close"}},
-        {"MailUI", GAME_EVENT_MAIL_SHOW, GAME_EVENT_MAIL_SHOW, {"close"}},
+        {"ConvoyUI", GAME_EVENT_CONVOY_SHOW, GAME_EVENT_CONVOY_SHOW, {"close"}},
+        {"ConvoyUI", GAME_EVENT_CONVOY_SHOW, GAME_EVENT_CONVOY_CLOSE, {}},
         {"MagnificentMatchUI", GAME_EVENT_TOURNAMENT_SHOW, GAME_EVENT_TOURNAMENT_CLOSE, {}},
         {"RuneUpUI", GAME_EVENT_RUNEUP_SHOW, GAME_EVENT_RUNEUP_COLSE, {}},
     };

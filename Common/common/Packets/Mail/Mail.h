@@ -32,7 +32,7 @@ struct Mail {
     FixedText<64> m_title;
     FixedText<256> m_text;
     std::int32_t m_systemSubType = 0;  // for type 1
-    std::uint8_t m_carried[32] = {};   // carried as received, not used by the client
+    std::uint8_t m_carried[32] = {};   // the four attachments as (item id, count) pairs
 };
 
 struct MailBoxData {
