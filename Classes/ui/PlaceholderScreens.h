@@ -120,22 +120,6 @@ class ThreeVSThreeUI final : public PlaceholderUI {
 public:
     ThreeVSThreeUI() : PlaceholderUI(64) {}
 };
-class FactionJoinUI final : public PlaceholderUI {
-public:
-    FactionJoinUI() : PlaceholderUI(65) {}
-};
-class FactionCreateUI final : public PlaceholderUI {
-public:
-    FactionCreateUI() : PlaceholderUI(66) {}
-};
-class FactionMainUI final : public PlaceholderUI {
-public:
-    FactionMainUI() : PlaceholderUI(67) {}
-};
-class FactionOptionUI final : public PlaceholderUI {
-public:
-    FactionOptionUI() : PlaceholderUI(68) {}
-};
 class FactionMemberUI final : public PlaceholderUI {
 public:
     FactionMemberUI() : PlaceholderUI(69) {}
@@ -143,10 +127,6 @@ public:
 class FactionOptionMemberUI final : public PlaceholderUI {
 public:
     FactionOptionMemberUI() : PlaceholderUI(70) {}
-};
-class FactionModifyMsgUI final : public PlaceholderUI {
-public:
-    FactionModifyMsgUI() : PlaceholderUI(71) {}
 };
 class FactionStoreUI final : public PlaceholderUI {
 public:

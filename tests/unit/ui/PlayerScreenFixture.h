@@ -42,7 +42,7 @@ protected:
         for (const auto& [id, text] : LangTexts()) LangText(id, text);
         nettest::RequestTest::SetUp();
         stage::Stage::Shared().Assets().SetPermissive(true);
-        for (const char* area : {"main", "entry", "shop"})
+        for (const char* area : {"main", "entry", "shop", "guild"})
             sys::FileUtils::Shared().AddSearchPath(
                 std::string(GAME_SOURCE_DIR) + "/Resources/layouts/" + area, true);
         sys::FileUtils::Shared().AddSearchPath(std::string(GAME_FIXTURE_DIR) + "/layouts/", true);

@@ -285,6 +285,11 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {53, "EquipmentTujianUI"},
                                               {54, "niuDanUI"},
                                               {62, "NewSystemUI"},
+                                              {65, "FactionJoinUI"},
+                                              {66, "FactionCreateUI"},
+                                              {67, "FactionMainUI"},
+                                              {68, "FactionOptionUI"},
+                                              {71, "FactionModifyMsgUI"},
                                               {81, "MagicBookGateUI"},
                                               {82, "MagicBookMainUI"},
                                               {83, "MagicBookSelListUI"}};
