@@ -19,6 +19,7 @@
 #include "Guild/GCListFactionPacket.h"
 #include "PlayerScreenFixture.h"
 #include "Result/GCGameResultPacket.h"
+#include "stage/Menu.h"
 
 namespace guildtest {
 
@@ -154,8 +155,17 @@ protected:
 
     // --- presses: the requests they sent (the waiting overlay stays until EndWaiting); the events
     // they pushed are in Pressed() (the collecting ticks run them)
+    // The topmost visible button of the selector is tapped, as a player would.
     nettest::Frames Press(const std::string& selector) {
-        return PressWith([&] { EXPECT_TRUE(m_driver.Activate(selector)) << selector; });
+        return PressWith([&] {
+            const std::vector<stage::MenuButton*> buttons = m_driver.ButtonsFor(selector);
+            for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+                if (!stage::testing::ScreenDriver::VisibleInTree(*it)) continue;
+                EXPECT_TRUE(m_driver.TapNode(*it)) << selector;
+                return;
+            }
+            ADD_FAILURE() << "no visible button bound to " << selector;
+        });
     }
     nettest::Frames PressWith(const std::function<void()>& press) {
         return FramesOf([&] {
