@@ -289,8 +289,7 @@ std::string filterContent(const std::string& text) {
 }
 
 int compute_value(const std::string& text) {
-    // Summed in single precision as the screens always measured; halves and ones stay exact far
-    // beyond any text a field can hold.
+    // Single precision: halves and ones add up exactly below 2^23, far beyond any text a field holds.
     float width = 0.0f;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);

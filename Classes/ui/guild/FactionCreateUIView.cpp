@@ -5,14 +5,13 @@
 
 #include "DataPool.h"
 #include "EventSystem.h"
-#include "LoadPvrCczImage.h"
 #include "SelfBagData.h"
 #include "SendPacket.h"
 #include "TableRow.h"
 #include "TextFormat.h"
 #include "campaign/CampaignLookups.h"
+#include "guild/GuildNameBox.h"
 #include "guild/GuildRules.h"
-#include "stage/NineSlice.h"
 #include "stage/Sprite.h"
 #include "stage/TextLabel.h"
 
@@ -23,10 +22,7 @@ using campaignui::UiText;
 namespace {
 
 constexpr const char* kSourceFile = "jni/../../Classes/ui/FactionCreateUIView";
-constexpr const char* kInputBackground = "n_op_0.png";
-constexpr float kInputFontSize = 22.0f;
 constexpr stage::Color3 kPlaceholderColour{255, 215, 0};
-constexpr stage::Color3 kWhite{255, 255, 255};
 constexpr stage::Color3 kCardColour{255, 97, 0};
 constexpr stage::Color3 kEnoughColour{50, 220, 50};
 constexpr stage::Color3 kLackingColour{225, 0, 0};
@@ -87,21 +83,8 @@ void FactionCreateUIView::LayoutLoaded() {
     }
     SetLabel(mDescLB.Get(), UiText(kDescText));
     if (!mNameEditSP) return;
-    const stage::Size size = mNameEditSP->ContentSize();
-    m_nameBox = stage::TextInput::Create(
-        stage::Size{size.width * mNameEditSP->ScaleX(), size.height * mNameEditSP->ScaleY()},
-        LoadPvrCczImage::GetSingleton()->CreatScale9Sprite(kInputBackground));
+    m_nameBox = guildui::CreateNameBox(*mNameEditSP, UiText(kPlaceholderText), kPlaceholderColour, this);
     m_nameBox->SetName("nameBox");
-    m_nameBox->SetPosition(mNameEditSP->Position());
-    m_nameBox->SetPlaceholder(UiText(kPlaceholderText));
-    m_nameBox->SetPlaceholderColor(kPlaceholderColour);
-    m_nameBox->SetPlaceholderFont(kFont, kInputFontSize);
-    m_nameBox->SetFont(kFont, kInputFontSize);
-    m_nameBox->SetFontColor(kWhite);
-    m_nameBox->SetMaxLength(guildrules::kNameInputLength);
-    m_nameBox->SetReturnKey(stage::ReturnKey::Send);
-    m_nameBox->SetInputFlag(stage::InputFlag::CapitalSentences);
-    m_nameBox->SetListener(this);
     AddChild(m_nameBox.Get());
 }
 

@@ -16,6 +16,7 @@
 #include "UtilTools.h"
 #include "campaign/CampaignLookups.h"
 #include "guild/FactionCreateUIView.h"
+#include "guild/GuildNameBox.h"
 #include "guild/GuildRules.h"
 #include "stage/NineSlice.h"
 #include "stage/Sprite.h"
@@ -30,13 +31,11 @@ using campaignui::Window;
 namespace {
 
 constexpr const char* kSourceFile = "jni/../../Classes/ui/FactionJoinUIView";
-constexpr const char* kInputBackground = "n_op_0.png";
 constexpr const char* kRowBackground = "ZV_CommonOneBg.png";
 constexpr const char* kCornerPicture = "ZV_FactionIdxPic.png";
 constexpr const char* kSloganBand = "ZV_Faction_MsgBg.png";
 constexpr const char* kButton = "ZV_Public_Btn_Common.png";
 constexpr const char* kButtonSelected = "ZV_Public_Btn_Common_Sel.png";
-constexpr float kInputFontSize = 22.0f;
 constexpr float kRowFontSize = 22.0f;
 constexpr float kNameFontSize = 24.0f;
 constexpr stage::Color3 kWhite{255, 255, 255};
@@ -110,21 +109,8 @@ void FactionJoinUIView::LayoutLoaded() {
         factionListTitle->SetText(UiText(kTitleText));
     }
     if (!mNameSearchSP) return;
-    const stage::Size size = mNameSearchSP->ContentSize();
-    m_searchBox = stage::TextInput::Create(
-        stage::Size{size.width * mNameSearchSP->ScaleX(), size.height * mNameSearchSP->ScaleY()},
-        LoadPvrCczImage::GetSingleton()->CreatScale9Sprite(kInputBackground));
+    m_searchBox = guildui::CreateNameBox(*mNameSearchSP, UiText(kPlaceholderText), kWhite, this);
     m_searchBox->SetName("searchBox");
-    m_searchBox->SetPosition(mNameSearchSP->Position());
-    m_searchBox->SetPlaceholder(UiText(kPlaceholderText));
-    m_searchBox->SetPlaceholderColor(kWhite);
-    m_searchBox->SetPlaceholderFont(kFont, kInputFontSize);
-    m_searchBox->SetFont(kFont, kInputFontSize);
-    m_searchBox->SetFontColor(kWhite);
-    m_searchBox->SetListener(this);
-    m_searchBox->SetMaxLength(guildrules::kNameInputLength);
-    m_searchBox->SetReturnKey(stage::ReturnKey::Send);
-    m_searchBox->SetInputFlag(stage::InputFlag::CapitalSentences);
     AddChild(m_searchBox.Get());
 }
 
