@@ -202,3 +202,15 @@ int FactionPoolData::getAugury(int index) const {
 X_GUID FactionPoolData::getAppliedGuid(int index) const {
     return index >= 0 && index < appliedCount ? appliedGuids[static_cast<size_t>(index)] : X_GUID();
 }
+
+const FactionPoolData::PermissionList& FactionPoolData::getPermissionList(int role) const {
+    if (role == kStateMember || role == kStateSecretary) return permissions[static_cast<size_t>(role)];
+    return permissions[kStateHead];
+}
+
+bool FactionPoolData::hasPermission(int role, int code) const {
+    // Code 0 pads the lists: it is no permission.
+    if (code == 0) return false;
+    const PermissionList& list = getPermissionList(role);
+    return std::find(list.begin(), list.end(), code) != list.end();
+}

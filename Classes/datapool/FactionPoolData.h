@@ -33,6 +33,20 @@ public:
     static constexpr int kAuguryValues = 6;
     static constexpr int kStateHead = 2;
     static constexpr int kStateMember = 0;
+    static constexpr int kStateSecretary = 1;
+    // Permission codes the guild screens test; each role's list holds the codes it has.
+    static constexpr int kPermissionCount = 8;
+    enum Permission : int {
+        kEditNotice = 1,
+        kEditSlogan = 2,
+        kRename = 3,
+        kAppointSecretary = 4,
+        kTransferHead = 5,
+        kExpelMember = 6,
+        kAnswerApplications = 7,
+        kUntested = 8,  // in the lists; no screen asks for it
+    };
+    using PermissionList = std::array<int, kPermissionCount>;
 
     FactionPoolData();
     ~FactionPoolData();
@@ -79,6 +93,12 @@ public:
     // 0 .. applied count - 1; none for any other index.
     X_GUID getAppliedGuid(int index) const;
 
+    // The permission list of a role: member 0, secretary 1; any other value reads the head's.
+    const PermissionList& getPermissionList(int role) const;
+    bool hasPermission(int role, int code) const;
+    // The own role's permission.
+    bool ownHasPermission(int code) const { return hasPermission(factionState, code); }
+
     // The member picked on the member list; one of this store's member records (or null).
     FactionMember* selectMember = nullptr;
 
@@ -95,4 +115,11 @@ private:
     int applyCount = 0;    // open applications to the own guild
     std::array<X_GUID, kAppliedCapacity> appliedGuids;
     int appliedCount = 0;
+    // Member, secretary, head; fixed for the life of the store.
+    const std::array<PermissionList, 3> permissions = {{
+        {0, 0, 0, 0, 0, 0, 0, 0},
+        {kEditNotice, kEditSlogan, kRename, kAppointSecretary, 0, 0, kAnswerApplications, kUntested},
+        {kEditNotice, kEditSlogan, kRename, kAppointSecretary, kTransferHead, kExpelMember,
+         kAnswerApplications, kUntested},
+    }};
 };

@@ -288,6 +288,21 @@ std::string filterContent(const std::string& text) {
     return out;
 }
 
+int compute_value(const std::string& text) {
+    // Single precision: halves and ones add up exactly below 2^23, far beyond any text a field holds.
+    float width = 0.0f;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == 0) break;
+        if (byte < 0x80) {
+            width += 0.5f;
+        } else if ((byte & 0xC0) != 0x80) {
+            width += 1.0f;
+        }
+    }
+    return static_cast<int>(static_cast<double>(width) + 0.5);
+}
+
 std::string dealTimeToString(int value, int kind) {
     if (value == 0) return std::string();
     if (kind == 1) {

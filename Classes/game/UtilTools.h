@@ -107,6 +107,10 @@ public:
 // flagged word.
 std::string filterContent(const std::string& text);
 
+// The display width of a UTF-8 text up to its first zero byte: an ASCII byte counts a half, a lead
+// byte of a longer character one, a continuation byte nothing; the sum is rounded half up.
+int compute_value(const std::string& text);
+
 // A packed time as a 14-digit text yyyyMMddHHmmss; "" for 0. Kind 1: v is yyMMddHHmm (read as its
 // unsigned 32-bit pattern); any other kind: v is MMddHHmmss in the device's current year.
 std::string dealTimeToString(int value, int kind);

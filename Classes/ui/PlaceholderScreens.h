@@ -84,22 +84,6 @@ class GoldFactoryUI final : public PlaceholderUI {
 public:
     GoldFactoryUI() : PlaceholderUI(60) {}
 };
-class FactionJoinUI final : public PlaceholderUI {
-public:
-    FactionJoinUI() : PlaceholderUI(65) {}
-};
-class FactionCreateUI final : public PlaceholderUI {
-public:
-    FactionCreateUI() : PlaceholderUI(66) {}
-};
-class FactionMainUI final : public PlaceholderUI {
-public:
-    FactionMainUI() : PlaceholderUI(67) {}
-};
-class FactionOptionUI final : public PlaceholderUI {
-public:
-    FactionOptionUI() : PlaceholderUI(68) {}
-};
 class FactionMemberUI final : public PlaceholderUI {
 public:
     FactionMemberUI() : PlaceholderUI(69) {}
@@ -107,10 +91,6 @@ public:
 class FactionOptionMemberUI final : public PlaceholderUI {
 public:
     FactionOptionMemberUI() : PlaceholderUI(70) {}
-};
-class FactionModifyMsgUI final : public PlaceholderUI {
-public:
-    FactionModifyMsgUI() : PlaceholderUI(71) {}
 };
 class FactionStoreUI final : public PlaceholderUI {
 public:

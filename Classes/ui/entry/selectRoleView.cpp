@@ -259,17 +259,8 @@ bool SelectRoleView::nameLegal(const std::string& name, int limit, int shown) {
         Tip(UtilTools::GET_TEXT_FROM_LANG(kFilterText, 0));
         return false;
     }
-    double width = 0.0;
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            width += 0.5;
-        } else if ((byte & 0xC0) != 0x80) {
-            width += 1.0;
-        }
-    }
     // A name longer than the request fields would reach the server cut: refused like a wide one.
-    if (static_cast<int>(width + 0.5) >= limit || name.size() > kNameFieldBytes) {
+    if (compute_value(name) >= limit || name.size() > kNameFieldBytes) {
         Tip(TextFormat::Format(UtilTools::GET_TEXT_FROM_LANG(kWidthText, 1), shown));
         return false;
     }

@@ -294,6 +294,11 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {62, "NewSystemUI"},
                                               {63, "MagnificentMatchUI"},
                                               {64, "ThreeVSThreeUI"},
+                                              {65, "FactionJoinUI"},
+                                              {66, "FactionCreateUI"},
+                                              {67, "FactionMainUI"},
+                                              {68, "FactionOptionUI"},
+                                              {71, "FactionModifyMsgUI"},
                                               {81, "MagicBookGateUI"},
                                               {82, "MagicBookMainUI"},
                                               {83, "MagicBookSelListUI"}};
