@@ -60,10 +60,6 @@ class HeroToEvolveUI final : public PlaceholderUI {
 public:
     HeroToEvolveUI() : PlaceholderUI(41) {}
 };
-class TeamListUI final : public PlaceholderUI {
-public:
-    TeamListUI() : PlaceholderUI(42) {}
-};
 class CollectionToActivitiesUI final : public PlaceholderUI {
 public:
     CollectionToActivitiesUI() : PlaceholderUI(43) {}
@@ -79,14 +75,6 @@ public:
 class AchievementNewUI final : public PlaceholderUI {
 public:
     AchievementNewUI() : PlaceholderUI(46) {}
-};
-class HeroReplaceUI final : public PlaceholderUI {
-public:
-    HeroReplaceUI() : PlaceholderUI(50) {}
-};
-class SmallFriendUI final : public PlaceholderUI {
-public:
-    SmallFriendUI() : PlaceholderUI(55) {}
 };
 class AdventureUI final : public PlaceholderUI {
 public:

@@ -58,7 +58,7 @@ HeroIcon* LineupPager::Icon(int slot) const {
 }
 
 void LineupPager::Highlight(int slot) {
-    if (HeroIcon* icon = Icon(slot)) icon->setShowStatus(1, m_tint);
+    if (HeroIcon* icon = Icon(slot)) icon->setShowStatus(1, m_selected);
 }
 
 void LineupPager::Dim(int slot) {
