@@ -962,12 +962,13 @@ void PlayDriver::WalkLineupChanges(double now) {
             if (Stalled(third && third->head && marker, now, "the formation shows no head of the third hero")) return;
             m_changeSent = DragWhenShown(third->head.Get(), WorldCentre(*marker), "the third hero's head",
                                          "drag-head.png", now);
-            m_roadTaps += m_changeSent;
             return;
         }
         case Road::LineupBack: {
-            if (lineup && !formation) {
-                advance(Road::LineupHead, "the line-up detail shows after the formation");
+            // Once the formation's view has left: the line-up detail is rebuilt then.
+            const TeamListUI* team = Controller<TeamListUI>();
+            if (lineup && team && !team->getView()) {
+                advance(Road::LineupHead, "the formation closed over the line-up detail");
                 return;
             }
             if (formation)
@@ -1064,7 +1065,7 @@ void PlayDriver::WalkLineupChanges(double now) {
             stage::MenuButton* button = out ? (row ? ButtonCalling(kCompanionOutSelector, row) : nullptr) : ThirdHeroPick(picker);
             if (Stalled(button != nullptr, now, out ? "the hero picker offers no take-out" : "the hero picker does not list the third hero"))
                 return;
-            m_changeSent = TapWhenShown(button, out ? "the companion's take-out" : "the third hero's pick",
+            m_changeSent = TapWhenShown(button, out ? "the companion's take-out" : "the third hero's pick for slot 1",
                                         out ? "tap-companion-out.png" : "tap-companion-pick.png", now);
             m_roadTaps += m_changeSent;
             return;

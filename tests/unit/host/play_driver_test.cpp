@@ -31,6 +31,8 @@
 #include "MagicBookKit.h"
 #include "Login/CGCheckSameNamePacket.h"
 #include "Login/CGCreateRolePacket.h"
+#include "LineUp/CGSetMatrixObjectPacket.h"
+#include "Player/GCRetHumanDetailAttrPacket.h"
 #include "MainGame.h"
 #include "ModelTables.h"
 #include "ObjectSelf.h"
@@ -612,8 +614,10 @@ TEST_F(PlayDriverBookTest, ABookWithoutACandidateFailsNamingTheStep) {
     EXPECT_EQ(why.rfind("book 1 has no slot whose next level a free hero can fill", 0), 0u) << why;
 }
 
-// The real chapter map, line-up detail and hero detail over the test game server, the road starting at
-// the map's way to the line-up; the starting hero wears the two pieces of set 7.
+// The real chapter map, line-up detail, hero detail, hero picker, formation and companions over the test
+// game server, the road starting at the map's way to the line-up; the starting hero wears the two pieces
+// of set 7, and the third hero stands in neither line-up. The server takes every line-up request as sent
+// and answers it with the player record carrying that line-up.
 class PlayDriverLineupTest : public herotest::HeroScreenTest {
 protected:
     void AddTables() override {
@@ -621,10 +625,32 @@ protected:
         m_tables.Clear(testenv::kCopySceneGroupTable).Clear(testenv::kCopySceneTable);
         campaigntest::AddMapChapter(m_tables, 1, 0);
         campaigntest::AddMapPosition(m_tables, 0, 0.2);
+        HeroRow(PlayDriver::kThirdHero, 5);
     }
     void SetUp() override {
         HeroScreenTest::SetUp();
         if (HasFatalFailure()) return;
+        // The formation's heads stand on their background frame, as the game's sheet gives it.
+        stage::Stage& director = stage::Stage::Shared();
+        director.Assets().AddImage("ZV_Team_HeadBg.png", {90, 90});
+        director.SpriteFrames().AddFrame("ZV_Team_HeadBg.png",
+                                         stage::SpriteFrame::Create(director.Textures().Load("ZV_Team_HeadBg.png"),
+                                                                    "ZV_Team_HeadBg.png"));
+        Server().OnRequest(CGSetMatrixObjectPacket::kPacketID,
+                           [this](const nettest::ClientFrame& frame, nettest::TestGameServer& server) {
+                               CGSetMatrixObjectPacket ask;
+                               if (!nettest::TestGameServer::Decode(frame, ask)) return;
+                               ++m_lineupRequests;
+                               auto record = std::make_unique<GCRetHumanDetailAttrPacket>();
+                               record->m_player = Self().GetGUID();
+                               const bool companions = ask.m_matrixType == 1;
+                               record->m_mask.SetBit(companions ? 28 : 27);
+                               X_GUID* lineup = companions ? record->m_friendTroops : record->m_mainLineUp;
+                               for (int i = 0; i < ask.m_count && i < 6; ++i)
+                                   if (ask.m_places[i].m_position >= 0 && ask.m_places[i].m_position < 6)
+                                       lineup[ask.m_places[i].m_position] = ask.m_places[i].m_guid;
+                               server.Send(*record);
+                           });
         CopySceneManager& campaign = *Pool().getCopySceneManager();
         Pool().setsceneType(0);
         campaign.getCopySceneGroupById(1)->enabled = true;
@@ -641,11 +667,14 @@ protected:
         HeroScreenTest::TearDown();
     }
     // `count` heroes in line-up 0, the starting one wearing the set pieces; the chapter map shows.
-    void MapWithLineup(int count, int openingIndex) {
+    void MapWithLineup(int count, int openingIndex, bool third = true) {
         std::vector<ObjectHero*> heroes;
         for (int i = 0; i < count; ++i)
             heroes.push_back(OwnHero(++m_guid, i == 0 ? herotest::kHeroA : herotest::kHeroB, i));
         Lineup(heroes);
+        X_GUID none[6];
+        Self().GetPlayerData()->SetFriendTroops(none);
+        m_third = third ? OwnHero(++m_guid, PlayDriver::kThirdHero, count) : nullptr;
         Piece(++m_guid, herotest::kSetHelm, heroes[0]);
         Piece(++m_guid, herotest::kSetArmour, heroes[0]);
         Pool().lineupIndex = openingIndex;
@@ -658,7 +687,13 @@ protected:
     void Walk(PlayDriver& play) {
         play.StartAt(PlayDriver::Road::Back);
         play.Start();
-        for (int i = 0; i < 900 && !play.Ended() && play.Step() < PlayDriver::Road::BookPage; ++i) Settle();
+        for (int i = 0; i < 1500 && !play.Ended() && play.Step() < PlayDriver::Road::BookPage; ++i) {
+            Settle();
+            // The requests out, the server's answers in.
+            Tick();
+            Server().Pump();
+            Tick();
+        }
     }
     static std::string PlayLines(const sys::ConsoleCapture& console) {
         std::string said;
@@ -669,6 +704,8 @@ protected:
 
     bool m_boardShown = true;
     std::uint64_t m_guid = 100;
+    ObjectHero* m_third = nullptr;
+    int m_lineupRequests = 0;
 };
 
 TEST_F(PlayDriverLineupTest, FromTheMapThroughTheLineupAndTheHeroDetailBackToTheLineup) {
@@ -687,7 +724,30 @@ TEST_F(PlayDriverLineupTest, FromTheMapThroughTheLineupAndTheHeroDetailBackToThe
                                             "play: the hero detail shows after ",
                                             "play: tapping the hero detail's close at ",
                                             "play: the line-up detail shows again after ",
-                                            "play: the campaign road is walked after "};
+                                            "play: the campaign road is walked after ",
+                                            // The line-up changes, each undone before the next.
+                                            "play: tapping the line-up detail's first add icon at ",
+                                            "play: the hero picker shows after ",
+                                            "play: tapping the third hero's pick at ",
+                                            "play: line-up 0 holds 3 heroes",
+                                            "play: tapping the line-up detail's formation at ",
+                                            "play: the formation shows after ",
+                                            "play: dragging the third hero's head from ",
+                                            "play: the formation moved Hero 50100 to position 3",
+                                            "play: tapping the formation's list at ",
+                                            "play: tapping the third hero's head icon at ",
+                                            "play: tapping the line-up detail's replace at ",
+                                            "play: tapping the current hero's take-out at ",
+                                            "play: line-up 0 holds 2 heroes",
+                                            "play: tapping the line-up detail's companions at ",
+                                            "play: the companions show after ",
+                                            "play: tapping companion slot 1's frame at ",
+                                            "play: tapping the third hero's pick for slot 1 at ",
+                                            "play: companion slot 1 holds Hero 50100",
+                                            "play: tapping companion slot 1's hero at ",
+                                            "play: tapping the companion's take-out at ",
+                                            "play: companion slot 1 is empty",
+                                            "play: the line-up changes are walked after "};
     auto road = [&](std::vector<std::string> middle) {
         std::vector<std::string> lines = before;
         lines.insert(lines.end(), middle.begin(), middle.end());
@@ -701,6 +761,7 @@ TEST_F(PlayDriverLineupTest, FromTheMapThroughTheLineupAndTheHeroDetailBackToThe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        Show(GAME_EVENT_SMALLFRIEND_CLOSE);  // where the case before ended
         Show(GAME_EVENT_HEROTEAMLIST_CLOSE);
         MapWithLineup(2, c.openingIndex);
         const UI* map = UISystem::GetSingleton()->getWndControl(PlayDriver::kMapLayout);
@@ -728,10 +789,36 @@ TEST_F(PlayDriverLineupTest, FromTheMapThroughTheLineupAndTheHeroDetailBackToThe
                   static_cast<int>(std::count_if(c.lines.begin(), c.lines.end(), [](const std::string& l) {
                       return l.find("tapping") != std::string::npos;
                   })));
-        EXPECT_EQ(Team()->currentIndex(), 0);
-        EXPECT_EQ(Pool().selectHero, Self().GetPlayerData()->getFightHeroWithIdx(0, 0))
-            << "the starting hero back";
+        // The road ends with the line-ups it began with, through five line-up requests.
+        const PlayerData& player = *Self().GetPlayerData();
+        EXPECT_EQ(player.GetMatrixHeroNum(0), 2);
+        EXPECT_EQ(player.getFightHeroWithIdx(0, 0)->GetTableID(), herotest::kHeroA);
+        EXPECT_EQ(player.getFightHeroWithIdx(1, 0)->GetTableID(), herotest::kHeroB);
+        EXPECT_EQ(player.GetFriendTroops(0), nullptr);
+        EXPECT_FALSE(Self().HeroIsBattle(m_third, EN_HUMAN_MATRIX_BATTLE));
+        EXPECT_EQ(m_lineupRequests, 5);
+        m_lineupRequests = 0;
     }
+}
+
+TEST_F(PlayDriverLineupTest, APickerWithoutTheThirdHeroFailsNamingTheStep) {
+    MapWithLineup(2, 0, false);
+    sys::ConsoleCapture console;
+    int code = 0;
+    std::string why;
+    PlayDriver play(
+        600, 1,
+        [&](int c, const std::string& w) {
+            code = c;
+            why = w;
+        },
+        [this] { return m_driver.Elapsed() * 1000.0; });
+    Walk(play);
+    ASSERT_TRUE(play.Ended()) << PlayLines(console);
+    EXPECT_NE(code, 0);
+    EXPECT_EQ(why.rfind("the hero picker does not list the third hero", 0), 0u) << why;
+    EXPECT_EQ(play.Step(), PlayDriver::Road::LineupPick);
+    EXPECT_EQ(m_lineupRequests, 0);
 }
 
 TEST_F(PlayDriverLineupTest, ALineupOfOneHeroFailsNamingTheStep) {
