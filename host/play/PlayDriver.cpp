@@ -121,6 +121,8 @@ const char* StepName(PlayDriver::Road step) {
             return "the companions' filled slot 1";
         case Road::FriendOut:
             return "the hero picker's take-out from companion slot 1";
+        case Road::FriendLeave:
+            return "the companions' way to the main page";
         case Road::BookPage:
             return "the main page's book button";
         case Road::BookGate:
@@ -540,6 +542,7 @@ void PlayDriver::WalkRoad(double now) {
         case Road::FriendPick:
         case Road::FriendOpen:
         case Road::FriendOut:
+        case Road::FriendLeave:
             WalkLineupChanges(now);
             return;
         case Road::Home:
@@ -1053,7 +1056,7 @@ void PlayDriver::WalkLineupChanges(double now) {
                     return;
                 if (out) {
                     sys::ConsoleLog("play: companion slot 1 is empty");
-                    advance(Road::BookPage, "the line-up changes are walked");
+                    advance(Road::FriendLeave, "the line-up changes are undone");
                 } else {
                     sys::ConsoleLog("play: companion slot 1 holds %s", held->GetName(-1).c_str());
                     advance(Road::FriendOpen, "the third hero is companion 1");
@@ -1067,6 +1070,23 @@ void PlayDriver::WalkLineupChanges(double now) {
                 return;
             m_changeSent = TapWhenShown(button, out ? "the companion's take-out" : "the third hero's pick for slot 1",
                                         out ? "tap-companion-out.png" : "tap-companion-pick.png", now);
+            m_roadTaps += m_changeSent;
+            return;
+        }
+        case Road::FriendLeave: {
+            if (m_changeSent) {
+                // The main page in front, the screen that takes the input.
+                const UISystem* ui = UISystem::GetSingletonPtr();
+                const UI* front = ui ? ui->getCurrentHanlerUi() : nullptr;
+                if (Stalled(front && front == Screen(kMainPageLayout), now, "the main page does not come to the front"))
+                    return;
+                advance(Road::BookPage, "the line-up changes are walked");
+                return;
+            }
+            // The companions' own bar: the screens under it keep bars of their own.
+            if (!companions) return;
+            m_changeSent = TapWhenShown(ButtonCalling(kNavHomeSelector, companions), "the navigation bar's home",
+                                        "tap-nav-home.png", now);
             m_roadTaps += m_changeSent;
             return;
         }

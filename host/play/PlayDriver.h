@@ -53,6 +53,7 @@ public:
         FriendPick,    // the picker: the third hero's pick, until slot 1 holds it
         FriendOpen,    // the companions: slot 1's hero opens the picker
         FriendOut,     // the picker: the companion's take-out, until slot 1 is empty
+        FriendLeave,   // the companions' navigation bar home, until the main page shows
         // The magic book road, after the earlier steps:
         BookPage,    // the navigation bar's home unless the main page shows; its book button
         BookGate,    // the book chooser, once the book record came: its entry into book 1

@@ -674,7 +674,8 @@ protected:
         Lineup(heroes);
         X_GUID none[6];
         Self().GetPlayerData()->SetFriendTroops(none);
-        m_third = third ? OwnHero(++m_guid, PlayDriver::kThirdHero, count) : nullptr;
+        // One third hero for every case: each walk leaves it out of both line-ups again.
+        if (third && !m_third) m_third = OwnHero(++m_guid, PlayDriver::kThirdHero, 5);
         Piece(++m_guid, herotest::kSetHelm, heroes[0]);
         Piece(++m_guid, herotest::kSetArmour, heroes[0]);
         Pool().lineupIndex = openingIndex;
@@ -684,16 +685,36 @@ protected:
         EventSystem::GetSingleton()->PushEventAndProcessNow(GAME_EVENT_DYNAMIC_LOAD_CLOSE);
     }
     // The driver from the map's way to the line-up, frames until it left the line-up road or ended.
-    void Walk(PlayDriver& play) {
+    void Walk(PlayDriver& play, PlayDriver::Road until = PlayDriver::Road::BookPage) {
         play.StartAt(PlayDriver::Road::Back);
         play.Start();
-        for (int i = 0; i < 1500 && !play.Ended() && play.Step() < PlayDriver::Road::BookPage; ++i) {
+        for (int i = 0; i < 1500 && !play.Ended() && play.Step() < until; ++i) {
             Settle();
             // The requests out, the server's answers in.
             Tick();
             Server().Pump();
             Tick();
         }
+    }
+    // The driver walked until it ended: how and where.
+    struct Failure {
+        int code = 0;
+        std::string why;
+        PlayDriver::Road step = PlayDriver::Road::Board;
+    };
+    Failure WalkToFailure(const sys::ConsoleCapture& console) {
+        Failure failure;
+        PlayDriver play(
+            600, 1,
+            [&](int c, const std::string& w) {
+                failure.code = c;
+                failure.why = w;
+            },
+            [this] { return m_driver.Elapsed() * 1000.0; });
+        Walk(play);
+        EXPECT_TRUE(play.Ended()) << PlayLines(console);
+        failure.step = play.Step();
+        return failure;
     }
     static std::string PlayLines(const sys::ConsoleCapture& console) {
         std::string said;
@@ -724,30 +745,7 @@ TEST_F(PlayDriverLineupTest, FromTheMapThroughTheLineupAndTheHeroDetailBackToThe
                                             "play: the hero detail shows after ",
                                             "play: tapping the hero detail's close at ",
                                             "play: the line-up detail shows again after ",
-                                            "play: the campaign road is walked after ",
-                                            // The line-up changes, each undone before the next.
-                                            "play: tapping the line-up detail's first add icon at ",
-                                            "play: the hero picker shows after ",
-                                            "play: tapping the third hero's pick at ",
-                                            "play: line-up 0 holds 3 heroes",
-                                            "play: tapping the line-up detail's formation at ",
-                                            "play: the formation shows after ",
-                                            "play: dragging the third hero's head from ",
-                                            "play: the formation moved Hero 50100 to position 3",
-                                            "play: tapping the formation's list at ",
-                                            "play: tapping the third hero's head icon at ",
-                                            "play: tapping the line-up detail's replace at ",
-                                            "play: tapping the current hero's take-out at ",
-                                            "play: line-up 0 holds 2 heroes",
-                                            "play: tapping the line-up detail's companions at ",
-                                            "play: the companions show after ",
-                                            "play: tapping companion slot 1's frame at ",
-                                            "play: tapping the third hero's pick for slot 1 at ",
-                                            "play: companion slot 1 holds Hero 50100",
-                                            "play: tapping companion slot 1's hero at ",
-                                            "play: tapping the companion's take-out at ",
-                                            "play: companion slot 1 is empty",
-                                            "play: the line-up changes are walked after "};
+                                            "play: the campaign road is walked after "};
     auto road = [&](std::vector<std::string> middle) {
         std::vector<std::string> lines = before;
         lines.insert(lines.end(), middle.begin(), middle.end());
@@ -761,7 +759,6 @@ TEST_F(PlayDriverLineupTest, FromTheMapThroughTheLineupAndTheHeroDetailBackToThe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Show(GAME_EVENT_SMALLFRIEND_CLOSE);  // where the case before ended
         Show(GAME_EVENT_HEROTEAMLIST_CLOSE);
         MapWithLineup(2, c.openingIndex);
         const UI* map = UISystem::GetSingleton()->getWndControl(PlayDriver::kMapLayout);
@@ -769,11 +766,11 @@ TEST_F(PlayDriverLineupTest, FromTheMapThroughTheLineupAndTheHeroDetailBackToThe
         sys::ConsoleCapture console;
         PlayDriver play(
             600, 1, [](int, const std::string&) {}, [this] { return m_driver.Elapsed() * 1000.0; });
-        Walk(play);
+        Walk(play, PlayDriver::Road::LineupAdd);
 
         const std::string said = PlayLines(console);
         ASSERT_FALSE(play.Ended()) << said;
-        EXPECT_EQ(play.Step(), PlayDriver::Road::BookPage) << said;
+        EXPECT_EQ(play.Step(), PlayDriver::Road::LineupAdd) << said;
         // Each line once, in order: every tap reached its node at the first try.
         std::size_t at = 0;
         const std::vector<std::string> lines = console.Lines();
@@ -789,55 +786,84 @@ TEST_F(PlayDriverLineupTest, FromTheMapThroughTheLineupAndTheHeroDetailBackToThe
                   static_cast<int>(std::count_if(c.lines.begin(), c.lines.end(), [](const std::string& l) {
                       return l.find("tapping") != std::string::npos;
                   })));
-        // The road ends with the line-ups it began with, through five line-up requests.
-        const PlayerData& player = *Self().GetPlayerData();
-        EXPECT_EQ(player.GetMatrixHeroNum(0), 2);
-        EXPECT_EQ(player.getFightHeroWithIdx(0, 0)->GetTableID(), herotest::kHeroA);
-        EXPECT_EQ(player.getFightHeroWithIdx(1, 0)->GetTableID(), herotest::kHeroB);
-        EXPECT_EQ(player.GetFriendTroops(0), nullptr);
-        EXPECT_FALSE(Self().HeroIsBattle(m_third, EN_HUMAN_MATRIX_BATTLE));
-        EXPECT_EQ(m_lineupRequests, 5);
-        m_lineupRequests = 0;
+        EXPECT_EQ(Team()->currentIndex(), 0);
+        EXPECT_EQ(Pool().selectHero, Self().GetPlayerData()->getFightHeroWithIdx(0, 0))
+            << "the starting hero back";
     }
+}
+
+TEST_F(PlayDriverLineupTest, TheLineupChangesAddMoveAndTakeOutTheThirdHeroAndEndAsTheyBegan) {
+    MapWithLineup(2, 0);
+    sys::ConsoleCapture console;
+    PlayDriver play(
+        600, 1, [](int, const std::string&) {}, [this] { return m_driver.Elapsed() * 1000.0; });
+    // The line-up changes, each undone before the next.
+    const std::vector<std::string> changes = {
+        "play: tapping the line-up detail's first add icon at ",
+        "play: the hero picker shows after ",
+        "play: tapping the third hero's pick at ",
+        "play: line-up 0 holds 3 heroes",
+        "play: tapping the line-up detail's formation at ",
+        "play: the formation shows after ",
+        "play: dragging the third hero's head from ",
+        "play: the formation moved Hero 50100 to position 3",
+        "play: tapping the formation's list at ",
+        "play: tapping the third hero's head icon at ",
+        "play: tapping the line-up detail's replace at ",
+        "play: tapping the current hero's take-out at ",
+        "play: line-up 0 holds 2 heroes",
+        "play: tapping the line-up detail's companions at ",
+        "play: the companions show after ",
+        "play: tapping companion slot 1's frame at ",
+        "play: tapping the third hero's pick for slot 1 at ",
+        "play: companion slot 1 holds Hero 50100",
+        "play: tapping companion slot 1's hero at ",
+        "play: tapping the companion's take-out at ",
+        "play: companion slot 1 is empty",
+        "play: tapping the navigation bar's home at ",
+        "play: the line-up changes are walked after "};
+    Walk(play);
+    const std::string said = PlayLines(console);
+    ASSERT_FALSE(play.Ended()) << said;
+    EXPECT_EQ(play.Step(), PlayDriver::Road::BookPage) << said;
+    // Each line once, in order.
+    std::size_t at = 0;
+    const std::vector<std::string> lines = console.Lines();
+    for (const std::string& line : changes) {
+        EXPECT_EQ(console.Count(line), 1) << line << "\n" << said;
+        const auto found = std::find_if(lines.begin() + at, lines.end(),
+                                        [&](const std::string& l) { return l.rfind(line, 0) == 0; });
+        EXPECT_NE(found, lines.end()) << "out of order: " << line << "\n" << said;
+        if (found != lines.end()) at = static_cast<std::size_t>(found - lines.begin()) + 1;
+    }
+    EXPECT_FALSE(console.Contains("the tap did not reach")) << said;
+    // The road ends with the line-ups it began with, through five line-up requests.
+    const PlayerData& player = *Self().GetPlayerData();
+    EXPECT_EQ(player.GetMatrixHeroNum(0), 2);
+    EXPECT_EQ(player.getFightHeroWithIdx(0, 0)->GetTableID(), herotest::kHeroA);
+    EXPECT_EQ(player.getFightHeroWithIdx(1, 0)->GetTableID(), herotest::kHeroB);
+    EXPECT_EQ(player.GetFriendTroops(0), nullptr);
+    EXPECT_FALSE(Self().HeroIsBattle(m_third, EN_HUMAN_MATRIX_BATTLE));
+    EXPECT_EQ(m_lineupRequests, 5);
 }
 
 TEST_F(PlayDriverLineupTest, APickerWithoutTheThirdHeroFailsNamingTheStep) {
     MapWithLineup(2, 0, false);
     sys::ConsoleCapture console;
-    int code = 0;
-    std::string why;
-    PlayDriver play(
-        600, 1,
-        [&](int c, const std::string& w) {
-            code = c;
-            why = w;
-        },
-        [this] { return m_driver.Elapsed() * 1000.0; });
-    Walk(play);
-    ASSERT_TRUE(play.Ended()) << PlayLines(console);
-    EXPECT_NE(code, 0);
-    EXPECT_EQ(why.rfind("the hero picker does not list the third hero", 0), 0u) << why;
-    EXPECT_EQ(play.Step(), PlayDriver::Road::LineupPick);
+    const Failure failure = WalkToFailure(console);
+    EXPECT_NE(failure.code, 0);
+    EXPECT_EQ(failure.why.rfind("the hero picker does not list the third hero", 0), 0u) << failure.why;
+    EXPECT_EQ(failure.step, PlayDriver::Road::LineupPick);
     EXPECT_EQ(m_lineupRequests, 0);
 }
 
 TEST_F(PlayDriverLineupTest, ALineupOfOneHeroFailsNamingTheStep) {
     MapWithLineup(1, 0);
     sys::ConsoleCapture console;
-    int code = 0;
-    std::string why;
-    PlayDriver play(
-        600, 1,
-        [&](int c, const std::string& w) {
-            code = c;
-            why = w;
-        },
-        [this] { return m_driver.Elapsed() * 1000.0; });
-    Walk(play);
-    ASSERT_TRUE(play.Ended()) << PlayLines(console);
-    EXPECT_NE(code, 0);
-    EXPECT_EQ(why.rfind("the line-up detail shows fewer than two heroes", 0), 0u) << why;
-    EXPECT_EQ(play.Step(), PlayDriver::Road::Lineup);
+    const Failure failure = WalkToFailure(console);
+    EXPECT_NE(failure.code, 0);
+    EXPECT_EQ(failure.why.rfind("the line-up detail shows fewer than two heroes", 0), 0u) << failure.why;
+    EXPECT_EQ(failure.step, PlayDriver::Road::Lineup);
     EXPECT_FALSE(console.Contains("play: tapping the starting hero's picture")) << "no step past the line-up";
 }
 
