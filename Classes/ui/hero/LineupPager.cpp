@@ -58,7 +58,7 @@ HeroIcon* LineupPager::Icon(int slot) const {
 }
 
 void LineupPager::Highlight(int slot) {
-    if (HeroIcon* icon = Icon(slot)) icon->setShowStatus(1, m_selected);
+    if (HeroIcon* icon = Icon(slot)) icon->setShowStatus(1, m_tint);
 }
 
 void LineupPager::Dim(int slot) {

@@ -28,9 +28,7 @@ public:
         int z = 1;
     };
 
-    LineupPager(stage::Color3 tint, Geometry geometry) : m_tint(tint), m_selected(tint), m_geometry(geometry) {}
-    // The colour a highlighted icon carries (drawn untinted all the same); the tint by default.
-    void SetSelectedColour(stage::Color3 colour) { m_selected = colour; }
+    LineupPager(stage::Color3 tint, Geometry geometry) : m_tint(tint), m_geometry(geometry) {}
 
     // The ready heroes of the line-up's positions 0..5 in position order, empty positions left out.
     static std::vector<ObjectHero*> LineupHeroes(unsigned matrix);
@@ -77,7 +75,6 @@ private:
     static bool InSlots(int slot) { return slot >= 0 && slot < kSlots; }
 
     stage::Color3 m_tint;
-    stage::Color3 m_selected;
     Geometry m_geometry;
     std::vector<ObjectHero*> m_shown;         // owned by the ObjectManager
     std::array<stage::Ptr<HeroIcon>, kSlots> m_icons;  // children of the view's icon layer

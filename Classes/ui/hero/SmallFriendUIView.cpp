@@ -36,7 +36,6 @@ using heroui::Window;
 constexpr const char* kSourceFile = "jni/../../Classes/ui/SmallFriendUIView";
 constexpr const char* kEmptyFrameFile = "ZV_Team_Top_HeadBg.png";
 constexpr stage::Color3 kTint{192, 192, 192};
-constexpr stage::Color3 kSelected{95, 95, 95};
 constexpr stage::Color3 kWhite{255, 255, 255};
 constexpr int kGreen = 2;           // quality colour of an empty slot's caption
 constexpr int kUnlockCell = 2;      // HeroBattle, keyed by slot + 1
@@ -53,7 +52,6 @@ bool SmallFriendUIView::init() {
     if (!BaseView::init()) return false;
     const stage::Size window = Window();
     m_pager = heroui::LineupPager(kTint, {{window.width, 0.36f * window.height}, {0.0f, 0.48f * window.height}, 1});
-    m_pager.SetSelectedColour(kSelected);
     m_pictureScale = GlobalData::Scale();
     m_pager.OpenAtPoolIndex();
     return true;
