@@ -40,10 +40,6 @@ class HeroToEvolveUI final : public PlaceholderUI {
 public:
     HeroToEvolveUI() : PlaceholderUI(41) {}
 };
-class TeamListUI final : public PlaceholderUI {
-public:
-    TeamListUI() : PlaceholderUI(42) {}
-};
 class CollectionToActivitiesUI final : public PlaceholderUI {
 public:
     CollectionToActivitiesUI() : PlaceholderUI(43) {}
@@ -55,14 +51,6 @@ public:
 class AchievementNewUI final : public PlaceholderUI {
 public:
     AchievementNewUI() : PlaceholderUI(46) {}
-};
-class HeroReplaceUI final : public PlaceholderUI {
-public:
-    HeroReplaceUI() : PlaceholderUI(50) {}
-};
-class SmallFriendUI final : public PlaceholderUI {
-public:
-    SmallFriendUI() : PlaceholderUI(55) {}
 };
 class AdventureUI final : public PlaceholderUI {
 public:

@@ -18,6 +18,8 @@
 #include "MagicBook/MagicBookRecords.h"
 #include "MainGame.h"
 #include "ObjectHero.h"
+#include "OwnPlayer.h"
+#include "PlayerData.h"
 #include "ModalDialogView.h"
 #include "RecruitData.h"
 #include "SceneManger.h"
@@ -28,7 +30,12 @@
 #include "campaign/leveSceneUIView.h"
 #include "element/DialogLayer.h"
 #include "element/HeroIcon.h"
+#include "element/LogicTouchItem.h"
+#include "hero/HeroReplaceUIView.h"
+#include "hero/HeroLookups.h"
 #include "hero/HeroteamListUIView.h"
+#include "hero/SmallFriendUIView.h"
+#include "hero/TeamListUIView.h"
 #include "entry/placardUIView.h"
 #include "hero/MagicBookLookups.h"
 #include "hero/MagicBookMainUIView.h"
@@ -90,6 +97,32 @@ const char* StepName(PlayDriver::Road step) {
             return "the hero detail";
         case Road::Again:
             return "the line-up detail again";
+        case Road::LineupAdd:
+            return "the line-up detail's add icon";
+        case Road::LineupPick:
+            return "the hero picker's pick for line-up 0";
+        case Road::LineupTeam:
+            return "the line-up detail's formation button";
+        case Road::LineupDrag:
+            return "the formation's drag";
+        case Road::LineupBack:
+            return "the formation's way back";
+        case Road::LineupHead:
+            return "the line-up detail's replace";
+        case Road::LineupOut:
+            return "the hero picker's take-out from line-up 0";
+        case Road::LineupFriend:
+            return "the line-up detail's companions button";
+        case Road::FriendSlot:
+            return "the companions' slot 1";
+        case Road::FriendPick:
+            return "the hero picker's pick for companion slot 1";
+        case Road::FriendOpen:
+            return "the companions' filled slot 1";
+        case Road::FriendOut:
+            return "the hero picker's take-out from companion slot 1";
+        case Road::FriendLeave:
+            return "the companions' way to the main page";
         case Road::BookPage:
             return "the main page's book button";
         case Road::BookGate:
@@ -497,6 +530,21 @@ void PlayDriver::WalkRoad(double now) {
         case Road::Again:
             WalkLineup(now);
             return;
+        case Road::LineupAdd:
+        case Road::LineupPick:
+        case Road::LineupTeam:
+        case Road::LineupDrag:
+        case Road::LineupBack:
+        case Road::LineupHead:
+        case Road::LineupOut:
+        case Road::LineupFriend:
+        case Road::FriendSlot:
+        case Road::FriendPick:
+        case Road::FriendOpen:
+        case Road::FriendOut:
+        case Road::FriendLeave:
+            WalkLineupChanges(now);
+            return;
         case Road::Home:
         case Road::Lottery:
         case Road::Draw:
@@ -791,11 +839,280 @@ void PlayDriver::WalkLineup(double now) {
             return;
         }
         case Road::Again:
-            if (lineup) Advance(Road::BookPage, "the campaign road is walked");
+            if (lineup) Advance(Road::LineupAdd, "the campaign road is walked");
             return;
         default:
             return;
     }
+}
+
+namespace {
+
+// The view of a shown screen that has no layout name, when it is on stage.
+template <class View, class Screen>
+View* ShownViewOf() {
+    Screen* screen = Controller<Screen>();
+    BaseView* view = screen && screen->isShow() ? screen->getView() : nullptr;
+    return view && view->IsRunning() ? static_cast<View*>(view) : nullptr;
+}
+
+bool IsThirdHero(const ObjectHero* hero) {
+    return hero && hero->GetTableID() == PlayDriver::kThirdHero;
+}
+
+// The first node under `under` of the class whose user data number `accept` takes.
+template <class T>
+T* NumberedUnder(stage::Node* under, const std::function<bool(int)>& accept) {
+    return dynamic_cast<T*>(FindUnder(under, [&accept](stage::Node& node) {
+        return dynamic_cast<T*>(&node) && accept(heroui::NumberOf(&node));
+    }));
+}
+
+// The picker's pick button of the third hero's row.
+stage::MenuButton* ThirdHeroPick(stage::Node* picker) {
+    return dynamic_cast<stage::MenuButton*>(FindUnder(picker, [](stage::Node& node) {
+        auto* button = dynamic_cast<stage::MenuButton*>(&node);
+        return button && button->SelectorName() == PlayDriver::kPickSelector &&
+               IsThirdHero(static_cast<const ObjectHero*>(button->UserData()));
+    }));
+}
+
+int ThirdHeroIndex(const std::vector<ObjectHero*>& shown) {
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (IsThirdHero(shown[i])) return static_cast<int>(i);
+    return -1;
+}
+
+ObjectHero* CompanionOne() {
+    const PlayerData* player = OwnPlayer();
+    return player ? player->GetFriendTroops(0) : nullptr;
+}
+
+stage::Point WorldCentre(const stage::Node& node) {
+    const stage::Size size = node.ContentSize();
+    return node.ToWorldSpace(stage::Point{size.width / 2.0f, size.height / 2.0f});
+}
+
+}  // namespace
+
+void PlayDriver::WalkLineupChanges(double now) {
+    auto* lineup = static_cast<HeroteamListUIView*>(ShownView(kLineupLayout));
+    auto* picker = static_cast<HeroReplaceUIView*>(ShownView(kPickerLayout));
+    auto* formation = ShownViewOf<TeamListUIView, TeamListUI>();
+    auto* companions = ShownViewOf<SmallFriendUIView, SmallFriendUI>();
+    const auto advance = [this](Road next, const char* line) {
+        m_changeSent = false;
+        Advance(next, line);
+    };
+    switch (m_road) {
+        case Road::LineupAdd: {
+            if (picker) {
+                advance(Road::LineupPick, "the hero picker shows");
+                return;
+            }
+            if (!lineup) return;
+            HeroIcon* add = NumberedUnder<HeroIcon>(lineup->iconLayer(), [](int n) { return n % 10 == 2; });
+            if (Stalled(add != nullptr, now, "the line-up detail offers no open position")) return;
+            m_roadTaps += TapWhenShown(add, "the line-up detail's first add icon", "tap-add-icon.png", now, [] {
+                const DataPool* pool = DataPool::GetSingletonPtr();
+                return pool && pool->replaceType == HeroReplaceUIView::kAddToLineup && !pool->selectHero;
+            });
+            return;
+        }
+        case Road::LineupPick: {
+            if (m_changeSent) {
+                const int shown = lineup && !picker ? static_cast<int>(lineup->pager().Shown().size()) : 0;
+                if (Stalled(shown == 3, now, "line-up 0 does not show the third hero after the pick")) return;
+                sys::ConsoleLog("play: line-up 0 holds %d heroes", shown);
+                advance(Road::LineupTeam, "the third hero stands in line-up 0");
+                return;
+            }
+            if (!picker) return;
+            stage::MenuButton* pick = ThirdHeroPick(picker);
+            if (Stalled(pick != nullptr, now, "the hero picker does not list the third hero")) return;
+            m_changeSent = TapWhenShown(pick, "the third hero's pick", "tap-pick.png", now);
+            m_roadTaps += m_changeSent;
+            return;
+        }
+        case Road::LineupTeam: {
+            if (formation) {
+                advance(Road::LineupDrag, "the formation shows");
+                return;
+            }
+            if (lineup)
+                m_roadTaps += TapWhenShown(ButtonCalling(kFormationSelector, lineup), "the line-up detail's formation",
+                                           "tap-formation.png", now);
+            return;
+        }
+        case Road::LineupDrag: {
+            if (!formation) return;
+            const TeamListUIView::Head& moved = formation->head(kThirdPosition);
+            if (IsThirdHero(moved.hero) && moved.position == kThirdPosition) {
+                // Redrawn from the stored line-up: head 3 is built at position 3 only from the answer.
+                sys::ConsoleLog("play: the formation moved %s to position %d", moved.hero->GetName(-1).c_str(),
+                                kThirdPosition);
+                advance(Road::LineupBack, "the formation shows the answer");
+                return;
+            }
+            if (m_changeSent) {
+                Stalled(false, now, "the formation is not redrawn with the third hero at position 3");
+                return;
+            }
+            const TeamListUIView::Head* third = nullptr;
+            for (int i = 0; i < TeamListUIView::kPositions; ++i)
+                if (IsThirdHero(formation->head(i).hero)) third = &formation->head(i);
+            stage::Sprite* marker = formation->mPos[kThirdPosition].Get();
+            if (Stalled(third && third->head && marker, now, "the formation shows no head of the third hero")) return;
+            m_changeSent = DragWhenShown(third->head.Get(), WorldCentre(*marker), "the third hero's head",
+                                         "drag-head.png", now);
+            return;
+        }
+        case Road::LineupBack: {
+            // Once the formation's view has left: the line-up detail is rebuilt then.
+            const TeamListUI* team = Controller<TeamListUI>();
+            if (lineup && team && !team->getView()) {
+                advance(Road::LineupHead, "the formation closed over the line-up detail");
+                return;
+            }
+            if (formation)
+                m_roadTaps += TapWhenShown(ButtonCalling(kFormationListSelector, formation), "the formation's list",
+                                           "tap-formation-list.png", now);
+            return;
+        }
+        case Road::LineupHead: {
+            if (picker) {
+                advance(Road::LineupOut, "the hero picker shows the current hero");
+                return;
+            }
+            if (!lineup) return;
+            const int index = ThirdHeroIndex(lineup->pager().Shown());
+            if (Stalled(index >= 0, now, "the line-up detail does not show the third hero")) return;
+            if (lineup->currentIndex() != index) {
+                m_roadTaps += TapWhenShown(lineup->pager().Icon(index), "the third hero's head icon", "tap-third-icon.png",
+                                           now, [lineup, index] { return lineup->currentIndex() == index; });
+                return;
+            }
+            m_roadTaps += TapWhenShown(ButtonCalling(kReplaceSelector, lineup), "the line-up detail's replace",
+                                       "tap-replace.png", now);
+            return;
+        }
+        case Road::LineupOut: {
+            if (m_changeSent) {
+                const int shown = lineup && !picker ? static_cast<int>(lineup->pager().Shown().size()) : 0;
+                if (Stalled(shown == 2, now, "line-up 0 still holds the third hero after its take-out")) return;
+                sys::ConsoleLog("play: line-up 0 holds %d heroes", shown);
+                advance(Road::LineupFriend, "the third hero left line-up 0");
+                return;
+            }
+            if (!picker) return;
+            stage::Node* row = picker->ChildByTag(HeroReplaceUIView::kCurrentRowTag);
+            stage::MenuButton* out = row ? ButtonCalling(kTakeOutSelector, row) : nullptr;
+            if (Stalled(out != nullptr, now, "the hero picker offers no take-out")) return;
+            m_changeSent = TapWhenShown(out, "the current hero's take-out", "tap-take-out.png", now);
+            m_roadTaps += m_changeSent;
+            return;
+        }
+        case Road::LineupFriend: {
+            if (companions) {
+                advance(Road::FriendSlot, "the companions show");
+                return;
+            }
+            if (lineup)
+                m_roadTaps += TapWhenShown(ButtonCalling(kCompanionsSelector, lineup), "the line-up detail's companions",
+                                           "tap-companions.png", now);
+            return;
+        }
+        case Road::FriendSlot:
+        case Road::FriendOpen: {
+            const bool filled = m_road == Road::FriendOpen;
+            if (picker) {
+                advance(filled ? Road::FriendOut : Road::FriendPick, "the hero picker shows for companion slot 1");
+                return;
+            }
+            if (!companions) return;
+            const int number = filled ? 12 : 11;
+            HeroIcon* slot = NumberedUnder<HeroIcon>(companions->friendLayer(), [number](int n) { return n == number; });
+            if (Stalled(slot != nullptr, now, filled ? "companion slot 1 shows no hero" : "companion slot 1 is not open"))
+                return;
+            m_roadTaps += TapWhenShown(slot, filled ? "companion slot 1's hero" : "companion slot 1's frame",
+                                       filled ? "tap-companion.png" : "tap-companion-slot.png", now, [filled] {
+                                           const DataPool* pool = DataPool::GetSingletonPtr();
+                                           const bool picked = pool && pool->replaceType == HeroReplaceUIView::kCompanion &&
+                                                               pool->selectPos == 1;
+                                           return picked && (filled ? IsThirdHero(pool->selectHero) : !pool->selectHero);
+                                       });
+            return;
+        }
+        case Road::FriendPick:
+        case Road::FriendOut: {
+            const bool out = m_road == Road::FriendOut;
+            if (m_changeSent) {
+                const int number = out ? 11 : 12;
+                const bool redrawn = companions && !picker &&
+                                     NumberedUnder<HeroIcon>(companions->friendLayer(), [number](int n) { return n == number; });
+                ObjectHero* held = CompanionOne();
+                const bool done = redrawn && (out ? held == nullptr : IsThirdHero(held));
+                if (Stalled(done, now, out ? "companion slot 1 still holds the third hero" : "companion slot 1 does not hold the third hero"))
+                    return;
+                if (out) {
+                    sys::ConsoleLog("play: companion slot 1 is empty");
+                    advance(Road::FriendLeave, "the line-up changes are undone");
+                } else {
+                    sys::ConsoleLog("play: companion slot 1 holds %s", held->GetName(-1).c_str());
+                    advance(Road::FriendOpen, "the third hero is companion 1");
+                }
+                return;
+            }
+            if (!picker) return;
+            stage::Node* row = picker->ChildByTag(HeroReplaceUIView::kCurrentRowTag);
+            stage::MenuButton* button = out ? (row ? ButtonCalling(kCompanionOutSelector, row) : nullptr) : ThirdHeroPick(picker);
+            if (Stalled(button != nullptr, now, out ? "the hero picker offers no take-out" : "the hero picker does not list the third hero"))
+                return;
+            m_changeSent = TapWhenShown(button, out ? "the companion's take-out" : "the third hero's pick for slot 1",
+                                        out ? "tap-companion-out.png" : "tap-companion-pick.png", now);
+            m_roadTaps += m_changeSent;
+            return;
+        }
+        case Road::FriendLeave: {
+            if (m_changeSent) {
+                // The main page in front, the screen that takes the input.
+                const UISystem* ui = UISystem::GetSingletonPtr();
+                const UI* front = ui ? ui->getCurrentHanlerUi() : nullptr;
+                if (Stalled(front && front == Screen(kMainPageLayout), now, "the main page does not come to the front"))
+                    return;
+                advance(Road::BookPage, "the line-up changes are walked");
+                return;
+            }
+            // The companions' own bar: the screens under it keep bars of their own.
+            if (!companions) return;
+            m_changeSent = TapWhenShown(ButtonCalling(kNavHomeSelector, companions), "the navigation bar's home",
+                                        "tap-nav-home.png", now);
+            m_roadTaps += m_changeSent;
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+bool PlayDriver::DragWhenShown(stage::Node* node, stage::Point to, const char* what, const char* shot, double now) {
+    if (now < m_nextTapMs) return false;
+    if (!node || !node->IsRunning() || !node->isVisibleTransfer(false) || Waiting()) return false;
+    stage::Stage& stage = stage::Stage::Shared();
+    const stage::Ptr<stage::Node> keep(node);
+    const stage::Point from = WorldCentre(*node);
+    sys::ConsoleLog("play: dragging %s from (%.0f, %.0f) to (%.0f, %.0f) after %.2f s", what, from.x, from.y, to.x, to.y,
+                    (now - m_startMs) / 1000.0);
+    if (!stage.ShotFolder().empty()) stage.RenderToFile(stage.ShotFolder() + shot);
+    constexpr int kMoves = 4;
+    stage.Touches().Dispatch(stage::TouchPhase::Began, 0, from);
+    for (int i = 1; i <= kMoves; ++i) {
+        const float t = static_cast<float>(i) / kMoves;
+        stage.Touches().Dispatch(stage::TouchPhase::Moved, 0, {from.x + t * (to.x - from.x), from.y + t * (to.y - from.y)});
+    }
+    stage.Touches().Dispatch(stage::TouchPhase::Ended, 0, to);
+    m_nextTapMs = now + kTapRetryMs;
+    return true;
 }
 
 bool PlayDriver::TapWhenShown(stage::MenuButton* item, const char* what, const char* shot, double now) {

@@ -2,13 +2,17 @@
 // entry road (the login screen's enter item, the role creation screen's next, the notice board's
 // close) to the main state, then the campaign road (the chapter map, chapter 1, the fight on its newest
 // stage, the battle, the result, the level list, back to the map), then the line-up detail (the starting
-// hero, its picture, the hero detail and back), then the magic book road (one level of a slot filled
+// hero, its picture, the hero detail and back), then the line-up changes (a third hero added through the
+// hero picker, moved on the formation, taken out again, then into companion slot 1 and out again), then
+// the magic book road (one level of a slot filled
 // with a hero, its small chest), then one lottery draw, then closes the game.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
+
+#include "stage/Geometry.h"
 
 namespace stage {
 class MenuButton;
@@ -36,6 +40,20 @@ public:
         Picture,  // the line-up detail: the starting hero's picture opens the hero detail
         Detail,   // the hero detail: its close leads back to the line-up detail
         Again,    // the line-up detail again
+        // The line-up changes, each ending with the line-ups they began with:
+        LineupAdd,     // the line-up detail's first add icon opens the hero picker
+        LineupPick,    // the picker: the third hero's pick, until line-up 0 shows three heroes
+        LineupTeam,    // the line-up detail's formation button
+        LineupDrag,    // the formation: the third hero's head onto the empty position 3, until redrawn there
+        LineupBack,    // the formation's list button, back to the line-up detail
+        LineupHead,    // the line-up detail: the third hero's head icon, then its replace button
+        LineupOut,     // the picker: the current hero's take-out, until two heroes remain
+        LineupFriend,  // the line-up detail's companions button
+        FriendSlot,    // the companions: slot 1's frame opens the picker
+        FriendPick,    // the picker: the third hero's pick, until slot 1 holds it
+        FriendOpen,    // the companions: slot 1's hero opens the picker
+        FriendOut,     // the picker: the companion's take-out, until slot 1 is empty
+        FriendLeave,   // the companions' navigation bar home, until the main page shows
         // The magic book road, after the earlier steps:
         BookPage,    // the navigation bar's home unless the main page shows; its book button
         BookGate,    // the book chooser, once the book record came: its entry into book 1
@@ -122,6 +140,18 @@ public:
     // The line-up the road looks at: this many heroes, the starting one wearing two set pieces.
     static constexpr int kLineupHeroes = 2;
     static constexpr const char* kLevelUpLayout = "userUpgrade";
+    // The line-up changes: the hero they add, move and take out (not in either line-up at first), the
+    // empty position the formation moves it to, and the selectors they tap.
+    static constexpr int kThirdHero = 50100;
+    static constexpr int kThirdPosition = 3;
+    static constexpr const char* kPickerLayout = "HeroReplace";
+    static constexpr const char* kPickSelector = "onButtonTouchEvent";
+    static constexpr const char* kFormationSelector = "onButtonTeam";
+    static constexpr const char* kFormationListSelector = "onButtonList";
+    static constexpr const char* kReplaceSelector = "onButtonReplace";
+    static constexpr const char* kTakeOutSelector = "onButtonExitTeamA";
+    static constexpr const char* kCompanionsSelector = "onButtonFriend";
+    static constexpr const char* kCompanionOutSelector = "onButtonExitTeam";
     // The chapter the road plays.
     static constexpr int kChapter = 1;
 
@@ -135,6 +165,11 @@ private:
                       const std::function<bool()>& answered);
     // The line-up detail's steps of the road.
     void WalkLineup(double now);
+    // The line-up changes' steps: the picker, the formation and the companions.
+    void WalkLineupChanges(double now);
+    // Drags `node` to the world point `to` through the stage's touches (press, moves, release) when it
+    // shows; true when the drag went out. `shot` names the picture taken just before, with shots on.
+    bool DragWhenShown(stage::Node* node, stage::Point to, const char* what, const char* shot, double now);
     // The campaign road's step for this poll.
     void WalkRoad(double now);
     // The magic book road's step for this poll.
@@ -175,6 +210,7 @@ private:
     int m_bookLevel = -2;       // that slot's level when its give-up was tapped, -2 before
     bool m_bookTapped = false;  // the step's one tap (give-up, chest) went out
     bool m_battleShot = false;  // the battle's picture was taken
+    bool m_changeSent = false;  // the line-up change's tap or drag went out; its answer is awaited
     bool m_closeSent = false;   // the run ends at the next poll, once the request is on its way
     bool m_ended = false;
     bool m_tipsHeard = false;  // the handler for the chapter tips is registered

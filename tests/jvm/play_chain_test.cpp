@@ -150,9 +150,9 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
     ASSERT_TRUE(server.Running());
     // 102: the player record names the furthest chapter, whose stage list the client asks for; 183: the
     // main page asks for the badge counts as it builds; 101: the stage's fight; 725: the magic book's
-    // record, give-up and chest; 86: the lottery's draw; 47: the close.
+    // record, give-up and chest; 86: the lottery's draw; 47: the close; 62: the line-up changes.
     const std::vector<int> after = {43,  102, 45,  1,   60,  445, 20,  20,  20,  80, 233,
-                                    121, 210, 183, 250, 483, 464, 101, 725, 86,  47};
+                                    121, 210, 183, 250, 483, 464, 101, 62,  725, 86,  47};
     struct Case {
         const char* name;
         std::vector<int> first;  // the requests before those every entry sends
@@ -262,11 +262,23 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
                      "play: tapping the starting hero's picture at ", "play: the hero detail shows after ",
                      "play: tapping the hero detail's close at ", "play: the line-up detail shows again after ",
                      "play: the campaign road is walked after "});
-        // The magic book: the bar's home, the main page's book button, the chooser's entry into book 1
+        // The line-up changes: the third hero into line-up 0 through the picker, onto position 3 on the
+        // formation, out again through the picker's take-out, into companion slot 1 and out again.
+        road.insert(road.end(),
+                    {"play: tapping the line-up detail's first add icon at ", "play: tapping the third hero's pick at ",
+                     "play: line-up 0 holds 3 heroes", "play: tapping the line-up detail's formation at ",
+                     "play: dragging the third hero's head from ", "play: the formation moved Tarn to position 3",
+                     "play: tapping the formation's list at ", "play: tapping the line-up detail's replace at ",
+                     "play: tapping the current hero's take-out at ", "play: line-up 0 holds 2 heroes",
+                     "play: tapping the line-up detail's companions at ", "play: tapping companion slot 1's frame at ",
+                     "play: tapping the third hero's pick for slot 1 at ", "play: companion slot 1 holds Tarn",
+                     "play: tapping companion slot 1's hero at ", "play: tapping the companion's take-out at ",
+                     "play: companion slot 1 is empty", "play: tapping the navigation bar's home at ",
+                     "play: the line-up changes are walked after "});
+        // The magic book: the main page's book button, the chooser's entry into book 1
         // once its record came, the first slot a free hero can fill, its add, the hero choice, the
         // give-up, the slot's chest, and the two closes back to the main page.
-        road.insert(road.end(), {"play: tapping the navigation bar's home at ",
-                                 "play: tapping the main page's book at ",
+        road.insert(road.end(), {"play: tapping the main page's book at ",
                                  "play: the book chooser shows after ",
                                  "play: tapping the book chooser's entry at ", "play: book 1 shows after "});
         // The first slot is selected as the book opens; a later one is tapped first.
@@ -308,6 +320,11 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
               "play: tapping the newest stage's fight", "play: tapping the fight result's confirm",
               "play: tapping the level list's close", "play: tapping the navigation bar's line-up",
               "play: tapping the starting hero's picture", "play: tapping the hero detail's close",
+              "play: tapping the line-up detail's first add icon", "play: tapping the line-up detail's formation",
+              "play: dragging the third hero's head", "play: tapping the formation's list",
+              "play: tapping the line-up detail's replace", "play: tapping the current hero's take-out",
+              "play: tapping the line-up detail's companions", "play: tapping companion slot 1's frame",
+              "play: tapping companion slot 1's hero", "play: tapping the companion's take-out",
               "play: tapping the main page's lottery", "play: tapping the first hero draw",
               "play: tapping the result's OK", "play: tapping the lottery's main page"}) {
             EXPECT_EQ(At(run.output, tap), run.output.rfind(tap)) << "one tap: " << tap;

@@ -1,8 +1,9 @@
 // DevAccount: the development server's one account, the role it holds once created, the role's
-// purse, experience and level, its campaign progress and its magic book.
+// purse, experience and level, its campaign progress, its magic book and its two line-ups.
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -31,6 +32,9 @@ public:
     // The second hero, next to the starting one in the line-up.
     static constexpr std::int32_t kSecondHero = 50090;
     static constexpr X_GUID kSecondHeroGuid{0x0000000200000002ull};
+    // The third hero, of a kind of its own, in neither line-up at first.
+    static constexpr std::int32_t kThirdHero = 50100;
+    static constexpr X_GUID kThirdHeroGuid{0x0000000200000003ull};
     // Two pieces of one set in the equipment bag, worn by the starting hero (equip points 1 and 2).
     static constexpr std::int32_t kSetPieces[2] = {10050001, 10050002};
     static constexpr X_GUID kSetPieceGuids[2] = {X_GUID{0x0000000300000001ull}, X_GUID{0x0000000300000002ull}};
@@ -65,11 +69,8 @@ public:
         player->m_mask.SetBit(9);
         player->m_actionPoints = ActionPoints();
         if (m_hasRole) {
-            player->m_mask.SetBit(27);
-            player->m_mainLineUp[0] = kStartingHeroGuid;
-            player->m_mainLineUp[1] = kSecondHeroGuid;
-            player->m_mask.SetBit(41);
-            player->m_value41 = kCombatPower;
+            AddLineup(kBattleLineup, *player);
+            AddLineup(kCompanions, *player);
             player->m_mask.SetBit(50);
             player->m_value50 = kCompanionBonus;
         }
@@ -80,6 +81,27 @@ public:
         return player;
     }
     std::int32_t StartingHero() const { return m_startingHero; }
+
+    // --- line-ups
+    // The line-up types of the requests: the battle line-up and the six companions.
+    static constexpr int kBattleLineup = 0;
+    static constexpr int kCompanions = 1;
+    using Lineup = std::array<X_GUID, GCRetHumanDetailAttrPacket::kLineUpSize>;
+    // The battle line-up starts with the starting and the second hero; the companions empty.
+    const Lineup& LineupOf(int type) const { return type == kCompanions ? m_companions : m_battle; }
+    void SetLineup(int type, const Lineup& lineup) { (type == kCompanions ? m_companions : m_battle) = lineup; }
+    // The record a line-up change answers with: that line-up (bit 27 or 28) and the fight power (41).
+    std::unique_ptr<GCRetHumanDetailAttrPacket> LineupRecord(int type) const {
+        auto player = std::make_unique<GCRetHumanDetailAttrPacket>();
+        player->m_player = Role();
+        AddLineup(type, *player);
+        return player;
+    }
+    // The heroes of the main container: the three heroes and the book hero's copies still held.
+    bool OwnsHero(X_GUID guid) const {
+        if (!m_hasRole || guid == X_GUID{}) return false;
+        return guid == kStartingHeroGuid || guid == kSecondHeroGuid || guid == kThirdHeroGuid || HoldsBookHero(guid);
+    }
 
     // Makes the role; false (nothing changed) when the account has one already.
     bool MakeRole(const std::string& name, std::int32_t heroTableId) {
@@ -174,6 +196,14 @@ public:
     void GiveUpBookHero(X_GUID guid) { m_givenUp.insert(guid.Value()); }
 
 private:
+    void AddLineup(int type, GCRetHumanDetailAttrPacket& player) const {
+        const Lineup& lineup = LineupOf(type);
+        player.m_mask.SetBit(type == kCompanions ? 28 : 27);
+        std::copy(lineup.begin(), lineup.end(), type == kCompanions ? player.m_friendTroops : player.m_mainLineUp);
+        player.m_mask.SetBit(41);
+        player.m_value41 = kCombatPower;
+    }
+
     static int SaturatingAdd(int a, int b) {
         const long long sum = static_cast<long long>(a) + std::max(0, b);
         return static_cast<int>(std::min<long long>(sum, INT32_MAX));
@@ -193,6 +223,8 @@ private:
     int m_furthestChapter = 0;
     std::map<int, BookSlotState> m_bookSlots;
     std::set<std::uint64_t> m_givenUp;
+    Lineup m_battle{kStartingHeroGuid, kSecondHeroGuid};
+    Lineup m_companions{};
 };
 
 }  // namespace devserver

@@ -12,6 +12,7 @@
 #include "LotteryAnswers.h"
 #include "CampaignTables.h"
 #include "DevAccount.h"
+#include "LineupAnswers.h"
 #include "LoginChain.h"
 #include "SocketServer.h"
 
@@ -56,6 +57,7 @@ private:
     CampaignAnswers m_campaign;
     BookAnswers m_books;
     LotteryAnswers m_lottery;
+    LineupAnswers m_lineups{m_account};
     std::vector<std::unique_ptr<Session>> m_sessions;
 };
 

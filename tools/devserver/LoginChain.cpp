@@ -222,11 +222,12 @@ void LoginChain::AnswerHeroes(int container, Connection& connection) {
     heroes->m_clear = 1;
     heroes->m_purpose = 0;  // the player's own heroes
     heroes->m_ownerName.Set(m_account.Name().c_str());
-    // The main container holds the starting hero, wearing the set pieces, the second hero and the
+    // The main container holds the starting hero, wearing the set pieces, the second and third heroes and the
     // copies of the book hero the role has not given up yet; the others are empty.
     if (container == 0 && m_account.HasRole()) {
         const std::pair<X_GUID, std::int32_t> held[] = {{DevAccount::kStartingHeroGuid, m_account.StartingHero()},
-                                                        {DevAccount::kSecondHeroGuid, DevAccount::kSecondHero}};
+                                                        {DevAccount::kSecondHeroGuid, DevAccount::kSecondHero},
+                                                        {DevAccount::kThirdHeroGuid, DevAccount::kThirdHero}};
         heroes->m_heroCount = 0;
         for (const auto& [guid, tableId] : held) {
             HeroListEntry& hero = heroes->m_heroes[heroes->m_heroCount];

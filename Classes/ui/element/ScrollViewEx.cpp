@@ -134,6 +134,10 @@ void ScrollViewPage::scrollToPage(int page, float duration) {
 }
 
 void ScrollViewPage::onScrollEnd(float) {
+    // The timer may run a frame before the move's last step (a move started inside a frame's scheduled
+    // work): the page settles where it was sent before it is reported, never on the one before it.
+    Container()->StopAllActions();
+    SetOffset({-static_cast<float>(m_curPage) * m_pageSize.width, 0.0f});
     const int page = getCurPage();
     if (m_delegate) m_delegate->scrollViewScrollEnd(pageNode(page), page);
 }

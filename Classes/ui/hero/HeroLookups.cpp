@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "DataPool.h"
+#include "GameLog.h"
+#include "ObjectHero.h"
 #include "ItemEquip.h"
 #include "ObjectSelf.h"
 #include "OwnPlayer.h"
@@ -49,6 +51,21 @@ void SetNumber(stage::Node* node, int number) {
 
 int NumberOf(const stage::Node* node) {
     return node ? static_cast<int>(reinterpret_cast<std::intptr_t>(node->UserData())) : 0;
+}
+
+bool LineupReady(EN_HUMAN_MATRIX_TYPE matrix, int replaced, const char* who) {
+    const PlayerData* player = OwnPlayer();
+    if (!player) return false;
+    const std::vector<ObjectHero*>& list =
+        matrix == EN_HUMAN_MATRIX_FRIEND ? player->GetFriendTroopsList() : player->GetFightHero(matrix);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const ObjectHero* hero = list[i];
+        if (!hero || hero->IsDataReady() || static_cast<int>(i) == replaced) continue;
+        GAME_LOG(0, "%s: position %d of line-up %d holds a hero whose data has not arrived; nothing is sent", who,
+                 static_cast<int>(i), static_cast<int>(matrix));
+        return false;
+    }
+    return true;
 }
 
 void SetFont(stage::TextLabel* label, float size) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "PlayerData.h"
 #include "campaign/CampaignLookups.h"
 
 class ItemEquip;
@@ -40,6 +41,11 @@ ItemEquip* UnwornPieceAt(int point);
 // A small number carried as a node's user data.
 void SetNumber(stage::Node* node, int number);
 int NumberOf(const stage::Node* node);
+
+// Whether the stored line-up (battle or companions) can be sent whole: a request leaves out a hero
+// whose data has not arrived, and the server would take that hero off its line-up. A position holding
+// such a hero, other than `replaced` (-1: none), is logged with `who` and false is returned.
+bool LineupReady(EN_HUMAN_MATRIX_TYPE matrix, int replaced, const char* who);
 
 // "Microsoft YaHei", the font of every hero screen label.
 constexpr const char* kFont = "Microsoft YaHei";

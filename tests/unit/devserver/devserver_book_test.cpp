@@ -126,12 +126,12 @@ TEST_F(DevBookTest, TheRoleHoldsThreeCopiesOfTheBookHero) {
     ask.m_containerType = 0;
     Exchange(ask, {GCNewHeroListPacket::kPacketID}, [](std::size_t, Packet& p) {
         const auto& list = dynamic_cast<GCNewHeroListPacket&>(p);
-        // The starting hero and the second hero come first.
-        ASSERT_EQ(list.HeroCount(), 5);
+        // The starting, second and third heroes come first.
+        ASSERT_EQ(list.HeroCount(), 6);
         for (int copy = 0; copy < 3; ++copy) {
-            EXPECT_EQ(list.m_heroes[copy + 2].m_attr.m_tableId, kBookHero);
-            EXPECT_EQ(list.m_heroes[copy + 2].m_attr.m_guid, Copy(copy));
-            EXPECT_EQ(list.m_heroes[copy + 2].m_position, copy + 2);
+            EXPECT_EQ(list.m_heroes[copy + 3].m_attr.m_tableId, kBookHero);
+            EXPECT_EQ(list.m_heroes[copy + 3].m_attr.m_guid, Copy(copy));
+            EXPECT_EQ(list.m_heroes[copy + 3].m_position, copy + 3);
         }
     });
 }

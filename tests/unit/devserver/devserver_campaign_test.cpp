@@ -24,6 +24,7 @@
 #include "CopySceneGroup.h"
 #include "CopySceneManager.h"
 #include "DataPool.h"
+#include "DevAccount.h"
 #include "DevServerClient.h"
 #include "DevServerProcess.h"
 #include "EventSystem.h"
@@ -36,6 +37,8 @@
 #include "Hero/GCRecruitReturnPacket.h"
 #include "Item/GCItemListNotifyPacket.h"
 #include "Item/GCNewItemListPacket.h"
+#include "LineUp/CGReplaceFightHeroPacket.h"
+#include "LineUp/CGSetMatrixObjectPacket.h"
 #include "Login/CGAskRolelistPacket.h"
 #include "Login/CGAskUserDataPacket.h"
 #include "Login/CGCreateRolePacket.h"
@@ -44,6 +47,7 @@
 #include "LotteryAnswers.h"
 #include "NetTestKit.h"
 #include "NewGoodsData.h"
+#include "ObjectHero.h"
 #include "ObjectManager.h"
 #include "ObjectSelf.h"
 #include "Player/CGAskHumanDetailAttrPacket.h"
@@ -556,6 +560,95 @@ TEST_F(DevCampaignTest, ADrawIsAnsweredWithOneHeroOfTheTablesThatTheClientTakes)
         EXPECT_NE(DevTableText("HeroAttr").find(std::to_string(devserver::LotteryAnswers::kDrawnHero) + "\t"),
                   std::string::npos)
             << "a hero of the development tables";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The line-up requests: each change the server keeps is answered with the player record carrying that
+// line-up (bit 27 for the battle line-up, 28 for the companions) and the fight power; a change it refuses
+// is answered with nothing and noted, and the line-ups stay.
+TEST_F(DevCampaignTest, LineupChangesAreKeptAndAnsweredWithThatLineupOnly) {
+    using devserver::DevAccount;
+    CreateRole();
+    const X_GUID start = DevAccount::kStartingHeroGuid, second = DevAccount::kSecondHeroGuid,
+                 third = DevAccount::kThirdHeroGuid, book = DevAccount::BookHeroGuid(0), none{};
+    using Places = std::vector<std::pair<int, X_GUID>>;
+    auto set = [](int type, const Places& places) {
+        auto ask = std::make_unique<CGSetMatrixObjectPacket>();
+        for (const auto& [position, guid] : places) {
+            ask->m_places[ask->m_count].m_position = position;
+            ask->m_places[ask->m_count].m_guid = guid;
+            ++ask->m_count;
+        }
+        ask->m_matrixType = type;
+        return std::unique_ptr<Packet>(std::move(ask));
+    };
+    auto replace = [](int type, X_GUID current, X_GUID picked) {
+        auto ask = std::make_unique<CGReplaceFightHeroPacket>();
+        ask->m_first = current;
+        ask->m_second = picked;
+        ask->m_matrixType = type;
+        return std::unique_ptr<Packet>(std::move(ask));
+    };
+    struct Case {
+        const char* name;
+        std::unique_ptr<Packet> request;
+        const char* refusal;  // the server's note; null when the change is kept
+        DevAccount::Lineup battle, companions;  // as the account holds them afterwards
+    };
+    Case cases[] = {
+        {"the third hero onto position 3", set(0, {{0, start}, {1, second}, {3, third}}), nullptr,
+         {start, second, none, third}, {}},
+        {"a battle hero among the companions", set(1, {{0, third}}), "a hero of the other line-up",
+         {start, second, none, third}, {}},
+        {"back to two", set(0, {{0, start}, {1, second}}), nullptr, {start, second}, {}},
+        {"the third hero into companion slot 1", set(1, {{0, third}}), nullptr, {start, second}, {third}},
+        {"a hero the role does not hold", set(0, {{0, start}, {1, X_GUID{0x77ull}}}), "names no free position",
+         {start, second}, {third}},
+        {"one hero at two positions", set(0, {{0, start}, {1, start}}), "names no free position", {start, second},
+         {third}},
+        {"an empty battle line-up", set(0, {}), "an empty battle line-up", {start, second}, {third}},
+        {"an unknown line-up type", set(2, {{0, start}}), "no line-up of type 2", {start, second}, {third}},
+        {"the second hero replaced by a book copy", replace(0, second, book), nullptr, {start, book}, {third}},
+        {"a companion as the replacement", replace(0, book, third), "no free hero", {start, book}, {third}},
+        {"a replaced hero outside the line-up", replace(0, second, DevAccount::BookHeroGuid(1)), "no free hero",
+         {start, book}, {third}},
+    };
+    ObjectManager& objects = *DataPool::GetSingleton()->getObjectManager();
+    auto* self = static_cast<ObjectSelf*>(objects.CreateObject(OBJECT_TYPE_SELF, DevAccount::kRoleGuid));
+    ASSERT_NE(self, nullptr);
+    const PlayerData& player = *self->GetPlayerData();
+    // The heroes, so that the line-ups the answers carry find them.
+    CGAskUserDataPacket data;
+    data.m_role = self->GetGUID();
+    Exchange(data, {kPlayer, GCSendVIPDataPacket::kPacketID, GCNewItemListPacket::kPacketID,
+                    GCNewItemListPacket::kPacketID, GCNewItemListPacket::kPacketID,
+                    GCNewHeroListPacket::kPacketID, GCRetUserDataReadyPacket::kPacketID});
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int type = c.request->GetPacketID() == CGSetMatrixObjectPacket::kPacketID
+                             ? static_cast<CGSetMatrixObjectPacket&>(*c.request).m_matrixType
+                             : static_cast<CGReplaceFightHeroPacket&>(*c.request).m_matrixType;
+        if (c.refusal) {
+            ExpectRefused(*c.request, c.refusal);
+        } else {
+            Exchange(*c.request, {kPlayer}, [&](std::size_t, Packet& p) {
+                const auto& record = As<GCRetHumanDetailAttrPacket>(p);
+                EXPECT_EQ(record.m_mask.isSetBit(27), type == 0);
+                EXPECT_EQ(record.m_mask.isSetBit(28), type == 1);
+                EXPECT_TRUE(record.m_mask.isSetBit(41));
+            });
+        }
+        // The client's model took the answers: its line-ups are the account's.
+        for (std::size_t i = 0; i < c.battle.size(); ++i) {
+            const ObjectHero* fighter = player.GetFightHero(0).size() > i ? player.GetFightHero(0)[i] : nullptr;
+            EXPECT_EQ(fighter ? fighter->GetGUID() : none, c.battle[i]) << "position " << i;
+            const ObjectHero* companion = player.GetFriendTroops(static_cast<int>(i));
+            EXPECT_EQ(companion ? companion->GetGUID() : none, c.companions[i]) << "slot " << i;
+        }
     }
 }
 

@@ -205,6 +205,10 @@ TEST_F(DevServerTest, LoginChainAndFirstRequestsEachGetTheirAnswersInOrder) {
                  ASSERT_TRUE(player.m_mask.isSetBit(27));
                  EXPECT_EQ(player.m_mainLineUp[0], devserver::DevAccount::kStartingHeroGuid);
                  EXPECT_EQ(player.m_mainLineUp[1], devserver::DevAccount::kSecondHeroGuid);
+                 EXPECT_EQ(player.m_mainLineUp[2], X_GUID{});
+                 // The companions from the start: none yet.
+                 ASSERT_TRUE(player.m_mask.isSetBit(28));
+                 for (const X_GUID& companion : player.m_friendTroops) EXPECT_EQ(companion, X_GUID{});
                  EXPECT_TRUE(player.m_mask.isSetBit(41));
                  EXPECT_TRUE(player.m_mask.isSetBit(50));
              }
@@ -222,10 +226,13 @@ TEST_F(DevServerTest, LoginChainAndFirstRequestsEachGetTheirAnswersInOrder) {
                  auto& heroes = As<GCNewHeroListPacket>(a);
                  EXPECT_EQ(heroes.m_owner, role);
                  EXPECT_EQ(heroes.m_containerType, 0);
-                 ASSERT_EQ(heroes.m_heroCount, 5);  // the starting hero, the second hero, then the book hero's copies
+                 // The starting, second and third heroes, then the book hero's copies.
+                 ASSERT_EQ(heroes.m_heroCount, 6);
                  EXPECT_EQ(heroes.m_heroes[0].m_attr.m_tableId, 50080);  // the hero of the create request
                  EXPECT_EQ(heroes.m_heroes[1].m_attr.m_tableId, devserver::DevAccount::kSecondHero);
                  EXPECT_EQ(heroes.m_heroes[1].m_position, 1);
+                 EXPECT_EQ(heroes.m_heroes[2].m_attr.m_tableId, devserver::DevAccount::kThirdHero);
+                 EXPECT_EQ(heroes.m_heroes[2].m_position, 2);
                  EXPECT_EQ(heroes.m_heroes[0].m_attr.m_equipGuid[0], devserver::DevAccount::kSetPieceGuids[0]);
                  EXPECT_EQ(heroes.m_heroes[0].m_attr.m_equipGuid[1], devserver::DevAccount::kSetPieceGuids[1]);
              }
@@ -249,7 +256,7 @@ TEST_F(DevServerTest, LoginChainAndFirstRequestsEachGetTheirAnswersInOrder) {
         {"heroes",
          Ask<CGAskHeroListPacket>([](auto& p) { p.m_containerType = 0; }),
          {81},
-         [](std::size_t, Packet& a) { EXPECT_EQ(As<GCNewHeroListPacket>(a).m_heroCount, 5); }},
+         [](std::size_t, Packet& a) { EXPECT_EQ(As<GCNewHeroListPacket>(a).m_heroCount, 6); }},
         {"achievements", Ask<CGAskAchievementPacket>(), {234}, nullptr},
         {"mail box", Ask<CGMailAskOpenPacket>(), {122}, nullptr},
         {"activities", Ask<CGAskHuoDongListPacket>([](auto& p) { p.m_kind = 0; }), {211}, nullptr},
@@ -344,7 +351,7 @@ TEST_F(DevServerTest, CreateWithoutHeroTemplateStartsWithTheDefaultHeroAndASecon
         data[0], [](Packet& p) { EXPECT_STREQ(As<GCRetHumanDetailAttrPacket>(p).m_name.c_str(), "First"); });
     m_registry.Take(data[5], [](Packet& p) {
         auto& heroes = As<GCNewHeroListPacket>(p);
-        ASSERT_EQ(heroes.m_heroCount, 5);  // the starting hero, the second hero, then the book hero's copies
+        ASSERT_EQ(heroes.m_heroCount, 6);  // the three heroes, then the book hero's copies
         EXPECT_EQ(heroes.m_heroes[0].m_attr.m_tableId, 50070);
     });
 }

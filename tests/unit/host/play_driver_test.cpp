@@ -31,6 +31,8 @@
 #include "MagicBookKit.h"
 #include "Login/CGCheckSameNamePacket.h"
 #include "Login/CGCreateRolePacket.h"
+#include "LineUp/CGSetMatrixObjectPacket.h"
+#include "Player/GCRetHumanDetailAttrPacket.h"
 #include "MainGame.h"
 #include "ModelTables.h"
 #include "ObjectSelf.h"
@@ -612,8 +614,10 @@ TEST_F(PlayDriverBookTest, ABookWithoutACandidateFailsNamingTheStep) {
     EXPECT_EQ(why.rfind("book 1 has no slot whose next level a free hero can fill", 0), 0u) << why;
 }
 
-// The real chapter map, line-up detail and hero detail over the test game server, the road starting at
-// the map's way to the line-up; the starting hero wears the two pieces of set 7.
+// The real chapter map, line-up detail, hero detail, hero picker, formation and companions over the test
+// game server, the road starting at the map's way to the line-up; the starting hero wears the two pieces
+// of set 7, and the third hero stands in neither line-up. The server takes every line-up request as sent
+// and answers it with the player record carrying that line-up.
 class PlayDriverLineupTest : public herotest::HeroScreenTest {
 protected:
     void AddTables() override {
@@ -621,10 +625,32 @@ protected:
         m_tables.Clear(testenv::kCopySceneGroupTable).Clear(testenv::kCopySceneTable);
         campaigntest::AddMapChapter(m_tables, 1, 0);
         campaigntest::AddMapPosition(m_tables, 0, 0.2);
+        HeroRow(PlayDriver::kThirdHero, 5);
     }
     void SetUp() override {
         HeroScreenTest::SetUp();
         if (HasFatalFailure()) return;
+        // The formation's heads stand on their background frame, as the game's sheet gives it.
+        stage::Stage& director = stage::Stage::Shared();
+        director.Assets().AddImage("ZV_Team_HeadBg.png", {90, 90});
+        director.SpriteFrames().AddFrame("ZV_Team_HeadBg.png",
+                                         stage::SpriteFrame::Create(director.Textures().Load("ZV_Team_HeadBg.png"),
+                                                                    "ZV_Team_HeadBg.png"));
+        Server().OnRequest(CGSetMatrixObjectPacket::kPacketID,
+                           [this](const nettest::ClientFrame& frame, nettest::TestGameServer& server) {
+                               CGSetMatrixObjectPacket ask;
+                               if (!nettest::TestGameServer::Decode(frame, ask)) return;
+                               ++m_lineupRequests;
+                               auto record = std::make_unique<GCRetHumanDetailAttrPacket>();
+                               record->m_player = Self().GetGUID();
+                               const bool companions = ask.m_matrixType == 1;
+                               record->m_mask.SetBit(companions ? 28 : 27);
+                               X_GUID* lineup = companions ? record->m_friendTroops : record->m_mainLineUp;
+                               for (int i = 0; i < ask.m_count && i < 6; ++i)
+                                   if (ask.m_places[i].m_position >= 0 && ask.m_places[i].m_position < 6)
+                                       lineup[ask.m_places[i].m_position] = ask.m_places[i].m_guid;
+                               server.Send(*record);
+                           });
         CopySceneManager& campaign = *Pool().getCopySceneManager();
         Pool().setsceneType(0);
         campaign.getCopySceneGroupById(1)->enabled = true;
@@ -641,11 +667,15 @@ protected:
         HeroScreenTest::TearDown();
     }
     // `count` heroes in line-up 0, the starting one wearing the set pieces; the chapter map shows.
-    void MapWithLineup(int count, int openingIndex) {
+    void MapWithLineup(int count, int openingIndex, bool third = true) {
         std::vector<ObjectHero*> heroes;
         for (int i = 0; i < count; ++i)
             heroes.push_back(OwnHero(++m_guid, i == 0 ? herotest::kHeroA : herotest::kHeroB, i));
         Lineup(heroes);
+        X_GUID none[6];
+        Self().GetPlayerData()->SetFriendTroops(none);
+        // One third hero for every case: each walk leaves it out of both line-ups again.
+        if (third && !m_third) m_third = OwnHero(++m_guid, PlayDriver::kThirdHero, 5);
         Piece(++m_guid, herotest::kSetHelm, heroes[0]);
         Piece(++m_guid, herotest::kSetArmour, heroes[0]);
         Pool().lineupIndex = openingIndex;
@@ -655,10 +685,36 @@ protected:
         EventSystem::GetSingleton()->PushEventAndProcessNow(GAME_EVENT_DYNAMIC_LOAD_CLOSE);
     }
     // The driver from the map's way to the line-up, frames until it left the line-up road or ended.
-    void Walk(PlayDriver& play) {
+    void Walk(PlayDriver& play, PlayDriver::Road until = PlayDriver::Road::BookPage) {
         play.StartAt(PlayDriver::Road::Back);
         play.Start();
-        for (int i = 0; i < 900 && !play.Ended() && play.Step() < PlayDriver::Road::BookPage; ++i) Settle();
+        for (int i = 0; i < 1500 && !play.Ended() && play.Step() < until; ++i) {
+            Settle();
+            // The requests out, the server's answers in.
+            Tick();
+            Server().Pump();
+            Tick();
+        }
+    }
+    // The driver walked until it ended: how and where.
+    struct Failure {
+        int code = 0;
+        std::string why;
+        PlayDriver::Road step = PlayDriver::Road::Board;
+    };
+    Failure WalkToFailure(const sys::ConsoleCapture& console) {
+        Failure failure;
+        PlayDriver play(
+            600, 1,
+            [&](int c, const std::string& w) {
+                failure.code = c;
+                failure.why = w;
+            },
+            [this] { return m_driver.Elapsed() * 1000.0; });
+        Walk(play);
+        EXPECT_TRUE(play.Ended()) << PlayLines(console);
+        failure.step = play.Step();
+        return failure;
     }
     static std::string PlayLines(const sys::ConsoleCapture& console) {
         std::string said;
@@ -669,6 +725,8 @@ protected:
 
     bool m_boardShown = true;
     std::uint64_t m_guid = 100;
+    ObjectHero* m_third = nullptr;
+    int m_lineupRequests = 0;
 };
 
 TEST_F(PlayDriverLineupTest, FromTheMapThroughTheLineupAndTheHeroDetailBackToTheLineup) {
@@ -708,11 +766,11 @@ TEST_F(PlayDriverLineupTest, FromTheMapThroughTheLineupAndTheHeroDetailBackToThe
         sys::ConsoleCapture console;
         PlayDriver play(
             600, 1, [](int, const std::string&) {}, [this] { return m_driver.Elapsed() * 1000.0; });
-        Walk(play);
+        Walk(play, PlayDriver::Road::LineupAdd);
 
         const std::string said = PlayLines(console);
         ASSERT_FALSE(play.Ended()) << said;
-        EXPECT_EQ(play.Step(), PlayDriver::Road::BookPage) << said;
+        EXPECT_EQ(play.Step(), PlayDriver::Road::LineupAdd) << said;
         // Each line once, in order: every tap reached its node at the first try.
         std::size_t at = 0;
         const std::vector<std::string> lines = console.Lines();
@@ -734,23 +792,78 @@ TEST_F(PlayDriverLineupTest, FromTheMapThroughTheLineupAndTheHeroDetailBackToThe
     }
 }
 
+TEST_F(PlayDriverLineupTest, TheLineupChangesAddMoveAndTakeOutTheThirdHeroAndEndAsTheyBegan) {
+    MapWithLineup(2, 0);
+    sys::ConsoleCapture console;
+    PlayDriver play(
+        600, 1, [](int, const std::string&) {}, [this] { return m_driver.Elapsed() * 1000.0; });
+    // The line-up changes, each undone before the next.
+    const std::vector<std::string> changes = {
+        "play: tapping the line-up detail's first add icon at ",
+        "play: the hero picker shows after ",
+        "play: tapping the third hero's pick at ",
+        "play: line-up 0 holds 3 heroes",
+        "play: tapping the line-up detail's formation at ",
+        "play: the formation shows after ",
+        "play: dragging the third hero's head from ",
+        "play: the formation moved Hero 50100 to position 3",
+        "play: tapping the formation's list at ",
+        "play: tapping the third hero's head icon at ",
+        "play: tapping the line-up detail's replace at ",
+        "play: tapping the current hero's take-out at ",
+        "play: line-up 0 holds 2 heroes",
+        "play: tapping the line-up detail's companions at ",
+        "play: the companions show after ",
+        "play: tapping companion slot 1's frame at ",
+        "play: tapping the third hero's pick for slot 1 at ",
+        "play: companion slot 1 holds Hero 50100",
+        "play: tapping companion slot 1's hero at ",
+        "play: tapping the companion's take-out at ",
+        "play: companion slot 1 is empty",
+        "play: tapping the navigation bar's home at ",
+        "play: the line-up changes are walked after "};
+    Walk(play);
+    const std::string said = PlayLines(console);
+    ASSERT_FALSE(play.Ended()) << said;
+    EXPECT_EQ(play.Step(), PlayDriver::Road::BookPage) << said;
+    // Each line once, in order.
+    std::size_t at = 0;
+    const std::vector<std::string> lines = console.Lines();
+    for (const std::string& line : changes) {
+        EXPECT_EQ(console.Count(line), 1) << line << "\n" << said;
+        const auto found = std::find_if(lines.begin() + at, lines.end(),
+                                        [&](const std::string& l) { return l.rfind(line, 0) == 0; });
+        EXPECT_NE(found, lines.end()) << "out of order: " << line << "\n" << said;
+        if (found != lines.end()) at = static_cast<std::size_t>(found - lines.begin()) + 1;
+    }
+    EXPECT_FALSE(console.Contains("the tap did not reach")) << said;
+    // The road ends with the line-ups it began with, through five line-up requests.
+    const PlayerData& player = *Self().GetPlayerData();
+    EXPECT_EQ(player.GetMatrixHeroNum(0), 2);
+    EXPECT_EQ(player.getFightHeroWithIdx(0, 0)->GetTableID(), herotest::kHeroA);
+    EXPECT_EQ(player.getFightHeroWithIdx(1, 0)->GetTableID(), herotest::kHeroB);
+    EXPECT_EQ(player.GetFriendTroops(0), nullptr);
+    EXPECT_FALSE(Self().HeroIsBattle(m_third, EN_HUMAN_MATRIX_BATTLE));
+    EXPECT_EQ(m_lineupRequests, 5);
+}
+
+TEST_F(PlayDriverLineupTest, APickerWithoutTheThirdHeroFailsNamingTheStep) {
+    MapWithLineup(2, 0, false);
+    sys::ConsoleCapture console;
+    const Failure failure = WalkToFailure(console);
+    EXPECT_NE(failure.code, 0);
+    EXPECT_EQ(failure.why.rfind("the hero picker does not list the third hero", 0), 0u) << failure.why;
+    EXPECT_EQ(failure.step, PlayDriver::Road::LineupPick);
+    EXPECT_EQ(m_lineupRequests, 0);
+}
+
 TEST_F(PlayDriverLineupTest, ALineupOfOneHeroFailsNamingTheStep) {
     MapWithLineup(1, 0);
     sys::ConsoleCapture console;
-    int code = 0;
-    std::string why;
-    PlayDriver play(
-        600, 1,
-        [&](int c, const std::string& w) {
-            code = c;
-            why = w;
-        },
-        [this] { return m_driver.Elapsed() * 1000.0; });
-    Walk(play);
-    ASSERT_TRUE(play.Ended()) << PlayLines(console);
-    EXPECT_NE(code, 0);
-    EXPECT_EQ(why.rfind("the line-up detail shows fewer than two heroes", 0), 0u) << why;
-    EXPECT_EQ(play.Step(), PlayDriver::Road::Lineup);
+    const Failure failure = WalkToFailure(console);
+    EXPECT_NE(failure.code, 0);
+    EXPECT_EQ(failure.why.rfind("the line-up detail shows fewer than two heroes", 0), 0u) << failure.why;
+    EXPECT_EQ(failure.step, PlayDriver::Road::Lineup);
     EXPECT_FALSE(console.Contains("play: tapping the starting hero's picture")) << "no step past the line-up";
 }
 

@@ -72,30 +72,30 @@ TEST_F(RegistryTest, MutualExclusionFollowsTheTable) {
 
 TEST_F(RegistryTest, ARefusedScreenLeavesNothingBehind) {
     AnyScreen("BattleFieldUI")->Show(1);
-    Screen("TeamListUI")->Show(1);  // refused
+    Screen("HeroToEvolveUI")->Show(1);  // refused
     EXPECT_EQ(ShowList(), (Names{"BattleFieldUI"}));
     EXPECT_EQ(Handler(), "BattleFieldUI");
-    EXPECT_FALSE(OnStage("TeamListUI"));
+    EXPECT_FALSE(OnStage("HeroToEvolveUI"));
     EXPECT_TRUE(registry().isCanUpdate(AnyScreen("BattleFieldUI")));
 
     // Closing the handler now closes everything; nothing of the refused screen comes back.
     Push(GAME_EVENT_BATTLEFIELD_CLOSE);
     EXPECT_EQ(ShowList(), Names{});
-    EXPECT_EQ(Screen("TeamListUI")->createCount(), 1);
+    EXPECT_EQ(Screen("HeroToEvolveUI")->createCount(), 1);
     m_driver.Step();
     EXPECT_EQ(stage::Object::LiveCount("PlaceholderView"), 0);
 }
 
 TEST_F(RegistryTest, ShowingAShownScreenRebuildsOnlyIt) {
     Push(GAME_EVENT_TASKINFO_SHOW);
-    Push(GAME_EVENT_TEAMLIST_SHOW);
-    BaseView* old = Screen("TeamListUI")->getView();
-    Push(GAME_EVENT_TEAMLIST_SHOW);
-    EXPECT_EQ(Screen("TeamListUI")->createCount(), 2);
-    EXPECT_NE(Screen("TeamListUI")->getView(), old);
+    Push(GAME_EVENT_HERO_EVOLVE_SHOW);
+    BaseView* old = Screen("HeroToEvolveUI")->getView();
+    Push(GAME_EVENT_HERO_EVOLVE_SHOW);
+    EXPECT_EQ(Screen("HeroToEvolveUI")->createCount(), 2);
+    EXPECT_NE(Screen("HeroToEvolveUI")->getView(), old);
     EXPECT_EQ(Screen("taskInfoUI")->createCount(), 1);  // the old view's exit rebuilt nothing
-    EXPECT_EQ(ShowList(), (Names{"taskInfoUI", "TeamListUI"}));
-    EXPECT_EQ(m_driver.FindAll("TeamListUIView").size(), 1u);
+    EXPECT_EQ(ShowList(), (Names{"taskInfoUI", "HeroToEvolveUI"}));
+    EXPECT_EQ(m_driver.FindAll("HeroToEvolveUIView").size(), 1u);
 }
 
 TEST_F(RegistryTest, ClosingTheTopRebuildsTheNewHandlerOnlyWhenItChanged) {
@@ -119,14 +119,14 @@ TEST_F(RegistryTest, TheHandlerIsTheTopFrontScreenElseTheBottomOne) {
     Screen("AchievementEffUI")->Show(1);  // group 8, no front flag
     Controller<NoticeUi>()->Show(1);      // group 8, no front flag
     EXPECT_EQ(Handler(), "AchievementEffUI");
-    Screen("SmallFriendUI")->Show(1);
-    EXPECT_EQ(ShowList(), (Names{"AchievementEffUI", "NoticeUi", "SmallFriendUI"}));
-    EXPECT_EQ(Handler(), "SmallFriendUI");
+    Screen("ActivityQiYuZeiUI")->Show(1);
+    EXPECT_EQ(ShowList(), (Names{"AchievementEffUI", "NoticeUi", "ActivityQiYuZeiUI"}));
+    EXPECT_EQ(Handler(), "ActivityQiYuZeiUI");
 
     // Only the handler refreshes.
-    Push(GAME_EVENT_SMALLFRIEND_UPDATA);
+    Push(GAME_EVENT_ACTIVITY_QIYU_DAOZEI_UPDATA);
     Push(GAME_EVENT_ACHIEVEMENTEFFECT_UPDATA);
-    EXPECT_EQ(Screen("SmallFriendUI")->refreshCount(), 2);     // the first fill and this one
+    EXPECT_EQ(Screen("ActivityQiYuZeiUI")->refreshCount(), 2);  // the first fill and this one
     EXPECT_EQ(Screen("AchievementEffUI")->refreshCount(), 1);  // only its first fill, when it was the handler
 }
 
@@ -146,14 +146,14 @@ TEST_F(RegistryTest, AViewThatCannotBeBuiltIsARefusal) {
         }
     };
     Broken broken;
-    Screen("SmallFriendUI")->Show(1);
+    Screen("ActivityQiYuZeiUI")->Show(1);
     const std::size_t children = SceneManger::GetSingleton()->GetCurrentScene()->ChildCount();
     broken.Show(1);
     EXPECT_EQ(SceneManger::GetSingleton()->GetCurrentScene()->ChildCount(), children);
     EXPECT_EQ(broken.isShow(), 0);
-    EXPECT_EQ(Handler(), "SmallFriendUI");
-    EXPECT_EQ(ShowList(), (Names{"SmallFriendUI"}));
-    EXPECT_TRUE(registry().isCanUpdate(Screen("SmallFriendUI")));
+    EXPECT_EQ(Handler(), "ActivityQiYuZeiUI");
+    EXPECT_EQ(ShowList(), (Names{"ActivityQiYuZeiUI"}));
+    EXPECT_TRUE(registry().isCanUpdate(Screen("ActivityQiYuZeiUI")));
 }
 
 TEST_F(RegistryTest, AShowWithoutASceneIsRefused) {
@@ -207,7 +207,7 @@ TEST_F(RegistryTest, AReleasedPoolLogsInsteadOfRefreshing) {
 
 TEST_F(RegistryTest, FrontUiLayerZAndLookUps) {
     Push(GAME_EVENT_MAINPAGE_SHOW);     // group 0
-    Push(GAME_EVENT_SMALLFRIEND_SHOW);  // group 1
+    Push(GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW);  // group 1
     Push(GAME_EVENT_RANKLIST_SHOW);     // group 2
     EXPECT_FALSE(registry().isMain());
     EXPECT_EQ(registry().getWndControl("MainPage"), Controller<MainPageUI>());
@@ -216,14 +216,14 @@ TEST_F(RegistryTest, FrontUiLayerZAndLookUps) {
 
     UI* page = Controller<MainPageUI>();
     registry().onFrontUI(page);
-    EXPECT_EQ(ShowList(), (Names{"SmallFriendUI", "RankListUI", "MainPageUI"}));
+    EXPECT_EQ(ShowList(), (Names{"ActivityQiYuZeiUI", "RankListUI", "MainPageUI"}));
     EXPECT_EQ(Handler(), "MainPageUI");
     EXPECT_TRUE(registry().isMain());
     EXPECT_EQ(page->getView()->LocalZ(), 1);
     EXPECT_EQ(SceneManger::GetSingleton()->GetFrontNode(), page->getView());
 
     BaseView* hero = AnyScreen("RankListUI")->getView();
-    BaseView* info = Screen("SmallFriendUI")->getView();
+    BaseView* info = Screen("ActivityQiYuZeiUI")->getView();
     hero->Parent()->ReorderChild(hero, 256);
     info->Parent()->ReorderChild(info, 10);
     registry().adjustLayerZ(page->getView());
@@ -234,7 +234,7 @@ TEST_F(RegistryTest, FrontUiLayerZAndLookUps) {
 
 TEST_F(RegistryTest, ASceneChangeEmptiesTheShowList) {
     Push(GAME_EVENT_TASKINFO_SHOW);
-    Push(GAME_EVENT_SMALLFRIEND_SHOW);
+    Push(GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW);
     SceneManger::GetSingleton()->EnterScene(SceneManger::SCENE_STATUS_BATTLE);
     EXPECT_EQ(ShowList(), Names{});
     EXPECT_EQ(Screen("taskInfoUI")->getView(), nullptr);
@@ -282,14 +282,17 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {37, "EquipmentRefineUI"},
                                               {38, "EquipmentListUI"},
                                               {40, "HeroInfoUI"},
+                                              {42, "TeamListUI"},
                                               {44, "ActivityQiYuUI"},
                                               {47, "LostTowerUI"},
                                               {48, "leveSceneUI"},
                                               {49, "HeroteamListUI"},
+                                              {50, "HeroReplaceUI"},
                                               {51, "BagUI"},
                                               {52, "EquipmentCellUI"},
                                               {53, "EquipmentTujianUI"},
                                               {54, "niuDanUI"},
+                                              {55, "SmallFriendUI"},
                                               {61, "MailUI"},
                                               {62, "NewSystemUI"},
                                               {63, "MagnificentMatchUI"},
@@ -323,7 +326,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
 TEST_F(PlaceholderTest, ScreensKeepTheirGroupFrontFlagAndClosers) {
     EXPECT_EQ(Screen("MasterClientRuleUI")->getMutexGroup(), 10);
     EXPECT_FALSE(Screen("AchievementEffUI")->isFront());
-    EXPECT_TRUE(Screen("ConvoyUI")->isFront());
+    EXPECT_TRUE(AnyScreen("ConvoyUI")->isFront());
     EXPECT_EQ(AnyScreen("SecretStoreUI")->getLayoutName(), "secretStore");
     EXPECT_EQ(Screen("TeamCompareUI")->getLayoutName(), "leveSceneUI");
 
