@@ -2,7 +2,8 @@
 // entry road (the login screen's enter item, the role creation screen's next, the notice board's
 // close) to the main state, then the campaign road (the chapter map, chapter 1, the fight on its newest
 // stage, the battle, the result, the level list, back to the map), then the line-up detail (the starting
-// hero, its picture, the hero detail and back), then the magic book road (one level of a slot filled
+// hero, its picture, the hero detail and back), then the rankings (the rival's line-up compared, one of
+// its heroes and back), then the magic book road (one level of a slot filled
 // with a hero, its small chest), then one lottery draw, then closes the game.
 #pragma once
 
@@ -36,6 +37,13 @@ public:
         Picture,  // the line-up detail: the starting hero's picture opens the hero detail
         Detail,   // the hero detail: its close leads back to the line-up detail
         Again,    // the line-up detail again
+        // The other players' line-ups, after the earlier hero steps:
+        RankPage,     // the line-up detail's home, then the main page's ranking button
+        RankRows,     // the ranking, once its rows came: the rival's portrait
+        Compare,      // the comparison with the rival's heroes: the first of them
+        OtherHero,    // the rival's hero detail: its close
+        CompareBack,  // the comparison again: its close, back to the main page and the ranking
+        RankBack,     // the ranking again: its close, back to the main page
         // The magic book road, after the earlier steps:
         BookPage,    // the navigation bar's home unless the main page shows; its book button
         BookGate,    // the book chooser, once the book record came: its entry into book 1
@@ -106,6 +114,11 @@ public:
     static constexpr const char* kNavLineupSelector = "onNavg2";
     static constexpr const char* kPictureSelector = "heroInfoCallBack";
     static constexpr const char* kDetailCloseSelector = "onButtonColse";
+    static constexpr const char* kRankingSelector = "onButtonPHB";
+    static constexpr const char* kLookInfoSelector = "onButtonLookInfo";
+    static constexpr const char* kCompareRowSelector = "itemback";
+    static constexpr const char* kCompareCloseSelector = "onbuttonCloseTeam";
+    static constexpr const char* kRankCloseSelector = "onButtonClose";  // the ranking's and the hero detail's
     // The layout names of the road's screens.
     static constexpr const char* kMainPageLayout = "MainPage";
     static constexpr const char* kMapLayout = "leveSceneUI";
@@ -119,6 +132,8 @@ public:
     static constexpr const char* kLotteryLayout = "NiuDan";
     static constexpr const char* kLineupLayout = "teamList";
     static constexpr const char* kDetailLayout = "heroInfo";
+    static constexpr const char* kRankingLayout = "MultiRankList";
+    static constexpr const char* kOtherHeroLayout = "OtherHeroInfo";
     // The line-up the road looks at: this many heroes, the starting one wearing two set pieces.
     static constexpr int kLineupHeroes = 2;
     static constexpr const char* kLevelUpLayout = "userUpgrade";
@@ -135,6 +150,8 @@ private:
                       const std::function<bool()>& answered);
     // The line-up detail's steps of the road.
     void WalkLineup(double now);
+    // The other players' line-ups: the ranking, the rival's line-up compared, one of its heroes.
+    void WalkRankings(double now);
     // The campaign road's step for this poll.
     void WalkRoad(double now);
     // The magic book road's step for this poll.

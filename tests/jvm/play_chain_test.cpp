@@ -150,9 +150,10 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
     ASSERT_TRUE(server.Running());
     // 102: the player record names the furthest chapter, whose stage list the client asks for; 183: the
     // main page asks for the badge counts as it builds; 101: the stage's fight; 725: the magic book's
-    // record, give-up and chest; 86: the lottery's draw; 47: the close.
-    const std::vector<int> after = {43,  102, 45,  1,   60,  445, 20,  20,  20,  80, 233,
-                                    121, 210, 183, 250, 483, 464, 101, 725, 86,  47};
+    // record, give-up and chest; 86: the lottery's draw; 47: the close; 727 and 152: the ranking and
+    // the rival's line-up.
+    const std::vector<int> after = {43,  102, 45,  1,   60,  445, 20,  20,  20, 80, 233, 121,
+                                    210, 183, 250, 483, 464, 101, 727, 152, 725, 86, 47};
     struct Case {
         const char* name;
         std::vector<int> first;  // the requests before those every entry sends
@@ -262,11 +263,19 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
                      "play: tapping the starting hero's picture at ", "play: the hero detail shows after ",
                      "play: tapping the hero detail's close at ", "play: the line-up detail shows again after ",
                      "play: the campaign road is walked after "});
-        // The magic book: the bar's home, the main page's book button, the chooser's entry into book 1
+        // The rankings from the main page: the rival's line-up beside the role's, one of its heroes,
+        // and the way back through the ranking to the main page.
+        road.insert(road.end(),
+                    {"play: tapping the navigation bar's home at ", "play: tapping the main page's ranking at ",
+                     "play: the ranking shows after ", "play: tapping the rival's portrait at ",
+                     "play: the comparison shows 2 own and 2 other heroes", "play: tapping the rival's first hero at ",
+                     "play: Tarsel's ", "play: tapping the rival's hero detail's close at ",
+                     "play: tapping the comparison's close at ", "play: tapping the ranking's close at ",
+                     "play: the other players' line-ups are walked after "});
+        // The magic book: the main page's book button, the chooser's entry into book 1
         // once its record came, the first slot a free hero can fill, its add, the hero choice, the
         // give-up, the slot's chest, and the two closes back to the main page.
-        road.insert(road.end(), {"play: tapping the navigation bar's home at ",
-                                 "play: tapping the main page's book at ",
+        road.insert(road.end(), {"play: tapping the main page's book at ",
                                  "play: the book chooser shows after ",
                                  "play: tapping the book chooser's entry at ", "play: book 1 shows after "});
         // The first slot is selected as the book opens; a later one is tapped first.

@@ -10,6 +10,7 @@
 #include "BookAnswers.h"
 #include "CampaignAnswers.h"
 #include "LotteryAnswers.h"
+#include "RankAnswers.h"
 #include "CampaignTables.h"
 #include "DevAccount.h"
 #include "LoginChain.h"
@@ -56,6 +57,7 @@ private:
     CampaignAnswers m_campaign;
     BookAnswers m_books;
     LotteryAnswers m_lottery;
+    RankAnswers m_ranks{m_account};
     std::vector<std::unique_ptr<Session>> m_sessions;
 };
 

@@ -10,6 +10,10 @@
 #include "PlayerData.h"
 #include "SelfBagData.h"
 #include "SoundSystem.h"
+#include "TextFormat.h"
+#include "hero/HeroRules.h"
+#include "stage/GlyphLabel.h"
+#include "stage/Menu.h"
 #include "stage/TextLabel.h"
 
 namespace heroui {
@@ -55,6 +59,29 @@ void SetFont(stage::TextLabel* label, float size) {
     if (!label) return;
     label->SetFontName(kFont);
     if (size > 0.0f) label->SetFontSize(size);
+}
+
+void ShowAwakeBadge(stage::MenuButton& badge, int heroKind, int awakeLevel) {
+    constexpr int kBigCell = 12;
+    constexpr int kSmallCell = 13;
+    const AwakeLines lines = FindAwakeLines(heroKind, awakeLevel);
+    badge.SetVisible(lines.any());
+    if (!lines.any()) return;
+    badge.RemoveChildByTag(kAwakeBigTag, true);
+    badge.RemoveChildByTag(kAwakeSmallTag, true);
+    const stage::Size size = badge.ContentSize();
+    const int big = lines.current.GetInt(kBigCell, 0);
+    const int small = lines.current.GetInt(kSmallCell, 0);
+    if (big > 0) {
+        stage::GlyphLabel* number = stage::GlyphLabel::Create(TextFormat::Format("%d", big), kBigAwakeFont);
+        number->SetPosition(0.5f * size.width, 0.5f * size.height);
+        badge.AddChild(number, 0, kAwakeBigTag);
+    }
+    if (small > 0) {
+        stage::GlyphLabel* plus = stage::GlyphLabel::Create(TextFormat::Format("+%d", small), kSmallAwakeFont);
+        plus->SetPosition(size.width, size.height);
+        badge.AddChild(plus, 0, kAwakeSmallTag);
+    }
 }
 
 }  // namespace heroui

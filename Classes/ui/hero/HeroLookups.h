@@ -11,6 +11,7 @@ class ObjectHero;
 class ObjectSelf;
 
 namespace stage {
+class MenuButton;
 class Node;
 class TextLabel;
 }  // namespace stage
@@ -40,6 +41,15 @@ ItemEquip* UnwornPieceAt(int point);
 // A small number carried as a node's user data.
 void SetNumber(stage::Node* node, int number);
 int NumberOf(const stage::Node* node);
+
+// The awakening badge of a hero kind at an awakening level: hidden without awakening lines; else
+// shown with the current line's big number (cell 12, tag 9999) at its centre and small "+n" (cell 13,
+// tag 9998) at its top-right corner, each only above 0.
+constexpr const char* kBigAwakeFont = "awakeBig.fnt";
+constexpr const char* kSmallAwakeFont = "awakeSmall.fnt";
+constexpr int kAwakeBigTag = 9999;
+constexpr int kAwakeSmallTag = 9998;
+void ShowAwakeBadge(stage::MenuButton& badge, int heroKind, int awakeLevel);
 
 // "Microsoft YaHei", the font of every hero screen label.
 constexpr const char* kFont = "Microsoft YaHei";

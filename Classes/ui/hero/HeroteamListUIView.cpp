@@ -26,7 +26,6 @@
 #include "hero/EquipmentConsiceUIView.h"
 #include "hero/HeroLookups.h"
 #include "hero/HeroRules.h"
-#include "stage/GlyphLabel.h"
 #include "stage/Skeleton.h"
 #include "stage/Stage.h"
 
@@ -59,8 +58,6 @@ constexpr int kHeroKindCell = 1;  // HeroAttr
 constexpr int kQualityCell = 5;
 constexpr int kTalentsCell = 49;
 constexpr int kGradeCell = 37;  // Equip
-constexpr int kAwakeBigCell = 12;
-constexpr int kAwakeSmallCell = 13;
 constexpr int kOnlyBackgroundsKind = 1;
 
 const guidelinesLayer::Hook<HeroteamListUIView> kGuideHooks[] = {
@@ -448,27 +445,7 @@ void HeroteamListUIView::updateHeroNature() {
         label->SetColor(heroui::BondActive(dower) ? kTalentOn : kTalentOff);
     }
 
-    if (mAwakeBTN) {
-        const heroui::AwakeLines lines = heroui::FindAwakeLines(row.GetInt(kHeroKindCell, -1), hero->GetAwakeLevel());
-        mAwakeBTN->SetVisible(lines.any());
-        if (lines.any()) {
-            mAwakeBTN->RemoveChildByTag(kAwakeBigTag, true);
-            mAwakeBTN->RemoveChildByTag(kAwakeSmallTag, true);
-            const stage::Size badge = mAwakeBTN->ContentSize();
-            const int big = lines.current.GetInt(kAwakeBigCell, 0);
-            const int small = lines.current.GetInt(kAwakeSmallCell, 0);
-            if (big > 0) {
-                stage::GlyphLabel* number = stage::GlyphLabel::Create(TextFormat::Format("%d", big), kBigAwakeFont);
-                number->SetPosition(0.5f * badge.width, 0.5f * badge.height);
-                mAwakeBTN->AddChild(number, 0, kAwakeBigTag);
-            }
-            if (small > 0) {
-                stage::GlyphLabel* plus = stage::GlyphLabel::Create(TextFormat::Format("+%d", small), kSmallAwakeFont);
-                plus->SetPosition(badge.width, badge.height);
-                mAwakeBTN->AddChild(plus, 0, kAwakeSmallTag);
-            }
-        }
-    }
+    if (mAwakeBTN) heroui::ShowAwakeBadge(*mAwakeBTN, row.GetInt(kHeroKindCell, -1), hero->GetAwakeLevel());
     updateEquip();
 }
 

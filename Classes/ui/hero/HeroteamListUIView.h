@@ -11,6 +11,7 @@
 #include "ScrollViewPageDelegate.h"
 #include "UI.h"
 #include "guidelinesLayer.h"
+#include "hero/HeroLookups.h"
 #include "hero/LineupPager.h"
 #include "stage/LayoutReader.h"
 #include "stage/Menu.h"
@@ -25,14 +26,14 @@ public:
     static constexpr const char* kNewPieceArmatureFile = "xinzengzhuangbei/xinzengzhuangbei.ExportJson";
     static constexpr const char* kNewPieceArmature = "xinzengzhuangbei";
     static constexpr const char* kSetArmature = "zhuangbeiguangquan";
-    static constexpr const char* kBigAwakeFont = "awakeBig.fnt";
-    static constexpr const char* kSmallAwakeFont = "awakeSmall.fnt";
+    static constexpr const char* kBigAwakeFont = heroui::kBigAwakeFont;
+    static constexpr const char* kSmallAwakeFont = heroui::kSmallAwakeFont;
 
     // Node tags.
     static constexpr int kStarTag = 56413;
     static constexpr int kPedestalTag = 4867;
-    static constexpr int kAwakeBigTag = 9999;
-    static constexpr int kAwakeSmallTag = 9998;
+    static constexpr int kAwakeBigTag = heroui::kAwakeBigTag;
+    static constexpr int kAwakeSmallTag = heroui::kAwakeSmallTag;
     static constexpr int kSetRingTag = 100;
     static constexpr int kSummaryTag = 10;
 

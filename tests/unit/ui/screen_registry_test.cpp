@@ -17,6 +17,7 @@
 #include "PlaceholderScreens.h"
 #include "ScreenKit.h"
 #include "UI.h"
+#include "hero/TeamCompareUIView.h"
 #include "main/MainPageUIView.h"
 #include "stage/Scene.h"
 #include "stage/Stage.h"
@@ -276,6 +277,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {36, "EquipStrengUi"},
                                               {37, "EquipmentRefineUI"},
                                               {38, "EquipmentListUI"},
+                                              {39, "OtherHeroInfoUI"},
                                               {40, "HeroInfoUI"},
                                               {47, "LostTowerUI"},
                                               {48, "leveSceneUI"},
@@ -284,10 +286,12 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {52, "EquipmentCellUI"},
                                               {53, "EquipmentTujianUI"},
                                               {54, "niuDanUI"},
+                                              {59, "TeamCompareUI"},
                                               {62, "NewSystemUI"},
                                               {81, "MagicBookGateUI"},
                                               {82, "MagicBookMainUI"},
-                                              {83, "MagicBookSelListUI"}};
+                                              {83, "MagicBookSelListUI"},
+                                              {84, "MultiRankListUI"}};
     ASSERT_EQ(screens.size() + built.size(), static_cast<std::size_t>(UISystem::kControllerCount));
     for (const auto& [number, name] : built) EXPECT_EQ(ClassOf(all[number - 1].get()), name);
     std::set<std::string> classes;
@@ -311,7 +315,7 @@ TEST_F(PlaceholderTest, ScreensKeepTheirGroupFrontFlagAndClosers) {
     EXPECT_FALSE(Screen("AchievementEffUI")->isFront());
     EXPECT_TRUE(Screen("MessageUI")->isFront());
     EXPECT_EQ(AnyScreen("SecretStoreUI")->getLayoutName(), "secretStore");
-    EXPECT_EQ(Screen("TeamCompareUI")->getLayoutName(), "leveSceneUI");
+    EXPECT_EQ(Controller<TeamCompareUI>()->getLayoutName(), "leveSceneUI");
 
     struct Case {
         const char* screen;
