@@ -616,10 +616,9 @@ void PlayDriver::WalkRankings(double now) {
                                            "tap-ranking.png", now);
                 return;
             }
-            BaseView* lineup = ShownView(kLineupLayout);
-            if (lineup)
-                m_roadTaps += TapWhenShown(ShownButtonCalling(kNavHomeSelector, lineup),
-                                           "the navigation bar's home", "tap-nav-home.png", now);
+            // The line-up detail (or another screen with the navigation bar): its home button.
+            m_roadTaps += TapWhenShown(ShownButtonCalling(kNavHomeSelector, RunningScene()),
+                                       "the navigation bar's home", "tap-nav-home.png", now);
             return;
         }
         case Road::RankRows: {

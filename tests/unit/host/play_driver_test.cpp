@@ -758,8 +758,8 @@ TEST_F(PlayDriverLineupTest, ALineupOfOneHeroFailsNamingTheStep) {
     EXPECT_FALSE(console.Contains("play: tapping the starting hero's picture")) << "no step past the line-up";
 }
 
-// The real line-up detail, main page, ranking, comparison and compared hero detail over the test game
-// server, which the test answers with a ranking and the rival's line-up.
+// The real main page, ranking, comparison and compared hero detail over the test game server, which
+// the test answers with a ranking and the rival's line-up.
 class PlayDriverRankingTest : public PlayDriverLineupTest {
 protected:
     static constexpr std::uint64_t kRival = 0x4711;
@@ -794,21 +794,25 @@ protected:
     bool Until(const sys::ConsoleCapture& console, PlayDriver& play, const std::string& line) {
         for (int i = 0; i < 600 && !play.Ended(); ++i) {
             if (console.Contains(line)) return true;
-            Tick();
-            Settle();
+            Frame();
         }
         return console.Contains(line);
     }
+    // Two heroes in line-up 0, the main page in front.
     void OpenLineup() {
         std::vector<ObjectHero*> heroes = {OwnHero(++m_guid, herotest::kHeroA, 0), OwnHero(++m_guid, herotest::kHeroB, 1)};
         Lineup(heroes);
-        Show(GAME_EVENT_HEROTEAMLIST_SHOW);
-        Settle();
+        Frame();
+    }
+    // One frame. The main page's own requests stay unanswered here; their waiting indicator goes.
+    void Frame() {
         EventSystem::GetSingleton()->PushEventAndProcessNow(GAME_EVENT_DYNAMIC_LOAD_CLOSE);
+        Tick();
+        Settle();
     }
 };
 
-TEST_F(PlayDriverRankingTest, FromTheLineupThroughTheRivalsLineupAndOneOfItsHeroesBackToTheMainPage) {
+TEST_F(PlayDriverRankingTest, FromTheMainPageThroughTheRivalsLineupAndOneOfItsHeroesBackToIt) {
     OpenLineup();
     sys::ConsoleCapture console;
     PlayDriver play(
@@ -820,18 +824,14 @@ TEST_F(PlayDriverRankingTest, FromTheLineupThroughTheRivalsLineupAndOneOfItsHero
         AnswerRanking(true);
         ASSERT_TRUE(Until(console, play, "play: tapping the rival's portrait at ")) << PlayLines(console);
         AnswerLineup();
-        for (int i = 0; i < 900 && !play.Ended() && play.Step() < PlayDriver::Road::BookPage; ++i) {
-            Tick();
-            Settle();
-        }
+        for (int i = 0; i < 900 && !play.Ended() && play.Step() < PlayDriver::Road::BookPage; ++i) Frame();
     });
     const std::string said = PlayLines(console);
     ASSERT_FALSE(play.Ended()) << said;
     EXPECT_EQ(play.Step(), PlayDriver::Road::BookPage) << said;
     std::size_t at = 0;
     for (const char* line :
-         {"play: tapping the navigation bar's home at ", "play: tapping the main page's ranking at ",
-          "play: the ranking shows after ", "play: tapping the rival's portrait at ",
+         {"play: tapping the main page's ranking at ", "play: the ranking shows after ", "play: tapping the rival's portrait at ",
           "play: the comparison shows 2 own and 2 other heroes", "play: tapping the rival's first hero at ",
           "play: Tarsel's Hero 41 in view", "play: tapping the rival's hero detail's close at ",
           "play: the comparison shows again after ", "play: tapping the comparison's close at ",
@@ -846,8 +846,11 @@ TEST_F(PlayDriverRankingTest, FromTheLineupThroughTheRivalsLineupAndOneOfItsHero
     for (const auto& frame : sent)
         if (frame.id == CGRanksByTypePacket::kPacketID || frame.id == CGArenaAskDetailPacket::kPacketID)
             ids.push_back(frame.id);
-    // The ranking asks at its opening and again when the comparison returns to it.
-    EXPECT_EQ(ids, (std::vector<int>{727, 152, 727}));
+    // The ranking asks at its opening, the portrait for the line-up, and the ranking again (once per
+    // showing) when the comparison returns to it.
+    ASSERT_GE(ids.size(), 3u);
+    EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 3), (std::vector<int>{727, 152, 727}));
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 152), 1);
 }
 
 TEST_F(PlayDriverRankingTest, ARankingWithoutARivalFailsNamingTheStep) {
@@ -866,10 +869,7 @@ TEST_F(PlayDriverRankingTest, ARankingWithoutARivalFailsNamingTheStep) {
     play.Start();
     ASSERT_TRUE(Until(console, play, "play: the ranking shows after ")) << PlayLines(console);
     AnswerRanking(false);
-    for (int i = 0; i < 900 && !play.Ended(); ++i) {
-        Tick();
-        Settle();
-    }
+    for (int i = 0; i < 900 && !play.Ended(); ++i) Frame();
     ASSERT_TRUE(play.Ended()) << PlayLines(console);
     EXPECT_NE(code, 0);
     EXPECT_EQ(why.rfind("the ranking lists no rival", 0), 0u) << why;

@@ -244,7 +244,7 @@ TEST_F(OtherLineupsTest, EachTabShowsItsListWithTheOwnValueAndPlace) {
 TEST_F(OtherLineupsTest, PlayerRowsShowBadgesPortraitsAndFullNames) {
     Show(GAME_EVENT_MULTI_RANK_LIST_SHOW);
     // A name that fills all 32 bytes, without a zero byte on the wire.
-    RankOfPlayerLevel full = Player(0x91, "", 999, 0);
+    RankOfPlayerLevel full = Player(0x91, "", 4321, 0);
     full.m_name.SetBytes("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345", 32);
     AnswerRanking(0, {Player(0x90, "First", kHeroA, 3), Player(0x92, "Second", kHeroB, 0), full,
                       Player(0x93, "Fourth", kHeroC, 1)},
@@ -264,7 +264,8 @@ TEST_F(OtherLineupsTest, PlayerRowsShowBadgesPortraitsAndFullNames) {
         const stage::TableCell* row = Ranking()->table()->CellAtIndex(c.row);
         ASSERT_NE(row, nullptr) << c.row;
         const std::vector<std::string> pictures = Pictures(row);
-        for (const std::string& name : c.present) EXPECT_TRUE(Has(pictures, name)) << c.row << " " << name;
+        for (const std::string& name : c.present)
+            EXPECT_TRUE(Has(pictures, name)) << c.row << " " << name << " " << testing::PrintToString(pictures);
         for (const std::string& name : c.absent) EXPECT_FALSE(Has(pictures, name)) << c.row << " " << name;
     }
     EXPECT_TRUE(Has(Texts(Ranking()->table()->CellAtIndex(2)), "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345"));
@@ -273,12 +274,13 @@ TEST_F(OtherLineupsTest, PlayerRowsShowBadgesPortraitsAndFullNames) {
 }
 
 TEST_F(OtherLineupsTest, APortraitAsksForThatPlayersLineupButTheOwnOneOnlyClicks) {
-    Show(GAME_EVENT_MULTI_RANK_LIST_SHOW);
+    FramesOf([&] { Show(GAME_EVENT_MULTI_RANK_LIST_SHOW); });
     AnswerRanking(0, {Player(Self().GetGUID().Value(), "Me", kHeroA, 0), Player(kRival, "Rival", kHeroB, 0)}, 1);
     sys::AudioEngine::Shared().ClearCalls();
     stage::MenuButton* own = ButtonUnder(Ranking()->table()->CellAtIndex(0), "onButtonLookInfo");
     ASSERT_NE(own, nullptr);
-    EXPECT_TRUE(FramesOf([&] { Ranking()->onButtonLookInfo(own); }).empty());
+    const nettest::Frames frames = FramesOf([&] { Ranking()->onButtonLookInfo(own); });
+    EXPECT_TRUE(frames.empty()) << frames.size() << " " << (frames.empty() ? 0 : frames[0].id);
     EXPECT_EQ(testenv::ButtonClicks(), 1);
     stage::MenuButton* rival = ButtonUnder(Ranking()->table()->CellAtIndex(1), "onButtonLookInfo");
     nettest::Sends<CGArenaAskDetailPacket>([](const CGArenaAskDetailPacket& p) {
@@ -422,7 +424,9 @@ TEST_F(OtherLineupsTest, TheCloseReturnsWhereTheComparisonCameFrom) {
         std::vector<int> requests;
         for (const auto& frame : FramesOf([&] {
                  Compare()->onButtonClose(nullptr);
-                 pushed = testenv::PushedEvents().Ids();
+                 // The waiting indicator that a request raises aside.
+                 for (int id : testenv::PushedEvents().Ids())
+                     if (id != GAME_EVENT_DYNAMIC_LOAD_SHOW && id != GAME_EVENT_DYNAMIC_LOAD_CLOSE) pushed.push_back(id);
              }))
             if (frame.id == 550 || frame.id == 3002) requests.push_back(frame.id);
         std::vector<int> expected = {GAME_EVENT_TEAMCOMPARE_CLOSE};
