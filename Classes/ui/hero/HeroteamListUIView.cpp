@@ -45,7 +45,6 @@ constexpr const char* kSourceFile = "jni/../../Classes/ui/HeroteamListUIView";
 constexpr stage::Color3 kDim{150, 150, 150};
 constexpr stage::Color3 kGold{255, 215, 0};
 constexpr stage::Color3 kWhite{255, 255, 255};
-constexpr stage::Color3 kEquipBonusColour{50, 220, 50};
 constexpr stage::Color3 kTalentOn{247, 206, 0};
 constexpr stage::Color3 kTalentOff{95, 95, 95};
 constexpr stage::Color3 kSummaryColour{0, 255, 0};
@@ -57,7 +56,6 @@ constexpr int kOpenSlot = 2;
 constexpr int kHeroKindCell = 1;  // HeroAttr
 constexpr int kQualityCell = 5;
 constexpr int kTalentsCell = 49;
-constexpr int kGradeCell = 37;  // Equip
 constexpr int kOnlyBackgroundsKind = 1;
 
 const guidelinesLayer::Hook<HeroteamListUIView> kGuideHooks[] = {
@@ -410,27 +408,8 @@ void HeroteamListUIView::updateHeroNature() {
         HeroName->SetText(hero->GetName(-1));
         GameHelper::setFontColor(HeroName.Get(), row.GetInt(kQualityCell, 0));
     }
-    if (FightNum) {
-        FightNum->SetText(TextFormat::Format(UiText(kFightText).c_str(), hero->getNewHeroFightValue()));
-        FightNum->SetColor(kGold);
-    }
+    heroui::ShowHeroValues(*hero, {FightNum.Get(), Att_Hp_Num.Get(), AddNum.Get(), AddNum1.Get()});
     SetFont(skillTit.Get());
-    if (Att_Hp_Num) {
-        Att_Hp_Num->SetText(TextFormat::Format("%s%lld\n%s%lld", UiText(kAttackText),
-                                               static_cast<long long>(hero->GetPhysicAttack()), UiText(kHpText),
-                                               static_cast<long long>(hero->GetHP())));
-        Att_Hp_Num->SetHAlign(stage::HAlign::Left);
-    }
-    if (AddNum) {
-        AddNum->SetText(heroui::BonusLines(heroui::EquipBonusSum(*hero)));
-        AddNum->SetHAlign(stage::HAlign::Left);
-        AddNum->SetColor(kEquipBonusColour);
-    }
-    if (AddNum1) {
-        AddNum1->SetText(heroui::BonusLines(heroui::CompanionBonus() / 10.0));
-        AddNum1->SetHAlign(stage::HAlign::Left);
-        AddNum1->SetColor(kTalentOn);
-    }
 
     for (const auto& label : skill)
         if (label) label->SetVisible(false);
@@ -479,19 +458,8 @@ void HeroteamListUIView::updateEquip() {
             EquipBtn* cell = nullptr;
             if (ItemEquip* worn = pieces[static_cast<std::size_t>(k)]) {
                 slot->SetVisible(false);
-                const int grade = worn->GetTableData().GetInt(kGradeCell, 0);
-                cell = EquipBtn::createInst(grade, worn->GetIcon(), worn->GetCompletionLvl());
-                if (cell) cell->addStrengLevel(worn->GetStart());
-                if (label) {
-                    label->SetText(worn->GetEName(-1));
-                    GameHelper::setFontColor(label, grade);
-                }
-                if (marked.count(worn->GetTableId()))
-                    if (stage::Skeleton* ring = stage::Skeleton::Create(kSetArmature)) {
-                        PlayFirst(ring, 0.8f);
-                        ring->SetPosition(at);
-                        layer->AddChild(ring, kArmatureZ, kSetRingTag);
-                    }
+                cell = heroui::WornPieceCell(*worn, label);
+                if (marked.count(worn->GetTableId())) heroui::AddSetRing(*layer, at);
             } else if (heroui::UnwornPieceAt(k + 1)) {
                 if (label) label->SetText(UiText(kSlotNameText + k));
                 slot->SetVisible(false);

@@ -25,7 +25,7 @@ class HeroteamListUIView final : public BaseView, public ScrollViewPageDelegate 
 public:
     static constexpr const char* kNewPieceArmatureFile = "xinzengzhuangbei/xinzengzhuangbei.ExportJson";
     static constexpr const char* kNewPieceArmature = "xinzengzhuangbei";
-    static constexpr const char* kSetArmature = "zhuangbeiguangquan";
+    static constexpr const char* kSetArmature = heroui::kSetArmature;
     static constexpr const char* kBigAwakeFont = heroui::kBigAwakeFont;
     static constexpr const char* kSmallAwakeFont = heroui::kSmallAwakeFont;
 
@@ -34,7 +34,7 @@ public:
     static constexpr int kPedestalTag = 4867;
     static constexpr int kAwakeBigTag = heroui::kAwakeBigTag;
     static constexpr int kAwakeSmallTag = heroui::kAwakeSmallTag;
-    static constexpr int kSetRingTag = 100;
+    static constexpr int kSetRingTag = heroui::kSetRingTag;
     static constexpr int kSummaryTag = 10;
 
     // Z-orders.

@@ -24,7 +24,6 @@
 #include "TextFormat.h"
 #include "hero/HeroLookups.h"
 #include "hero/HeroRules.h"
-#include "stage/Skeleton.h"
 
 namespace {
 
@@ -41,17 +40,15 @@ using heroui::Window;
 constexpr const char* kSourceFile = "jni/../../Classes/ui/OherHeroInfoUIView";
 constexpr const char* kPanelSoundTimer = "panelSound";
 constexpr stage::Color3 kDim{150, 150, 150};
-constexpr stage::Color3 kGold{255, 215, 0};
 constexpr stage::Color3 kWhite{255, 255, 255};
-constexpr stage::Color3 kEquipBonusColour{50, 220, 50};
 constexpr stage::Color3 kBondOn{247, 206, 0};
 constexpr stage::Color3 kBondOff{95, 95, 95};
 
 constexpr int kHeroSlot = 1;  // head icon user data: 10 k + 1
 constexpr int kHeroKindCell = 1;  // HeroAttr
 constexpr int kBondsCell = 49;
-constexpr int kGradeCell = 37;  // Equip
 constexpr int kOnlyBackgroundsKind = 1;
+constexpr int kCellZ = 2;
 
 }  // namespace
 
@@ -260,27 +257,7 @@ void OherHeroInfoUIView::updateHeroNature() {
                                    1.0f);
     }
     if (HeroName) HeroName->SetText(hero->GetName(-1));
-    if (FightNum) {
-        FightNum->SetText(TextFormat::Format(UiText(kFightText).c_str(), hero->getNewHeroFightValue()));
-        FightNum->SetColor(kGold);
-    }
-    if (skillTit) skillTit->SetText(UiText(kBondTitleText));
-    if (Att_Hp_Num) {
-        Att_Hp_Num->SetText(TextFormat::Format("%s%lld\n%s%lld", UiText(kAttackText),
-                                               static_cast<long long>(hero->GetPhysicAttack()), UiText(kHpText),
-                                               static_cast<long long>(hero->GetHP())));
-        Att_Hp_Num->SetHAlign(stage::HAlign::Left);
-    }
-    if (AddNum) {
-        AddNum->SetText(heroui::BonusLines(heroui::EquipBonusSum(*hero)));
-        AddNum->SetHAlign(stage::HAlign::Left);
-        AddNum->SetColor(kEquipBonusColour);
-    }
-    if (AddNum1) {
-        AddNum1->SetText(heroui::BonusLines(heroui::CompanionBonus() / 10.0));
-        AddNum1->SetHAlign(stage::HAlign::Left);
-        AddNum1->SetColor(kBondOn);
-    }
+    heroui::ShowHeroValues(*hero, {FightNum.Get(), Att_Hp_Num.Get(), AddNum.Get(), AddNum1.Get()});
     showBonds(*hero);
     if (mAwakeBTN) {
         heroui::ShowAwakeBadge(*mAwakeBTN, row.GetInt(kHeroKindCell, -1), hero->GetAwakeLevel());
@@ -344,23 +321,11 @@ void OherHeroInfoUIView::updateEquip() {
             continue;
         }
         slot->SetVisible(false);
-        const int grade = worn->GetTableData().GetInt(kGradeCell, 0);
-        if (EquipBtn* cell = EquipBtn::createInst(grade, worn->GetIcon(), worn->GetCompletionLvl())) {
-            cell->addStrengLevel(worn->GetStart());
+        if (EquipBtn* cell = heroui::WornPieceCell(*worn, label)) {
             cell->SetPosition(slot->Position());
-            layer->AddChild(cell, 2, k + 1);
+            layer->AddChild(cell, kCellZ, k + 1);
         }
-        if (label) {
-            label->SetText(worn->GetEName(-1));
-            GameHelper::setFontColor(label, grade);
-        }
-        if (marked.count(worn->GetTableId()))
-            if (stage::Skeleton* ring = stage::Skeleton::Create(kSetArmature)) {
-                ring->SetScale(0.8f);
-                ring->PlayIndex(0);
-                ring->SetPosition(slot->Position());
-                layer->AddChild(ring, 50, kSetRingTag);
-            }
+        if (marked.count(worn->GetTableId())) heroui::AddSetRing(*layer, slot->Position());
     }
 }
 

@@ -25,14 +25,14 @@ class OherHeroInfoUIView final : public BaseView, public ScrollViewPageDelegate 
 public:
     static constexpr const char* kPanelSound = "ZV_team_panel.wav";
     static constexpr float kPanelSoundDelay = 1.0f;
-    static constexpr const char* kSetArmature = "zhuangbeiguangquan";
+    static constexpr const char* kSetArmature = heroui::kSetArmature;
 
     // Node tags.
     static constexpr int kStarTag = 56413;
     static constexpr int kPedestalTag = 4867;
     static constexpr int kAwakeBigTag = heroui::kAwakeBigTag;
     static constexpr int kAwakeSmallTag = heroui::kAwakeSmallTag;
-    static constexpr int kSetRingTag = 100;
+    static constexpr int kSetRingTag = heroui::kSetRingTag;
     static constexpr int kSlotBackgroundTag = 4900;  // + slot
 
     static constexpr int kSlots = heroui::LineupPager::kSlots;
@@ -40,10 +40,7 @@ public:
     static constexpr int kPictureMenuPriority = 9;
 
     // UI texts.
-    static constexpr int kFightText = 10500;
     static constexpr int kSlotNameText = 10501;  // + slot
-    static constexpr int kAttackText = 10600;
-    static constexpr int kHpText = 10601;
     static constexpr int kBondTitleText = 24122;
 
     static OherHeroInfoUIView* create() { return BaseView::Make<OherHeroInfoUIView>(); }
