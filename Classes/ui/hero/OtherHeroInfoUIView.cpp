@@ -258,6 +258,7 @@ void OherHeroInfoUIView::updateHeroNature() {
     }
     if (HeroName) HeroName->SetText(hero->GetName(-1));
     heroui::ShowHeroValues(*hero, {FightNum.Get(), Att_Hp_Num.Get(), AddNum.Get(), AddNum1.Get()});
+    if (skillTit) skillTit->SetText(UiText(kBondTitleText));
     showBonds(*hero);
     if (mAwakeBTN) {
         heroui::ShowAwakeBadge(*mAwakeBTN, row.GetInt(kHeroKindCell, -1), hero->GetAwakeLevel());

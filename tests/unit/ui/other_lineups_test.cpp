@@ -517,6 +517,7 @@ TEST_F(OtherLineupsTest, BondsAreActiveOnlyWithAPartnerOnThatSide) {
         Pool().compareTag = 501;
         Pool().lineupIndex = 0;
         Show(GAME_EVENT_OTHERHEROINFO_SHOW);
+        EXPECT_EQ(Detail()->skillTit->Text(), "Bonds");
         const auto& skill = Detail()->skill;
         ASSERT_TRUE(skill[0]->IsVisible() && skill[1]->IsVisible());
         EXPECT_EQ(skill[0]->Text(), "[Brothers]");
