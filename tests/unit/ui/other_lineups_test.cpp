@@ -545,6 +545,10 @@ TEST_F(OtherLineupsTest, EquipmentSlotsShowPiecesButOnlyTheOwnSideOpensTheList) 
     int rings = 0;
     for (const auto& child : detail->equipLayer()->Children()) rings += child->Tag() == OherHeroInfoUIView::kSetRingTag;
     EXPECT_EQ(rings, 2);
+    // Each new hero in view replaces the six slot backgrounds rather than adding six more.
+    detail->updateHeroNature();
+    detail->updateHeroNature();
+    EXPECT_EQ(detail->centerNode->Children().size(), 6u);
 
     // An empty slot with a matching piece in the bag opens the list in wear mode.
     detail->heroEquipInfoCallBack(detail->equip[2].Get());
