@@ -248,18 +248,8 @@ void HeroteamListUIView::scrollViewInitPage(stage::Node* page, int index) {
     MenuPEx* menu = MenuPEx::create();
     menu->SetPosition(0, 0);
     page->AddChild(menu);
-    const ObjectHero* hero = m_pager.ShownAt(index);
-    if (!hero) return;
-    const std::string body = hero->GetBody();
-    stage::MenuButton* picture = campaignui::ButtonFrom(body, body);
-    if (!picture) {
-        GAME_LOG(0, "line-up detail: no picture %s", body.c_str());
-        return;
-    }
-    picture->SetScale(m_pictureScale);
-    picture->SetAnchor({0.5f, 0.0f});
-    picture->SetPosition(0.5f * Window().width, 0);
-    heroui::SetNumber(picture, index);
+    stage::MenuButton* picture = m_pager.PagePicture(index, m_pictureScale);
+    if (!picture) return;
     picture->SetSelectorName("heroInfoCallBack");
     picture->SetHandler([this](stage::Node* sender) { heroInfoCallBack(sender); });
     menu->AddChild(picture);

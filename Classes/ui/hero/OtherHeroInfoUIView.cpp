@@ -176,18 +176,8 @@ void OherHeroInfoUIView::onDataUpdate(bool refresh) {
 }
 
 void OherHeroInfoUIView::scrollViewInitPage(stage::Node* page, int index) {
-    const ObjectHero* hero = m_pager.ShownAt(index);
-    if (!hero) return;
-    const std::string body = hero->GetBody();
-    stage::MenuButton* picture = campaignui::ButtonFrom(body, body);
-    if (!picture) {
-        GAME_LOG(0, "other hero detail: no picture %s", body.c_str());
-        return;
-    }
-    picture->SetScale(m_pictureScale);
-    picture->SetAnchor({0.5f, 0.0f});
-    picture->SetPosition(0.5f * Window().width, 0);
-    heroui::SetNumber(picture, index);
+    stage::MenuButton* picture = m_pager.PagePicture(index, m_pictureScale);
+    if (!picture) return;
     MenuEx* menu = MenuEx::create(kPictureMenuPriority);
     menu->SetPosition(0, 0);
     menu->AddChild(picture);
