@@ -198,6 +198,7 @@ void DataPool::Initial() {
     creatingRole = false;
     selectEquip = nullptr;
     lineupIndex = 0;
+    compareTag = 0;
     selectSlot = 0;
     heroInfoFrom = -1;
     replaceType = -1;
@@ -239,6 +240,7 @@ void DataPool::Release() {
     clearDuiJueData();
     creatingRole = false;
     selectSlot = 0;
+    compareTag = 0;
     Drop(m_getGoods);
     if (m_placardData && m_placardData->Closing() == 1) m_placardData.reset();
 

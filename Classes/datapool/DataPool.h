@@ -188,6 +188,7 @@ public:
     int useItemType = 1;                   // owned-items pop-up: 1 action points, 2 adventure, 3 arena duel
     int isNewSystem = 0;                   // a feature opened at the player's level
     int compareFrom = 0;                   // origin of the line-up comparison screen
+    int compareTag = 0;                    // comparison row tapped: 500 + 2j own side, 501 + 2j other side
     bool isInit = false;                   // set at the end of Initial, cleared at the start of Release
     int navgPage = 0;                      // main navigation page last opened (-1 none)
     int replaceType = -1;                  // what the hero picker does with the picked hero

@@ -39,8 +39,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
         {32, "userLoginUI", "", 2, true, {{GAME_EVNET_USER_LOGIN_SHOW, Show},
             {GAME_EVNET_USER_LOGIN_UPDATA, Refresh}, {GAME_EVNET_USER_LOGIN_CLOSE, Close},
             {GAME_EVNET_USER_REG_SUCCESS, Record}}},
-        {39, "OtherHeroInfoUI", "OtherHeroInfo", 2, true, {{GAME_EVENT_OTHERHEROINFO_SHOW, Show},
-            {GAME_EVENT_OTHERHEROINFO_CLOSE, Close}, {GAME_EVENT_OTHERHEROINFO_UPDATA, Refresh}}},
         {41, "HeroToEvolveUI", "heroToEvolve", 2, true, {{GAME_EVENT_HERO_EVOLVE_SHOW, Show},
             {GAME_EVENT_HERO_EVOLVE_UPDATA, Refresh}, {GAME_EVENT_HERO_EVOLVE_CLOSE, Close}}},
         {43, "CollectionToActivitiesUI", "CollectionActivity", 0, true, {
@@ -61,9 +59,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
             {GAME_EVENT_COMPOSE_CLOSE, Close}, {GAME_EVENT_ITEM_BOX_TIP, Record}}},
         {58, "GoodFriendsUI", "", 0, true, {{GAME_EVENT_GOODFRIEND_SHOW, Show},
             {GAME_EVENT_GOODFRIEND_UPDATA, Refresh}, {GAME_EVENT_GOODFRIEND_CLOSE, Close},
-            {GAME_EVENT_ITEM_BOX_TIP, Record}}},
-        {59, "TeamCompareUI", "leveSceneUI", 0, true, {{GAME_EVENT_TEAMCOMPARE_SHOW, Show},
-            {GAME_EVENT_TEAMCOMPARE_UPDATA, Refresh}, {GAME_EVENT_TEAMCOMPARE_CLOSE, Close},
             {GAME_EVENT_ITEM_BOX_TIP, Record}}},
         {60, "GoldFactoryUI", "GoldFactoryUI", 0, true, {{GAME_EVENT_GOLDFACTORY_SHOW, Show},
             {GAME_EVENT_GOLDFACTORY_UPDATA, Refresh}, {GAME_EVENT_GOLDFACTORY_CLOSE, Close},
@@ -99,8 +94,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
         {80, "MasterClientFinalUI", "MasterClientFinalUI", 3, true, {
             {GAME_EVENT_MASTER_CLIENT_FINAL_SHOW, Show}, {GAME_EVENT_MASTER_CLIENT_FINAL_UPDATE, Refresh},
             {GAME_EVENT_MASTER_CLIENT_FINAL_CLOSE, Close}}},
-        {84, "MultiRankListUI", "MultiRankList", 2, true, {{GAME_EVENT_MULTI_RANK_LIST_SHOW, Show},
-            {GAME_EVENT_MULTI_RANK_LIST_UPDATE, Refresh}, {GAME_EVENT_MULTI_RANK_LIST_CLOSE, Close}}},
         {85, "EquipmentConsiceUI", "EquipmentConsice", 3, true, {{GAME_EVENT_CONSICE_MAIN_SHOW, Show},
             {GAME_EVENT_CONSICE_MAIN_UPDATE, Refresh}, {GAME_EVENT_CONSICE_MAIN_CLOSE, Close}}},
         {86, "PowerStoreUI", "PowerStoreUI", 2, true, {{GAME_EVENT_POWER_STORE_SHOW, Show},

@@ -32,10 +32,6 @@ class userLoginUI final : public PlaceholderUI {
 public:
     userLoginUI() : PlaceholderUI(32) {}
 };
-class OtherHeroInfoUI final : public PlaceholderUI {
-public:
-    OtherHeroInfoUI() : PlaceholderUI(39) {}
-};
 class HeroToEvolveUI final : public PlaceholderUI {
 public:
     HeroToEvolveUI() : PlaceholderUI(41) {}
@@ -63,10 +59,6 @@ public:
 class GoodFriendsUI final : public PlaceholderUI {
 public:
     GoodFriendsUI() : PlaceholderUI(58) {}
-};
-class TeamCompareUI final : public PlaceholderUI {
-public:
-    TeamCompareUI() : PlaceholderUI(59) {}
 };
 class GoldFactoryUI final : public PlaceholderUI {
 public:
@@ -115,10 +107,6 @@ public:
 class MasterClientFinalUI final : public PlaceholderUI {
 public:
     MasterClientFinalUI() : PlaceholderUI(80) {}
-};
-class MultiRankListUI final : public PlaceholderUI {
-public:
-    MultiRankListUI() : PlaceholderUI(84) {}
 };
 class EquipmentConsiceUI final : public PlaceholderUI {
 public:

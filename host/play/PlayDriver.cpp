@@ -39,6 +39,11 @@
 #include "entry/placardUIView.h"
 #include "hero/MagicBookLookups.h"
 #include "hero/MagicBookMainUIView.h"
+#include "hero/OtherHeroInfoUIView.h"
+#include "hero/TeamCompareUIView.h"
+#include "OtherHeroData.h"
+#include "ObjectSelf.h"
+#include "ObjectManager.h"
 #include "host/JniBackend.h"
 #include "shop/niuDanUIView.h"
 #include "stage/AssetCatalog.h"
@@ -123,6 +128,18 @@ const char* StepName(PlayDriver::Road step) {
             return "the hero picker's take-out from companion slot 1";
         case Road::FriendLeave:
             return "the companions' way to the main page";
+        case Road::RankPage:
+            return "the main page's ranking button";
+        case Road::RankRows:
+            return "the ranking's rows";
+        case Road::Compare:
+            return "the line-up comparison";
+        case Road::OtherHero:
+            return "the rival's hero detail";
+        case Road::CompareBack:
+            return "the line-up comparison again";
+        case Road::RankBack:
+            return "the ranking again";
         case Road::BookPage:
             return "the main page's book button";
         case Road::BookGate:
@@ -544,6 +561,13 @@ void PlayDriver::WalkRoad(double now) {
         case Road::FriendOut:
         case Road::FriendLeave:
             WalkLineupChanges(now);
+        case Road::RankPage:
+        case Road::RankRows:
+        case Road::Compare:
+        case Road::OtherHero:
+        case Road::CompareBack:
+        case Road::RankBack:
+            WalkRankings(now);
             return;
         case Road::Home:
         case Road::Lottery:
@@ -587,6 +611,126 @@ const MagicBook* BookSlotRecord(int slot) {
 }
 
 }  // namespace
+
+namespace {
+
+// The comparison's view while it shows: its guide name is the chapter map's, so it is found by class.
+TeamCompareUIView* ShownComparison() {
+    const TeamCompareUI* screen = Controller<TeamCompareUI>();
+    auto* view = screen && screen->isShow() ? static_cast<TeamCompareUIView*>(screen->getView()) : nullptr;
+    return view && view->IsRunning() ? view : nullptr;
+}
+
+// The comparison's hero rows of one side, in row order.
+std::vector<TeamItem*> ComparisonRows(TeamCompareUIView& compare, bool other) {
+    std::vector<TeamItem*> rows;
+    if (!compare.actionNode) return rows;
+    for (const stage::Ptr<stage::Node>& child : compare.actionNode->Children()) {
+        auto* row = dynamic_cast<TeamItem*>(child.Get());
+        if (row && (row->Tag() % 2 == 1) == other) rows.push_back(row);
+    }
+    return rows;
+}
+
+// A ranked player's portrait whose GUID is not the player's own; null when the ranking lists none.
+stage::MenuButton* RivalPortrait(stage::Node* ranking) {
+    const DataPool* pool = DataPool::GetSingletonPtr();
+    const ObjectManager* objects = pool ? pool->getObjectManager() : nullptr;
+    const ObjectSelf* self = objects ? objects->getSelf() : nullptr;
+    return dynamic_cast<stage::MenuButton*>(FindUnder(ranking, [self](stage::Node& node) {
+        auto* button = dynamic_cast<stage::MenuButton*>(&node);
+        const auto* guid = button ? static_cast<const X_GUID*>(button->UserData()) : nullptr;
+        return button && button->SelectorName() == PlayDriver::kLookInfoSelector && guid &&
+               (!self || *guid != self->GetGUID());
+    }));
+}
+
+}  // namespace
+
+void PlayDriver::WalkRankings(double now) {
+    BaseView* mainPage = ShownView(kMainPageLayout);
+    BaseView* ranking = ShownView(kRankingLayout);
+    TeamCompareUIView* compare = ShownComparison();
+    auto* detail = dynamic_cast<OherHeroInfoUIView*>(ShownView(kOtherHeroLayout));
+    switch (m_road) {
+        case Road::RankPage: {
+            if (ranking) {
+                Advance(Road::RankRows, "the ranking shows");
+                return;
+            }
+            if (mainPage) {
+                m_roadTaps += TapWhenShown(ButtonCalling(kRankingSelector, mainPage), "the main page's ranking",
+                                           "tap-ranking.png", now);
+                return;
+            }
+            // The line-up detail (or another screen with the navigation bar): its home button.
+            m_roadTaps += TapWhenShown(ShownButtonCalling(kNavHomeSelector, RunningScene()),
+                                       "the navigation bar's home", "tap-nav-home.png", now);
+            return;
+        }
+        case Road::RankRows: {
+            if (compare) {
+                const std::size_t own = ComparisonRows(*compare, false).size();
+                const std::size_t other = ComparisonRows(*compare, true).size();
+                if (Stalled(other > 0, now, "the comparison shows no hero of the rival")) return;
+                sys::ConsoleLog("play: the comparison shows %zu own and %zu other heroes", own, other);
+                Advance(Road::Compare, "the comparison shows");
+                return;
+            }
+            if (!ranking) return;
+            stage::MenuButton* rival = RivalPortrait(ranking);
+            if (Stalled(rival != nullptr, now, "the ranking lists no rival")) return;
+            m_roadTaps += TapWhenShown(rival, "the rival's portrait", "tap-rank-portrait.png", now);
+            return;
+        }
+        case Road::Compare: {
+            if (detail) {
+                const DataPool* pool = DataPool::GetSingletonPtr();
+                const OtherHeroData* other = pool ? pool->getOtherHeroData() : nullptr;
+                ObjectHero* hero = detail->heroInView();
+                sys::ConsoleLog("play: %s's %s in view", other ? other->name.c_str() : "?",
+                                hero ? hero->GetName(-1).c_str() : "no hero");
+                Advance(Road::OtherHero, "the rival's hero detail shows");
+                return;
+            }
+            if (!compare) return;
+            const std::vector<TeamItem*> rows = ComparisonRows(*compare, true);
+            stage::MenuButton* first = rows.empty() ? nullptr : ButtonCalling(kCompareRowSelector, rows.front());
+            if (Stalled(first != nullptr, now, "the comparison's rival row has no details button")) return;
+            m_roadTaps += TapWhenShown(first, "the rival's first hero", "tap-compare-row.png", now);
+            return;
+        }
+        case Road::OtherHero: {
+            if (!detail) {
+                if (compare) Advance(Road::CompareBack, "the comparison shows again");
+                return;
+            }
+            m_roadTaps += TapWhenShown(ButtonCalling(kRankCloseSelector, detail), "the rival's hero detail's close",
+                                       "tap-other-close.png", now);
+            return;
+        }
+        case Road::CompareBack: {
+            if (compare) {
+                m_roadTaps += TapWhenShown(ButtonCalling(kCompareCloseSelector, compare), "the comparison's close",
+                                           "tap-compare-close.png", now);
+                return;
+            }
+            if (ranking && mainPage) Advance(Road::RankBack, "the main page and the ranking show again");
+            return;
+        }
+        case Road::RankBack: {
+            if (ranking) {
+                m_roadTaps += TapWhenShown(ButtonCalling(kRankCloseSelector, ranking), "the ranking's close",
+                                           "tap-rank-close.png", now);
+                return;
+            }
+            if (mainPage) Advance(Road::BookPage, "the other players' line-ups are walked");
+            return;
+        }
+        default:
+            return;
+    }
+}
 
 void PlayDriver::WalkBooks(double now) {
     const std::string slot = "book " + std::to_string(kBook) + " slot " + std::to_string(m_bookSlot);
@@ -1080,7 +1224,7 @@ void PlayDriver::WalkLineupChanges(double now) {
                 const UI* front = ui ? ui->getCurrentHanlerUi() : nullptr;
                 if (Stalled(front && front == Screen(kMainPageLayout), now, "the main page does not come to the front"))
                     return;
-                advance(Road::BookPage, "the line-up changes are walked");
+                advance(Road::RankPage, "the line-up changes are walked");
                 return;
             }
             // The companions' own bar: the screens under it keep bars of their own.

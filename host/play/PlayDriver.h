@@ -4,7 +4,7 @@
 // stage, the battle, the result, the level list, back to the map), then the line-up detail (the starting
 // hero, its picture, the hero detail and back), then the line-up changes (a third hero added through the
 // hero picker, moved on the formation, taken out again, then into companion slot 1 and out again), then
-// the magic book road (one level of a slot filled
+// the rankings (the rival's line-up compared, one of its heroes and back), then the magic book road (one level of a slot filled
 // with a hero, its small chest), then one lottery draw, then closes the game.
 #pragma once
 
@@ -54,6 +54,13 @@ public:
         FriendOpen,    // the companions: slot 1's hero opens the picker
         FriendOut,     // the picker: the companion's take-out, until slot 1 is empty
         FriendLeave,   // the companions' navigation bar home, until the main page shows
+        // The other players' line-ups, after the earlier hero steps:
+        RankPage,     // the line-up detail's home, then the main page's ranking button
+        RankRows,     // the ranking, once its rows came: the rival's portrait
+        Compare,      // the comparison with the rival's heroes: the first of them
+        OtherHero,    // the rival's hero detail: its close
+        CompareBack,  // the comparison again: its close, back to the main page and the ranking
+        RankBack,     // the ranking again: its close, back to the main page
         // The magic book road, after the earlier steps:
         BookPage,    // the navigation bar's home unless the main page shows; its book button
         BookGate,    // the book chooser, once the book record came: its entry into book 1
@@ -124,6 +131,11 @@ public:
     static constexpr const char* kNavLineupSelector = "onNavg2";
     static constexpr const char* kPictureSelector = "heroInfoCallBack";
     static constexpr const char* kDetailCloseSelector = "onButtonColse";
+    static constexpr const char* kRankingSelector = "onButtonPHB";
+    static constexpr const char* kLookInfoSelector = "onButtonLookInfo";
+    static constexpr const char* kCompareRowSelector = "itemback";
+    static constexpr const char* kCompareCloseSelector = "onbuttonCloseTeam";
+    static constexpr const char* kRankCloseSelector = "onButtonClose";  // the ranking's and the hero detail's
     // The layout names of the road's screens.
     static constexpr const char* kMainPageLayout = "MainPage";
     static constexpr const char* kMapLayout = "leveSceneUI";
@@ -137,6 +149,8 @@ public:
     static constexpr const char* kLotteryLayout = "NiuDan";
     static constexpr const char* kLineupLayout = "teamList";
     static constexpr const char* kDetailLayout = "heroInfo";
+    static constexpr const char* kRankingLayout = "MultiRankList";
+    static constexpr const char* kOtherHeroLayout = "OtherHeroInfo";
     // The line-up the road looks at: this many heroes, the starting one wearing two set pieces.
     static constexpr int kLineupHeroes = 2;
     static constexpr const char* kLevelUpLayout = "userUpgrade";
@@ -170,6 +184,8 @@ private:
     // Drags `node` to the world point `to` through the stage's touches (press, moves, release) when it
     // shows; true when the drag went out. `shot` names the picture taken just before, with shots on.
     bool DragWhenShown(stage::Node* node, stage::Point to, const char* what, const char* shot, double now);
+    // The other players' line-ups: the ranking, the rival's line-up compared, one of its heroes.
+    void WalkRankings(double now);
     // The campaign road's step for this poll.
     void WalkRoad(double now);
     // The magic book road's step for this poll.

@@ -150,9 +150,10 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
     ASSERT_TRUE(server.Running());
     // 102: the player record names the furthest chapter, whose stage list the client asks for; 183: the
     // main page asks for the badge counts as it builds; 101: the stage's fight; 725: the magic book's
-    // record, give-up and chest; 86: the lottery's draw; 47: the close; 62: the line-up changes.
-    const std::vector<int> after = {43,  102, 45,  1,   60,  445, 20,  20,  20,  80, 233,
-                                    121, 210, 183, 250, 483, 464, 101, 62,  725, 86,  47};
+    // record, give-up and chest; 86: the lottery's draw; 47: the close; 62: the line-up changes; 727 and
+    // 152: the ranking and the rival's line-up.
+    const std::vector<int> after = {43,  102, 45,  1,   60,  445, 20,  20,  20,  80,  233, 121, 210,
+                                    183, 250, 483, 464, 101, 62,  727, 152, 725, 86,  47};
     struct Case {
         const char* name;
         std::vector<int> first;  // the requests before those every entry sends
@@ -275,6 +276,15 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
                      "play: tapping companion slot 1's hero at ", "play: tapping the companion's take-out at ",
                      "play: companion slot 1 is empty", "play: tapping the navigation bar's home at ",
                      "play: the line-up changes are walked after "});
+        // The rankings from the main page: the rival's line-up beside the role's, one of its heroes,
+        // and the way back through the ranking to the main page.
+        road.insert(road.end(),
+                    {"play: tapping the main page's ranking at ",
+                     "play: the ranking shows after ", "play: tapping the rival's portrait at ",
+                     "play: the comparison shows 2 own and 2 other heroes", "play: tapping the rival's first hero at ",
+                     "play: Tarsel's ", "play: tapping the rival's hero detail's close at ",
+                     "play: tapping the comparison's close at ", "play: tapping the ranking's close at ",
+                     "play: the other players' line-ups are walked after "});
         // The magic book: the main page's book button, the chooser's entry into book 1
         // once its record came, the first slot a free hero can fill, its add, the hero choice, the
         // give-up, the slot's chest, and the two closes back to the main page.

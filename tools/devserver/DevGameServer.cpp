@@ -160,7 +160,8 @@ void DevGameServer::HandleFrames(Session& session) {
         session.m_requestId = id;
         const Request request{id, length, &session.m_stream};
         if (!m_lottery.Handle(request, session) && !m_campaign.Handle(request, session) &&
-            !m_books.Handle(request, session) && !m_lineups.Handle(request, session))
+            !m_books.Handle(request, session) && !m_lineups.Handle(request, session) &&
+            !m_ranks.Handle(request, session))
             m_chain.Handle(request, session);
         const int left = frame - (before - input.Length());
         if (left > 0) input.Skip(left);

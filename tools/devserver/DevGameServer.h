@@ -9,10 +9,11 @@
 
 #include "BookAnswers.h"
 #include "CampaignAnswers.h"
-#include "LotteryAnswers.h"
 #include "CampaignTables.h"
 #include "DevAccount.h"
 #include "LineupAnswers.h"
+#include "LotteryAnswers.h"
+#include "RankAnswers.h"
 #include "LoginChain.h"
 #include "SocketServer.h"
 
@@ -58,6 +59,7 @@ private:
     BookAnswers m_books;
     LotteryAnswers m_lottery;
     LineupAnswers m_lineups{m_account};
+    RankAnswers m_ranks{m_account};
     std::vector<std::unique_ptr<Session>> m_sessions;
 };
 

@@ -4,14 +4,22 @@
 #include <cstdint>
 
 #include "DataPool.h"
+#include "EquipBtn.h"
+#include "GameHelper.h"
 #include "GameLog.h"
 #include "ObjectHero.h"
 #include "ItemEquip.h"
+#include "ObjectHero.h"
 #include "ObjectSelf.h"
 #include "OwnPlayer.h"
 #include "PlayerData.h"
 #include "SelfBagData.h"
 #include "SoundSystem.h"
+#include "TextFormat.h"
+#include "hero/HeroRules.h"
+#include "stage/GlyphLabel.h"
+#include "stage/Menu.h"
+#include "stage/Skeleton.h"
 #include "stage/TextLabel.h"
 
 namespace heroui {
@@ -72,6 +80,76 @@ void SetFont(stage::TextLabel* label, float size) {
     if (!label) return;
     label->SetFontName(kFont);
     if (size > 0.0f) label->SetFontSize(size);
+}
+
+void ShowAwakeBadge(stage::MenuButton& badge, int heroKind, int awakeLevel) {
+    constexpr int kBigCell = 12;
+    constexpr int kSmallCell = 13;
+    const AwakeLines lines = FindAwakeLines(heroKind, awakeLevel);
+    badge.SetVisible(lines.any());
+    if (!lines.any()) return;
+    badge.RemoveChildByTag(kAwakeBigTag, true);
+    badge.RemoveChildByTag(kAwakeSmallTag, true);
+    const stage::Size size = badge.ContentSize();
+    const int big = lines.current.GetInt(kBigCell, 0);
+    const int small = lines.current.GetInt(kSmallCell, 0);
+    if (big > 0) {
+        stage::GlyphLabel* number = stage::GlyphLabel::Create(TextFormat::Format("%d", big), kBigAwakeFont);
+        number->SetPosition(0.5f * size.width, 0.5f * size.height);
+        badge.AddChild(number, 0, kAwakeBigTag);
+    }
+    if (small > 0) {
+        stage::GlyphLabel* plus = stage::GlyphLabel::Create(TextFormat::Format("+%d", small), kSmallAwakeFont);
+        plus->SetPosition(size.width, size.height);
+        badge.AddChild(plus, 0, kAwakeSmallTag);
+    }
+}
+
+void ShowHeroValues(ObjectHero& hero, const HeroValueLabels& labels) {
+    constexpr stage::Color3 kGold{255, 215, 0};
+    constexpr stage::Color3 kEquipBonusColour{50, 220, 50};
+    constexpr stage::Color3 kCompanionColour{247, 206, 0};
+    if (labels.fight) {
+        labels.fight->SetText(TextFormat::Format(UiText(10500).c_str(), hero.getNewHeroFightValue()));
+        labels.fight->SetColor(kGold);
+    }
+    if (labels.attackHp) {
+        labels.attackHp->SetText(TextFormat::Format("%s%lld\n%s%lld", UiText(10600),
+                                                    static_cast<long long>(hero.GetPhysicAttack()), UiText(10601),
+                                                    static_cast<long long>(hero.GetHP())));
+        labels.attackHp->SetHAlign(stage::HAlign::Left);
+    }
+    if (labels.equipBonus) {
+        labels.equipBonus->SetText(BonusLines(EquipBonusSum(hero)));
+        labels.equipBonus->SetHAlign(stage::HAlign::Left);
+        labels.equipBonus->SetColor(kEquipBonusColour);
+    }
+    if (labels.companionBonus) {
+        labels.companionBonus->SetText(BonusLines(CompanionBonus() / 10.0));
+        labels.companionBonus->SetHAlign(stage::HAlign::Left);
+        labels.companionBonus->SetColor(kCompanionColour);
+    }
+}
+
+EquipBtn* WornPieceCell(ItemEquip& worn, stage::TextLabel* name) {
+    constexpr int kGradeCell = 37;  // Equip
+    const int grade = worn.GetTableData().GetInt(kGradeCell, 0);
+    EquipBtn* cell = EquipBtn::createInst(grade, worn.GetIcon(), worn.GetCompletionLvl());
+    if (cell) cell->addStrengLevel(worn.GetStart());
+    if (name) {
+        name->SetText(worn.GetEName(-1));
+        GameHelper::setFontColor(name, grade);
+    }
+    return cell;
+}
+
+void AddSetRing(stage::Node& layer, stage::Point at) {
+    stage::Skeleton* ring = stage::Skeleton::Create(kSetArmature);
+    if (!ring) return;
+    ring->SetScale(0.8f);
+    ring->PlayIndex(0);
+    ring->SetPosition(at);
+    layer.AddChild(ring, kSetRingZ, kSetRingTag);
 }
 
 }  // namespace heroui

@@ -121,4 +121,17 @@ bool BondActive(const DBRecord& dowerRow) {
     return partner >= 0 && self && self->getHeroForDowerID(partner, 0);
 }
 
+bool BondActiveAmong(const DBRecord& dowerRow, const std::vector<ObjectHero*>& side) {
+    const int partner = BondPartner(dowerRow);
+    if (partner < 0) return false;
+    int heroes = 0;
+    bool found = false;
+    for (const ObjectHero* hero : side) {
+        if (!hero) continue;
+        ++heroes;
+        found = found || hero->GetTableID() / 10 == partner;
+    }
+    return heroes >= 2 && found;
+}
+
 }  // namespace heroui

@@ -60,6 +60,9 @@ AwakeLines FindAwakeLines(int heroKind, int awakeLevel);
 int BondPartner(const DBRecord& dowerRow);
 // Active when the row names a partner that the player fields in line-up 0 or among the companions.
 bool BondActive(const DBRecord& dowerRow);
+// Active on a compared side: the side has at least two heroes and one of them is of the partner's
+// family (table id / 10).
+bool BondActiveAmong(const DBRecord& dowerRow, const std::vector<ObjectHero*>& side);
 
 // The integers of a "|"-separated text cell of a row.
 std::vector<int> IdList(const DBRecord& row, int cell);

@@ -26,7 +26,6 @@
 #include "hero/EquipmentConsiceUIView.h"
 #include "hero/HeroLookups.h"
 #include "hero/HeroRules.h"
-#include "stage/GlyphLabel.h"
 #include "stage/Skeleton.h"
 #include "stage/Stage.h"
 
@@ -46,7 +45,6 @@ constexpr const char* kSourceFile = "jni/../../Classes/ui/HeroteamListUIView";
 constexpr stage::Color3 kDim{150, 150, 150};
 constexpr stage::Color3 kGold{255, 215, 0};
 constexpr stage::Color3 kWhite{255, 255, 255};
-constexpr stage::Color3 kEquipBonusColour{50, 220, 50};
 constexpr stage::Color3 kTalentOn{247, 206, 0};
 constexpr stage::Color3 kTalentOff{95, 95, 95};
 constexpr stage::Color3 kSummaryColour{0, 255, 0};
@@ -58,9 +56,6 @@ constexpr int kOpenSlot = 2;
 constexpr int kHeroKindCell = 1;  // HeroAttr
 constexpr int kQualityCell = 5;
 constexpr int kTalentsCell = 49;
-constexpr int kGradeCell = 37;  // Equip
-constexpr int kAwakeBigCell = 12;
-constexpr int kAwakeSmallCell = 13;
 constexpr int kOnlyBackgroundsKind = 1;
 
 const guidelinesLayer::Hook<HeroteamListUIView> kGuideHooks[] = {
@@ -253,18 +248,8 @@ void HeroteamListUIView::scrollViewInitPage(stage::Node* page, int index) {
     MenuPEx* menu = MenuPEx::create();
     menu->SetPosition(0, 0);
     page->AddChild(menu);
-    const ObjectHero* hero = m_pager.ShownAt(index);
-    if (!hero) return;
-    const std::string body = hero->GetBody();
-    stage::MenuButton* picture = campaignui::ButtonFrom(body, body);
-    if (!picture) {
-        GAME_LOG(0, "line-up detail: no picture %s", body.c_str());
-        return;
-    }
-    picture->SetScale(m_pictureScale);
-    picture->SetAnchor({0.5f, 0.0f});
-    picture->SetPosition(0.5f * Window().width, 0);
-    heroui::SetNumber(picture, index);
+    stage::MenuButton* picture = m_pager.PagePicture(index, m_pictureScale);
+    if (!picture) return;
     picture->SetSelectorName("heroInfoCallBack");
     picture->SetHandler([this](stage::Node* sender) { heroInfoCallBack(sender); });
     menu->AddChild(picture);
@@ -413,27 +398,8 @@ void HeroteamListUIView::updateHeroNature() {
         HeroName->SetText(hero->GetName(-1));
         GameHelper::setFontColor(HeroName.Get(), row.GetInt(kQualityCell, 0));
     }
-    if (FightNum) {
-        FightNum->SetText(TextFormat::Format(UiText(kFightText).c_str(), hero->getNewHeroFightValue()));
-        FightNum->SetColor(kGold);
-    }
+    heroui::ShowHeroValues(*hero, {FightNum.Get(), Att_Hp_Num.Get(), AddNum.Get(), AddNum1.Get()});
     SetFont(skillTit.Get());
-    if (Att_Hp_Num) {
-        Att_Hp_Num->SetText(TextFormat::Format("%s%lld\n%s%lld", UiText(kAttackText),
-                                               static_cast<long long>(hero->GetPhysicAttack()), UiText(kHpText),
-                                               static_cast<long long>(hero->GetHP())));
-        Att_Hp_Num->SetHAlign(stage::HAlign::Left);
-    }
-    if (AddNum) {
-        AddNum->SetText(heroui::BonusLines(heroui::EquipBonusSum(*hero)));
-        AddNum->SetHAlign(stage::HAlign::Left);
-        AddNum->SetColor(kEquipBonusColour);
-    }
-    if (AddNum1) {
-        AddNum1->SetText(heroui::BonusLines(heroui::CompanionBonus() / 10.0));
-        AddNum1->SetHAlign(stage::HAlign::Left);
-        AddNum1->SetColor(kTalentOn);
-    }
 
     for (const auto& label : skill)
         if (label) label->SetVisible(false);
@@ -448,27 +414,7 @@ void HeroteamListUIView::updateHeroNature() {
         label->SetColor(heroui::BondActive(dower) ? kTalentOn : kTalentOff);
     }
 
-    if (mAwakeBTN) {
-        const heroui::AwakeLines lines = heroui::FindAwakeLines(row.GetInt(kHeroKindCell, -1), hero->GetAwakeLevel());
-        mAwakeBTN->SetVisible(lines.any());
-        if (lines.any()) {
-            mAwakeBTN->RemoveChildByTag(kAwakeBigTag, true);
-            mAwakeBTN->RemoveChildByTag(kAwakeSmallTag, true);
-            const stage::Size badge = mAwakeBTN->ContentSize();
-            const int big = lines.current.GetInt(kAwakeBigCell, 0);
-            const int small = lines.current.GetInt(kAwakeSmallCell, 0);
-            if (big > 0) {
-                stage::GlyphLabel* number = stage::GlyphLabel::Create(TextFormat::Format("%d", big), kBigAwakeFont);
-                number->SetPosition(0.5f * badge.width, 0.5f * badge.height);
-                mAwakeBTN->AddChild(number, 0, kAwakeBigTag);
-            }
-            if (small > 0) {
-                stage::GlyphLabel* plus = stage::GlyphLabel::Create(TextFormat::Format("+%d", small), kSmallAwakeFont);
-                plus->SetPosition(badge.width, badge.height);
-                mAwakeBTN->AddChild(plus, 0, kAwakeSmallTag);
-            }
-        }
-    }
+    if (mAwakeBTN) heroui::ShowAwakeBadge(*mAwakeBTN, row.GetInt(kHeroKindCell, -1), hero->GetAwakeLevel());
     updateEquip();
 }
 
@@ -502,19 +448,8 @@ void HeroteamListUIView::updateEquip() {
             EquipBtn* cell = nullptr;
             if (ItemEquip* worn = pieces[static_cast<std::size_t>(k)]) {
                 slot->SetVisible(false);
-                const int grade = worn->GetTableData().GetInt(kGradeCell, 0);
-                cell = EquipBtn::createInst(grade, worn->GetIcon(), worn->GetCompletionLvl());
-                if (cell) cell->addStrengLevel(worn->GetStart());
-                if (label) {
-                    label->SetText(worn->GetEName(-1));
-                    GameHelper::setFontColor(label, grade);
-                }
-                if (marked.count(worn->GetTableId()))
-                    if (stage::Skeleton* ring = stage::Skeleton::Create(kSetArmature)) {
-                        PlayFirst(ring, 0.8f);
-                        ring->SetPosition(at);
-                        layer->AddChild(ring, kArmatureZ, kSetRingTag);
-                    }
+                cell = heroui::WornPieceCell(*worn, label);
+                if (marked.count(worn->GetTableId())) heroui::AddSetRing(*layer, at);
             } else if (heroui::UnwornPieceAt(k + 1)) {
                 if (label) label->SetText(UiText(kSlotNameText + k));
                 slot->SetVisible(false);

@@ -11,6 +11,7 @@
 #include "ScrollViewPageDelegate.h"
 #include "UI.h"
 #include "guidelinesLayer.h"
+#include "hero/HeroLookups.h"
 #include "hero/LineupPager.h"
 #include "stage/LayoutReader.h"
 #include "stage/Menu.h"
@@ -24,16 +25,16 @@ class HeroteamListUIView final : public BaseView, public ScrollViewPageDelegate 
 public:
     static constexpr const char* kNewPieceArmatureFile = "xinzengzhuangbei/xinzengzhuangbei.ExportJson";
     static constexpr const char* kNewPieceArmature = "xinzengzhuangbei";
-    static constexpr const char* kSetArmature = "zhuangbeiguangquan";
-    static constexpr const char* kBigAwakeFont = "awakeBig.fnt";
-    static constexpr const char* kSmallAwakeFont = "awakeSmall.fnt";
+    static constexpr const char* kSetArmature = heroui::kSetArmature;
+    static constexpr const char* kBigAwakeFont = heroui::kBigAwakeFont;
+    static constexpr const char* kSmallAwakeFont = heroui::kSmallAwakeFont;
 
     // Node tags.
     static constexpr int kStarTag = 56413;
     static constexpr int kPedestalTag = 4867;
-    static constexpr int kAwakeBigTag = 9999;
-    static constexpr int kAwakeSmallTag = 9998;
-    static constexpr int kSetRingTag = 100;
+    static constexpr int kAwakeBigTag = heroui::kAwakeBigTag;
+    static constexpr int kAwakeSmallTag = heroui::kAwakeSmallTag;
+    static constexpr int kSetRingTag = heroui::kSetRingTag;
     static constexpr int kSummaryTag = 10;
 
     // Z-orders.

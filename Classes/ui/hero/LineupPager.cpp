@@ -1,11 +1,15 @@
 // The line-up pager: shown heroes, page strip, head icons and the selection between them.
 #include "hero/LineupPager.h"
 
+#include <string>
+
 #include "DataPool.h"
+#include "GameLog.h"
 #include "ObjectHero.h"
 #include "PlayerData.h"
 #include "ScrollViewPageDelegate.h"
 #include "hero/HeroLookups.h"
+#include "stage/Menu.h"
 
 namespace heroui {
 
@@ -34,6 +38,22 @@ ScrollViewPage* LineupPager::BuildStrip(stage::Node* parent, ScrollViewPageDeleg
     strip->directToPage(m_current);
     m_strip = strip;
     return strip;
+}
+
+stage::MenuButton* LineupPager::PagePicture(int index, float scale) const {
+    const ObjectHero* hero = ShownAt(index);
+    if (!hero) return nullptr;
+    const std::string body = hero->GetBody();
+    stage::MenuButton* picture = campaignui::ButtonFrom(body, body);
+    if (!picture) {
+        GAME_LOG(0, "hero page: no picture %s", body.c_str());
+        return nullptr;
+    }
+    picture->SetScale(scale);
+    picture->SetAnchor({0.5f, 0.0f});
+    picture->SetPosition(0.5f * Window().width, 0);
+    SetNumber(picture, index);
+    return picture;
 }
 
 void LineupPager::RemoveStrip() {

@@ -13,6 +13,9 @@
 
 class ObjectHero;
 class ScrollViewPageDelegate;
+namespace stage {
+class MenuButton;
+}  // namespace stage
 
 namespace heroui {
 
@@ -41,6 +44,10 @@ public:
     // The strip of `pages` pages, filled by the delegate, added to the parent and shown at the
     // current index without animation. Null (nothing added) for no pages or no parent.
     ScrollViewPage* BuildStrip(stage::Node* parent, ScrollViewPageDelegate* delegate, int pages);
+    // The page's hero picture as a menu item (the hero's body picture at the scale, standing on the
+    // page's bottom centre, the page index as its user data); null without a shown hero there or
+    // without the picture, which is logged.
+    stage::MenuButton* PagePicture(int index, float scale) const;
     // Takes the strip off its parent (with clean-up) and forgets it.
     void RemoveStrip();
     ScrollViewPage* Strip() const { return m_strip.Get(); }

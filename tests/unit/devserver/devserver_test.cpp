@@ -17,7 +17,10 @@
 #include "Friend/CGAskFriendListPacket.h"
 #include "Friend/GCFriendListPacket.h"
 #include "Hero/CGAskHeroListPacket.h"
+#include "Arena/CGArenaAskDetailPacket.h"
 #include "Hero/GCNewHeroListPacket.h"
+#include "MagicBook/CGRanksByTypePacket.h"
+#include "MagicBook/GCRanksByTypePacket.h"
 #include "Item/CGAskItemListPacket.h"
 #include "Item/GCNewItemListPacket.h"
 #include "Login/CGAskClosePacket.h"
@@ -396,6 +399,63 @@ TEST_F(DevServerTest, RequestsItCannotTakeGetNoAnswerAndAnImpossibleLengthEndsOn
     auto answer = client.Next();
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(answer->id, GCRetRolelistPacket::kPacketID);
+}
+
+TEST_F(DevServerTest, RankingsListTheRoleAndARivalWhoseLineupIsTwoHeroes) {
+    ScriptedClient client(m_server.TcpPort());
+    ASSERT_TRUE(client.Ok());
+    struct Case {
+        int type;
+        int count;
+        const char* second;  // the second entry's name, or the guild's
+        int ownPlace;
+    };
+    const Case cases[] = {{0, 2, "Tarsel", 1}, {1, 2, "Tarsel", 1}, {2, 1, "Lantern Hall", 0}};
+    X_GUID rival;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        CGRanksByTypePacket ask;
+        ask.m_type = c.type;
+        ASSERT_TRUE(client.Send(ask));
+        auto answer = client.Next();
+        ASSERT_TRUE(answer.has_value());
+        m_registry.Take(*answer, [&](Packet& p) {
+            const auto& ranks = As<GCRanksByTypePacket>(p);
+            EXPECT_EQ(ranks.m_type, static_cast<std::uint32_t>(c.type));
+            EXPECT_EQ(ranks.m_ownPlace, c.ownPlace);
+            if (c.type == 2) {
+                EXPECT_EQ(ranks.m_factionRanks.m_count, c.count);
+                EXPECT_STREQ(ranks.m_factionRanks.m_ranks[0].m_name.c_str(), c.second);
+                return;
+            }
+            ASSERT_EQ(ranks.m_playerRanks.m_count, c.count);
+            const RankOfPlayerLevel& second = ranks.m_playerRanks.m_ranks[1];
+            EXPECT_STREQ(second.m_name.c_str(), c.second);
+            EXPECT_EQ(second.m_vipLevel, 1);
+            EXPECT_EQ(second.m_portrait, 50090);
+            rival = second.m_player;
+        });
+    }
+    ASSERT_TRUE(rival.IsValid());
+
+    // Another player's GUID gets no line-up: the next answer is the rival's.
+    for (X_GUID guid : {X_GUID(0x1234), rival}) {
+        CGArenaAskDetailPacket ask;
+        ask.m_guid = guid;
+        ask.m_infoType = 4;
+        ASSERT_TRUE(client.Send(ask));
+    }
+    auto lineup = client.Next();
+    ASSERT_TRUE(lineup.has_value());
+    m_registry.Take(*lineup, [&](Packet& p) {
+        const auto& heroes = As<GCNewHeroListPacket>(p);
+        EXPECT_EQ(heroes.m_owner, rival);
+        EXPECT_EQ(heroes.m_purpose, 6);
+        ASSERT_EQ(heroes.m_heroCount, 2);
+        EXPECT_NE(heroes.m_heroes[0].m_attr.m_guid, heroes.m_heroes[1].m_attr.m_guid);
+        EXPECT_STREQ(heroes.m_ownerName.c_str(), "Tarsel");
+        EXPECT_GT(heroes.m_teamPower, 0);
+    });
 }
 
 }  // namespace

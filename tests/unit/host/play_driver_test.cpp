@@ -28,6 +28,10 @@
 #include "HeroKit.h"
 #include "LevelListKit.h"
 #include "MagicBook/CGMagicBookPacket.h"
+#include "MagicBook/CGRanksByTypePacket.h"
+#include "MagicBook/GCRanksByTypePacket.h"
+#include "Arena/CGArenaAskDetailPacket.h"
+#include "Hero/GCNewHeroListPacket.h"
 #include "MagicBookKit.h"
 #include "Login/CGCheckSameNamePacket.h"
 #include "Login/CGCreateRolePacket.h"
@@ -685,7 +689,7 @@ protected:
         EventSystem::GetSingleton()->PushEventAndProcessNow(GAME_EVENT_DYNAMIC_LOAD_CLOSE);
     }
     // The driver from the map's way to the line-up, frames until it left the line-up road or ended.
-    void Walk(PlayDriver& play, PlayDriver::Road until = PlayDriver::Road::BookPage) {
+    void Walk(PlayDriver& play, PlayDriver::Road until = PlayDriver::Road::RankPage) {
         play.StartAt(PlayDriver::Road::Back);
         play.Start();
         for (int i = 0; i < 1500 && !play.Ended() && play.Step() < until; ++i) {
@@ -825,7 +829,7 @@ TEST_F(PlayDriverLineupTest, TheLineupChangesAddMoveAndTakeOutTheThirdHeroAndEnd
     Walk(play);
     const std::string said = PlayLines(console);
     ASSERT_FALSE(play.Ended()) << said;
-    EXPECT_EQ(play.Step(), PlayDriver::Road::BookPage) << said;
+    EXPECT_EQ(play.Step(), PlayDriver::Road::RankPage) << said;
     // Each line once, in order.
     std::size_t at = 0;
     const std::vector<std::string> lines = console.Lines();
@@ -865,6 +869,124 @@ TEST_F(PlayDriverLineupTest, ALineupOfOneHeroFailsNamingTheStep) {
     EXPECT_EQ(failure.why.rfind("the line-up detail shows fewer than two heroes", 0), 0u) << failure.why;
     EXPECT_EQ(failure.step, PlayDriver::Road::Lineup);
     EXPECT_FALSE(console.Contains("play: tapping the starting hero's picture")) << "no step past the line-up";
+}
+
+// The real main page, ranking, comparison and compared hero detail over the test game server, which
+// the test answers with a ranking and the rival's line-up.
+class PlayDriverRankingTest : public PlayDriverLineupTest {
+protected:
+    static constexpr std::uint64_t kRival = 0x4711;
+
+    void AnswerRanking(bool withRival) {
+        auto answer = std::make_unique<GCRanksByTypePacket>();
+        answer->m_type = 0;
+        answer->m_playerRanks.m_count = withRival ? 2 : 1;
+        answer->m_playerRanks.m_ranks[0].m_player = Self().GetGUID();
+        answer->m_playerRanks.m_ranks[0].m_name.Set("Me");
+        answer->m_playerRanks.m_ranks[1].m_player = X_GUID(kRival);
+        answer->m_playerRanks.m_ranks[1].m_name.Set("Tarsel");
+        answer->m_playerRanks.m_ranks[1].m_portrait = herotest::kHeroB;
+        answer->m_ownPlace = 1;
+        ASSERT_TRUE(Deliver(nettest::TestGameServer::FrameOf(*answer)));
+    }
+    void AnswerLineup() {
+        auto answer = std::make_unique<GCNewHeroListPacket>();
+        answer->m_owner = X_GUID(kRival);
+        answer->m_containerType = 0;
+        answer->m_purpose = 6;
+        answer->m_heroCount = 2;
+        for (int i = 0; i < 2; ++i) {
+            answer->m_heroes[i].m_attr.m_guid = X_GUID(0x4800 + i);
+            answer->m_heroes[i].m_attr.m_tableId = i == 0 ? herotest::kHeroC : herotest::kHeroD;
+            answer->m_heroes[i].m_attr.m_level = 5;
+        }
+        answer->m_ownerName.Set("Tarsel");
+        ASSERT_TRUE(Deliver(nettest::TestGameServer::FrameOf(*answer)));
+    }
+    // Frames until the console holds the line or the driver ended.
+    bool Until(const sys::ConsoleCapture& console, PlayDriver& play, const std::string& line) {
+        for (int i = 0; i < 600 && !play.Ended(); ++i) {
+            if (console.Contains(line)) return true;
+            Frame();
+        }
+        return console.Contains(line);
+    }
+    // Two heroes in line-up 0, the main page in front.
+    void OpenLineup() {
+        std::vector<ObjectHero*> heroes = {OwnHero(++m_guid, herotest::kHeroA, 0), OwnHero(++m_guid, herotest::kHeroB, 1)};
+        Lineup(heroes);
+        Frame();
+    }
+    // One frame. The main page's own requests stay unanswered here; their waiting indicator goes.
+    void Frame() {
+        EventSystem::GetSingleton()->PushEventAndProcessNow(GAME_EVENT_DYNAMIC_LOAD_CLOSE);
+        Tick();
+        Settle();
+    }
+};
+
+TEST_F(PlayDriverRankingTest, FromTheMainPageThroughTheRivalsLineupAndOneOfItsHeroesBackToIt) {
+    OpenLineup();
+    sys::ConsoleCapture console;
+    PlayDriver play(
+        600, 1, [](int, const std::string&) {}, [this] { return m_driver.Elapsed() * 1000.0; });
+    play.StartAt(PlayDriver::Road::RankPage);
+    play.Start();
+    nettest::Frames sent = FramesOf([&] {
+        ASSERT_TRUE(Until(console, play, "play: the ranking shows after ")) << PlayLines(console);
+        AnswerRanking(true);
+        ASSERT_TRUE(Until(console, play, "play: tapping the rival's portrait at ")) << PlayLines(console);
+        AnswerLineup();
+        for (int i = 0; i < 900 && !play.Ended() && play.Step() < PlayDriver::Road::BookPage; ++i) Frame();
+    });
+    const std::string said = PlayLines(console);
+    ASSERT_FALSE(play.Ended()) << said;
+    EXPECT_EQ(play.Step(), PlayDriver::Road::BookPage) << said;
+    std::size_t at = 0;
+    for (const char* line :
+         {"play: tapping the main page's ranking at ", "play: the ranking shows after ", "play: tapping the rival's portrait at ",
+          "play: the comparison shows 2 own and 2 other heroes", "play: tapping the rival's first hero at ",
+          "play: Tarsel's Hero 41 in view", "play: tapping the rival's hero detail's close at ",
+          "play: the comparison shows again after ", "play: tapping the comparison's close at ",
+          "play: the main page and the ranking show again after ", "play: tapping the ranking's close at ",
+          "play: the other players' line-ups are walked after "}) {
+        const std::size_t found = said.find(line, at);
+        EXPECT_NE(found, std::string::npos) << "out of order or missing: " << line << "\n" << said;
+        if (found != std::string::npos) at = found;
+    }
+    EXPECT_FALSE(console.Contains("the tap did not reach")) << said;
+    std::vector<int> ids;
+    for (const auto& frame : sent)
+        if (frame.id == CGRanksByTypePacket::kPacketID || frame.id == CGArenaAskDetailPacket::kPacketID)
+            ids.push_back(frame.id);
+    // The ranking asks at its opening, the portrait for the line-up, and the ranking again (once per
+    // showing) when the comparison returns to it.
+    ASSERT_GE(ids.size(), 3u);
+    EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 3), (std::vector<int>{727, 152, 727}));
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 152), 1);
+}
+
+TEST_F(PlayDriverRankingTest, ARankingWithoutARivalFailsNamingTheStep) {
+    OpenLineup();
+    sys::ConsoleCapture console;
+    int code = 0;
+    std::string why;
+    PlayDriver play(
+        600, 1,
+        [&](int c, const std::string& w) {
+            code = c;
+            why = w;
+        },
+        [this] { return m_driver.Elapsed() * 1000.0; });
+    play.StartAt(PlayDriver::Road::RankPage);
+    play.Start();
+    ASSERT_TRUE(Until(console, play, "play: the ranking shows after ")) << PlayLines(console);
+    AnswerRanking(false);
+    for (int i = 0; i < 900 && !play.Ended(); ++i) Frame();
+    ASSERT_TRUE(play.Ended()) << PlayLines(console);
+    EXPECT_NE(code, 0);
+    EXPECT_EQ(why.rfind("the ranking lists no rival", 0), 0u) << why;
+    EXPECT_EQ(play.Step(), PlayDriver::Road::RankRows);
 }
 
 }  // namespace

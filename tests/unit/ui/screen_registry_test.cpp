@@ -17,6 +17,7 @@
 #include "PlaceholderScreens.h"
 #include "ScreenKit.h"
 #include "UI.h"
+#include "hero/TeamCompareUIView.h"
 #include "main/MainPageUIView.h"
 #include "stage/Scene.h"
 #include "stage/Stage.h"
@@ -281,6 +282,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {36, "EquipStrengUi"},
                                               {37, "EquipmentRefineUI"},
                                               {38, "EquipmentListUI"},
+                                              {39, "OtherHeroInfoUI"},
                                               {40, "HeroInfoUI"},
                                               {42, "TeamListUI"},
                                               {44, "ActivityQiYuUI"},
@@ -293,6 +295,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {53, "EquipmentTujianUI"},
                                               {54, "niuDanUI"},
                                               {55, "SmallFriendUI"},
+                                              {59, "TeamCompareUI"},
                                               {61, "MailUI"},
                                               {62, "NewSystemUI"},
                                               {63, "MagnificentMatchUI"},
@@ -304,7 +307,8 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {71, "FactionModifyMsgUI"},
                                               {81, "MagicBookGateUI"},
                                               {82, "MagicBookMainUI"},
-                                              {83, "MagicBookSelListUI"}};
+                                              {83, "MagicBookSelListUI"},
+                                              {84, "MultiRankListUI"}};
     ASSERT_EQ(screens.size() + built.size(), static_cast<std::size_t>(UISystem::kControllerCount));
     for (const auto& [number, name] : built) EXPECT_EQ(ClassOf(all[number - 1].get()), name);
     std::set<std::string> classes;
@@ -328,7 +332,7 @@ TEST_F(PlaceholderTest, ScreensKeepTheirGroupFrontFlagAndClosers) {
     EXPECT_FALSE(Screen("AchievementEffUI")->isFront());
     EXPECT_TRUE(AnyScreen("ConvoyUI")->isFront());
     EXPECT_EQ(AnyScreen("SecretStoreUI")->getLayoutName(), "secretStore");
-    EXPECT_EQ(Screen("TeamCompareUI")->getLayoutName(), "leveSceneUI");
+    EXPECT_EQ(Controller<TeamCompareUI>()->getLayoutName(), "leveSceneUI");
 
     struct Case {
         const char* screen;
