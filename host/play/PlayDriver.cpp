@@ -561,6 +561,7 @@ void PlayDriver::WalkRoad(double now) {
         case Road::FriendOut:
         case Road::FriendLeave:
             WalkLineupChanges(now);
+            return;
         case Road::RankPage:
         case Road::RankRows:
         case Road::Compare:

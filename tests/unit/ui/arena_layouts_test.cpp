@@ -121,39 +121,6 @@ TEST_F(ArenaLayoutsTest, BossFightBindsItsWholeView) {
     Collect(members, "mGWAttLB", v.m_mGWAttLB);
     Collect(members, "mGWCoinLB", v.m_mGWCoinLB);
     Collect(members, "mGWBottomLB", v.m_mGWBottomLB);
-TEST_F(ArenaLayoutsTest, TournamentBindsItsWholeViewAndTagsItsItems) {
-    auto* view = Read<MagnificentMatchUIView>("MagniMatch.ccbi");
-    ASSERT_NE(view, nullptr);
-    const MagnificentMatchUIView& v = *view;
-    std::vector<std::pair<std::string, const void*>> members = {
-        {"mainNavg", v.mMainNavg.Get()},         {"matchNode", v.m_matchNode.Get()},
-        {"guessNode", v.m_guessNode.Get()},      {"tableNode", v.m_tableNode.Get()},
-        {"reportNode", v.m_reportNode.Get()},    {"ruleNode", v.m_ruleNode.Get()},
-        {"mRuleLB", v.mRuleLB.Get()},            {"mMyBattleLB", v.mMyBattleLB.Get()},
-        {"tipNode", v.m_tipNode.Get()},          {"championFrame", v.m_championFrame.Get()},
-        {"championCompose", v.m_championCompose.Get()}, {"guessBtn", v.m_guessBtn.Get()},
-        {"selfGroup", v.m_selfGroup.Get()},      {"nameBg", v.m_nameBg.Get()},
-        {"groupTip", v.m_groupTip.Get()},        {"nameLabel", v.m_nameLabel.Get()},
-        {"reportLabel", v.m_reportLabel.Get()},  {"tipLeft", v.m_tipLeft.Get()},
-        {"tipRight", v.m_tipRight.Get()},        {"titleLabel", v.m_titleLabel.Get()},
-        {"reportBtn", v.m_reportBtn.Get()},      {"reportBtnLabel", v.m_reportBtnLabel.Get()},
-        {"mSignRuleLB", v.mSignRuleLB.Get()},    {"mSignPrevLB", v.mSignPrevLB.Get()},
-        {"guessMenu", v.m_guessMenu.Get()},      {"smallGuessNode", v.m_smallGuessNode.Get()},
-        {"guessMoneyBtn", v.m_guessMoneyBtn.Get()}, {"mGuessTitleLB", v.mGuessTitleLB.Get()},
-        {"mGuessTopLB", v.mGuessTopLB.Get()},    {"mGuessMidLB", v.mGuessMidLB.Get()},
-        {"mGuessBotLB", v.mGuessBotLB.Get()},    {"mGuessBTNLB", v.mGuessBTNLB.Get()},
-    };
-    Collect(members, "mDescLB", v.mDescLB);
-    Collect(members, "group", v.m_group);
-    Collect(members, "frame", v.m_frame);
-    Collect(members, "name", v.m_name);
-    Collect(members, "text", v.m_text);
-    Collect(members, "compose", v.m_compose);
-    Collect(members, "guessLabel", v.m_guessLabel);
-    Collect(members, "level", v.m_level);
-    Collect(members, "level4_", v.m_level4);
-    Collect(members, "level2_", v.m_level2);
-    Collect(members, "record", v.m_record);
     std::vector<std::string> missing;
     for (const auto& [name, node] : members)
         if (!node) missing.push_back(name);
@@ -164,6 +131,8 @@ TEST_F(ArenaLayoutsTest, TournamentBindsItsWholeViewAndTagsItsItems) {
     for (stage::MenuButton* button : itemtest::NodesUnder<stage::MenuButton>(view))
         if (button->SelectorName() == "onEncourage") tiers.push_back(button->Tag());
     EXPECT_EQ(tiers, (std::vector<int>{1, 2, 3}));
+}
+
 using Members = std::vector<std::pair<std::string, const void*>>;
 
 std::vector<std::string> Missing(const Members& members) {
@@ -223,6 +192,46 @@ TEST_F(ArenaLayoutsTest, ThreeVersusThreeBindsItsWholeView) {
                        {"ownForce", v.m_ownForce.Get()},             {"otherForce", v.m_otherForce.Get()},
                        {"updateTeamSp1", v.m_updateTeamSp1.Get()},   {"updateTeamSp2", v.m_updateTeamSp2.Get()}}),
               std::vector<std::string>{});
+    EXPECT_EQ(testenv::UnhandledSelectors(*view), std::vector<std::string>{});
+}
+
+TEST_F(ArenaLayoutsTest, TournamentBindsItsWholeViewAndTagsItsItems) {
+    auto* view = Read<MagnificentMatchUIView>("MagniMatch.ccbi");
+    ASSERT_NE(view, nullptr);
+    const MagnificentMatchUIView& v = *view;
+    std::vector<std::pair<std::string, const void*>> members = {
+        {"mainNavg", v.mMainNavg.Get()},         {"matchNode", v.m_matchNode.Get()},
+        {"guessNode", v.m_guessNode.Get()},      {"tableNode", v.m_tableNode.Get()},
+        {"reportNode", v.m_reportNode.Get()},    {"ruleNode", v.m_ruleNode.Get()},
+        {"mRuleLB", v.mRuleLB.Get()},            {"mMyBattleLB", v.mMyBattleLB.Get()},
+        {"tipNode", v.m_tipNode.Get()},          {"championFrame", v.m_championFrame.Get()},
+        {"championCompose", v.m_championCompose.Get()}, {"guessBtn", v.m_guessBtn.Get()},
+        {"selfGroup", v.m_selfGroup.Get()},      {"nameBg", v.m_nameBg.Get()},
+        {"groupTip", v.m_groupTip.Get()},        {"nameLabel", v.m_nameLabel.Get()},
+        {"reportLabel", v.m_reportLabel.Get()},  {"tipLeft", v.m_tipLeft.Get()},
+        {"tipRight", v.m_tipRight.Get()},        {"titleLabel", v.m_titleLabel.Get()},
+        {"reportBtn", v.m_reportBtn.Get()},      {"reportBtnLabel", v.m_reportBtnLabel.Get()},
+        {"mSignRuleLB", v.mSignRuleLB.Get()},    {"mSignPrevLB", v.mSignPrevLB.Get()},
+        {"guessMenu", v.m_guessMenu.Get()},      {"smallGuessNode", v.m_smallGuessNode.Get()},
+        {"guessMoneyBtn", v.m_guessMoneyBtn.Get()}, {"mGuessTitleLB", v.mGuessTitleLB.Get()},
+        {"mGuessTopLB", v.mGuessTopLB.Get()},    {"mGuessMidLB", v.mGuessMidLB.Get()},
+        {"mGuessBotLB", v.mGuessBotLB.Get()},    {"mGuessBTNLB", v.mGuessBTNLB.Get()},
+    };
+    Collect(members, "mDescLB", v.mDescLB);
+    Collect(members, "group", v.m_group);
+    Collect(members, "frame", v.m_frame);
+    Collect(members, "name", v.m_name);
+    Collect(members, "text", v.m_text);
+    Collect(members, "compose", v.m_compose);
+    Collect(members, "guessLabel", v.m_guessLabel);
+    Collect(members, "level", v.m_level);
+    Collect(members, "level4_", v.m_level4);
+    Collect(members, "level2_", v.m_level2);
+    Collect(members, "record", v.m_record);
+    std::vector<std::string> missing;
+    for (const auto& [name, node] : members)
+        if (!node) missing.push_back(name);
+    EXPECT_EQ(missing, std::vector<std::string>{});
     EXPECT_EQ(testenv::UnhandledSelectors(*view), std::vector<std::string>{});
 
     // Player items 1..8 and stake items 9..11 in the guess menu; match buttons tagged 1..7.
