@@ -604,9 +604,9 @@ TEST_F(ArenaLadderTest, TutorialStepAndClose) {
 
 // The test game server answers a challenge and a replay with a small record and the ladder request
 // with the ladder; the fight plays on the real battle and result screens.
-class ArenaFightReturnTest : public ArenaLadderTest {
+class LadderFightReturnTest : public ArenaLadderTest {
 protected:
-    ArenaFightReturnTest() { fightreturn::SmallWin(m_record); }
+    LadderFightReturnTest() { fightreturn::SmallWin(m_record); }
     void AddRows() override {
         ArenaLadderTest::AddRows();
         fightreturn::AddBattleRows(m_tables, m_record);
@@ -657,7 +657,7 @@ protected:
     int m_entries = 0;
 };
 
-TEST_F(ArenaFightReturnTest, AFightComesBackToTheTabItStartedFrom) {
+TEST_F(LadderFightReturnTest, AFightComesBackToTheTabItStartedFrom) {
     const struct {
         const char* name;
         int source;        // the tab it starts on

@@ -48,7 +48,7 @@ TEST_F(RegistryTest, MutualExclusionFollowsTheTable) {
         // Group 2's row has 1 for group 9: refused, and nothing is hidden.
         {"cell 1 refuses", {"BattleFieldUI", "RankListUI"}, {"BattleFieldUI"}},
         // Group 3's row has 2 for group 1: both of them go, the handler too.
-        {"cell 2 hides the group", {"SmallFriendUI", "ActivityQiYuZeiUI", "ConvoyUI"}, {"ConvoyUI"}},
+        {"cell 2 hides the group", {"SmallFriendUI", "ActivityQiYuZeiUI", "FactionMemberUI"}, {"FactionMemberUI"}},
         // Group 1 stands side by side; group 2 (own cell 0) is exclusive.
         // Group 10 takes part in no rule: never refused, hides nothing.
         {"group 10", {"BattleFieldUI", "MasterClientRuleUI"}, {"BattleFieldUI", "MasterClientRuleUI"}},
@@ -101,8 +101,8 @@ TEST_F(RegistryTest, ShowingAShownScreenRebuildsOnlyIt) {
 
 TEST_F(RegistryTest, ClosingTheTopRebuildsTheNewHandlerOnlyWhenItChanged) {
     Push(GAME_EVENT_TASKINFO_SHOW);
-    Push(GAME_EVENT_TEAMLIST_SHOW);
-    Push(GAME_EVENT_TEAMLIST_CLOSE);
+    Push(GAME_EVENT_HERO_EVOLVE_SHOW);
+    Push(GAME_EVENT_HERO_EVOLVE_CLOSE);
     EXPECT_EQ(Screen("taskInfoUI")->createCount(), 2);
     EXPECT_EQ(Handler(), "taskInfoUI");
     EXPECT_EQ(SceneManger::GetSingleton()->GetFrontNode(), Screen("taskInfoUI")->getView());

@@ -2,7 +2,6 @@
 // layout file with member binding, and views that outlive their scene or their controller.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "BaseView.h"
@@ -51,9 +50,15 @@ public:
 
 // The binder's assertion lines naming this file: "<source> function:<function> line:<n>".
 int AssertLines(const sys::ConsoleCapture& console) {
-    static const std::regex form(R"(.*screen_view_test\.cpp function:BindMember line:[0-9]+)");
+    static const std::string kForm = "screen_view_test.cpp function:BindMember line:";
     int count = 0;
-    for (const std::string& line : console.Lines()) count += std::regex_match(line, form) ? 1 : 0;
+    for (const std::string& line : console.Lines()) {
+        const std::size_t at = line.find(kForm);
+        if (at == std::string::npos) continue;
+        const std::string number = line.substr(at + kForm.size());
+        const bool digits = !number.empty() && number.find_first_not_of("0123456789") == std::string::npos;
+        count += digits ? 1 : 0;
+    }
     return count;
 }
 

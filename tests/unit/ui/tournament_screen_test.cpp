@@ -402,7 +402,7 @@ TEST_F(TournamentScreenTest, HeadTapsAndTheCloseChain) {
     EXPECT_EQ(view->mDescLB[1]->Text().size(), 2047u);
     EXPECT_TRUE(AsksOf([&] { m_driver.Tap(head); }).empty()) << "no bracket, no head taps";
 
-    stage::MenuButton* close = m_driver.ButtonsFor("onButtonClose").front();
+    stage::MenuButton* close = itemtest::ButtonUnder(View(), "onButtonClose");
     testenv::PushedEvents pushed;
     Press(close);
     EXPECT_TRUE(Shown(view->m_matchNode.Get()));
@@ -438,7 +438,7 @@ TEST_F(TournamentScreenTest, HeadTapsAndTheCloseChain) {
     EXPECT_EQ(AsksOf([&] { Press(view->m_reportBtn.Get()); }), (std::vector<Ask>{{2, 0, 0, 0}}));
     Press(itemtest::ButtonUnder(view->m_reportNode.Get(), "onRulePressed"));
     EXPECT_EQ(view->panelBeforeRule(), 1);
-    Press(m_driver.ButtonsFor("onButtonClose").front());
+    Press(itemtest::ButtonUnder(View(), "onButtonClose"));
     EXPECT_TRUE(Shown(view->m_reportNode.Get()));
     EXPECT_FALSE(Shown(view->m_matchNode.Get()));
     Area signedUp(4);
@@ -475,7 +475,7 @@ TEST_F(TournamentScreenTest, KnockOutListsScoreAndReplayByStage) {
         EXPECT_EQ(AsksOf([&] { Press(replays.front()); }), (std::vector<Ask>{{4, c.stageCode, c.firstIndex, 0}}));
         EXPECT_EQ(Pool().battleSource, 14);
         EXPECT_FALSE(SoundSystem::GetSingleton()->getEnterMusic());
-        Press(m_driver.ButtonsFor("onButtonClose").front());
+        Press(itemtest::ButtonUnder(View(), "onButtonClose"));
         EXPECT_TRUE(Shown(view->m_matchNode.Get()));
         EXPECT_FALSE(Shown(view->cupTitleNode()));
     }
@@ -512,7 +512,7 @@ TEST_F(TournamentScreenTest, OwnAndGroupFightListsReplayTheirStage) {
         EXPECT_EQ(replay->Tag(), c.row);
         EXPECT_EQ(AsksOf([&] { Press(replay); }), (std::vector<Ask>{{4, c.stageCode, c.index, 0}}));
     }
-    Press(m_driver.ButtonsFor("onButtonClose").front());
+    Press(itemtest::ButtonUnder(View(), "onButtonClose"));
 
     // A group's fights replay with the group's index; a fight without a record has no button; an
     // empty loser's name shows the placeholder text.
@@ -560,7 +560,7 @@ TEST_F(TournamentScreenTest, GroupPlayersAndOwnFightsWithoutAGroup) {
     // A list opened again starts at its first row, wherever the last one was scrolled to.
     view->tableView()->SetOffset({0, 0});
     ASSERT_NE(view->tableView()->LiveIndices().front(), 0u);
-    Press(m_driver.ButtonsFor("onButtonClose").front());
+    Press(itemtest::ButtonUnder(View(), "onButtonClose"));
     Answer(3, 5, GroupPlayers(4, 20));
     EXPECT_EQ(view->tableView()->LiveIndices().front(), 0u);
 }
