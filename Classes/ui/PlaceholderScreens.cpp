@@ -29,8 +29,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
         {13, "RunePlayerUI", "", 3, true, {{GAME_EVENT_RUNE_PLAER_SHOW, Show},
             {GAME_EVENT_RUNE_PLAER_UPDATA, Refresh}, {GAME_EVENT_RUNE_PLAER_CLOSE, Close},
             {GAME_EVENT_RUNE_TIP, Record}}},
-        {14, "RuneUpUI", "", 3, true, {{GAME_EVENT_RUNEUP_SHOW, Show}, {GAME_EVENT_RUNEUP_UPDATA, Refresh},
-            {GAME_EVENT_RUNEUP_COLSE, Close}, {GAME_EVENT_RUNE_TIP, Record}}},
         {18, "MessageUI", "", 6, true, {{GAME_EVENT_MESSAGE_SHOW, ShowOrClose},
             {GAME_EVENT_MESSAGE_UPDATA, Refresh}}},
         {19, "RankListUI", "RankListUI", 2, true, {{GAME_EVENT_RANKLIST_SHOW, Show},

@@ -16,10 +16,6 @@ class RunePlayerUI final : public PlaceholderUI {
 public:
     RunePlayerUI() : PlaceholderUI(13) {}
 };
-class RuneUpUI final : public PlaceholderUI {
-public:
-    RuneUpUI() : PlaceholderUI(14) {}
-};
 class MessageUI final : public PlaceholderUI {
 public:
     MessageUI() : PlaceholderUI(18) {}

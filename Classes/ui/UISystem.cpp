@@ -44,6 +44,7 @@
 #include "item/EquipmentRefineUIView.h"
 #include "item/EquipmentTujianUIView.h"
 #include "item/RuneUIView.h"
+#include "item/RuneUpUIView.h"
 #include "shop/NewSystemUIView.h"
 #include "shop/SecretStoreUIView.h"
 #include "shop/giftDetailUIView.h"

@@ -260,6 +260,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {8, "SecretStoreUI"},
                                               {9, "BagOwnUI"},
                                               {11, "RuneUI"},
+                                              {14, "RuneUpUI"},
                                               {15, "SettingUI"},
                                               {16, "PlayerPhotoSetUI"},
                                               {17, "LevelListUI"},
@@ -323,7 +324,7 @@ TEST_F(PlaceholderTest, ScreensKeepTheirGroupFrontFlagAndClosers) {
         {"MessageUI", GAME_EVENT_MESSAGE_SHOW, GAME_EVENT_MESSAGE_SHOW, {"close"}},
         {"MailUI", GAME_EVENT_MAIL_SHOW, GAME_EVENT_MAIL_SHOW, {"close"}},
         {"MagnificentMatchUI", GAME_EVENT_TOURNAMENT_SHOW, GAME_EVENT_TOURNAMENT_CLOSE, {}},
-        {"RuneUpUI", GAME_EVENT_RUNEUP_SHOW, GAME_EVENT_RUNEUP_COLSE, {}},
+        {"TeamListUI", GAME_EVENT_TEAMLIST_SHOW, GAME_EVENT_TEAMLIST_CLOSE, {}},
     };
     for (const Case& c : cases) {
         Enter(SceneManger::SCENE_STATUS_LOGIN);
