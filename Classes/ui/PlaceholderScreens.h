@@ -8,10 +8,6 @@ class HeroToUpgradeUI final : public PlaceholderUI {
 public:
     HeroToUpgradeUI() : PlaceholderUI(10) {}
 };
-class RuneSelectUI final : public PlaceholderUI {
-public:
-    RuneSelectUI() : PlaceholderUI(12) {}
-};
 class RunePlayerUI final : public PlaceholderUI {
 public:
     RunePlayerUI() : PlaceholderUI(13) {}

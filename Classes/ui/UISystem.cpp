@@ -43,6 +43,7 @@
 #include "item/EquipmentListUIView.h"
 #include "item/EquipmentRefineUIView.h"
 #include "item/EquipmentTujianUIView.h"
+#include "item/RuneSelectUIView.h"
 #include "item/RuneUIView.h"
 #include "item/RuneUpUIView.h"
 #include "shop/NewSystemUIView.h"

@@ -39,7 +39,7 @@ constexpr int kPickCaption = 11008, kRemoveCaption = 11606, kMaxReached = 11607,
 constexpr int kValuableFeeder = 11624, kValuableTitle = 13727, kWearerText = 11009;
 constexpr int kDialogZ = 100;
 constexpr float kRowW = 0.96f, kRowH = 0.135f;
-constexpr stage::Color3 kValueColour{0, 255, 0};
+constexpr stage::Color3 kValueColour{0, 255, 0};  // the target's value
 
 void pushTipText(const std::string& text) { Tip(text); }
 
@@ -249,16 +249,7 @@ void RuneUpUIView::loadTableCellItem(stage::Node& node, stage::Size size, ItemSt
         {"ZV_Public_Btn_Common.png", "ZV_Public_Btn_Common_Sel.png", {0.8f * w, 0.3f * h}, false, 0.8f, selector,
          handler, UiText(caption), true, 0},
     };
-    const stage::Size window = Window();
-    const itemui::RowLook look{{w, h}, true, 24.0f, {0.45f * window.width, 0.05f * window.height}, 0.5f};
-    const itemui::BuiltRow row = itemui::BuildItemRow(node, *rune, look, buttons);
-    if (row.name) row.name->SetText(rune->getname());
-    if (row.description) {
-        std::string value;
-        getNature(value, rune, runerules::ShownValue(*rune));
-        row.description->SetText(value);
-        row.description->SetColor(kValueColour);
-    }
+    const itemui::BuiltRow row = itemui::BuildRuneRow(node, *rune, size, buttons);
     if (!row.buttons.empty()) {
         stage::MenuButton* button = row.buttons.front();
         button->SetImages(campaignui::SpriteFrom("ZV_Public_Btn_Common.png"),

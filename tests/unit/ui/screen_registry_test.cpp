@@ -260,6 +260,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {8, "SecretStoreUI"},
                                               {9, "BagOwnUI"},
                                               {11, "RuneUI"},
+                                              {12, "RuneSelectUI"},
                                               {14, "RuneUpUI"},
                                               {15, "SettingUI"},
                                               {16, "PlayerPhotoSetUI"},
