@@ -368,7 +368,8 @@ void RuneUpUIView::updataInfo() {
             const float barWidth = m_bar->getBar()->ContentSize().width;
             const stage::Size marker = m_mProgressPos->ContentSize();
             if (barWidth > 0) m_bar->SetScaleX(marker.width / barWidth);
-            m_bar->SetAnchor({0, 0.5f});
+            // The bar inside the layer stands at its origin with anchor (0, 0.5); the layer keeps its
+            // own anchor so that its window-sized box does not shift it.
             m_bar->SetPosition(m_mProgressPos->Position().x, m_mProgressPos->Position().y + marker.height / 2);
         }
         m_bar->setProgressValue(needed > 0 ? static_cast<float>(goal->GetExp()) * 100.0f / needed : 100.0f, 0,

@@ -60,7 +60,7 @@ protected:
         UiText(10700, "Lv.%d");
         UiText(11008, "Pick");
         UiText(11606, "Remove");
-        UiText(11811, "Attack +%d");
+        UiText(10811, "Attack +%d");
     }
     void SetUp() override {
         ItemScreenTest::SetUp();
