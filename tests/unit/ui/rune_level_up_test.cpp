@@ -160,6 +160,13 @@ TEST_F(RuneUpTest, PanelShowsThePreviewAndMaxAtTheCap) {
     EXPECT_EQ(view->m_mLv->Text(), "Lv.4");
     ASSERT_NE(view->bar(), nullptr);
     EXPECT_FLOAT_EQ(view->bar()->getBar()->Percent(), 30.0f);
+    const stage::Point marker = view->m_mProgressPos->Position();
+    const stage::Size markerSize = view->m_mProgressPos->ContentSize();
+    EXPECT_FLOAT_EQ(view->bar()->Position().x, marker.x);
+    EXPECT_FLOAT_EQ(view->bar()->Position().y, marker.y + markerSize.height / 2);
+    EXPECT_FLOAT_EQ(view->bar()->BoundingBox().origin.y, marker.y + markerSize.height / 2)
+        << "the window-sized layer is not shifted by an anchor";
+    EXPECT_NEAR(view->bar()->ScaleX() * view->bar()->getBar()->ContentSize().width, markerSize.width, 0.5f);
     ItemBtn* targetIcon = Icon(*view, "target");
     ASSERT_NE(targetIcon, nullptr);
     EXPECT_FALSE(targetIcon->isOpenDetail());
