@@ -8,14 +8,6 @@ class HeroToUpgradeUI final : public PlaceholderUI {
 public:
     HeroToUpgradeUI() : PlaceholderUI(10) {}
 };
-class RuneSelectUI final : public PlaceholderUI {
-public:
-    RuneSelectUI() : PlaceholderUI(12) {}
-};
-class RuneUpUI final : public PlaceholderUI {
-public:
-    RuneUpUI() : PlaceholderUI(14) {}
-};
 class AchievementEffUI final : public PlaceholderUI {
 public:
     AchievementEffUI() : PlaceholderUI(22) {}

@@ -4,13 +4,27 @@
 #include "GameHelper.h"
 #include "Item.h"
 #include "ItemBtn.h"
+#include "ItemStone.h"
 #include "MenuEx.h"
 #include "TableViewExDelegate.h"
 #include "campaign/CampaignLookups.h"
+#include "item/RuneRules.h"
 #include "stage/NineSlice.h"
 #include "stage/TextLabel.h"
 
 namespace itemui {
+
+BuiltRow BuildRuneRow(stage::Node& row, ItemStone& rune, stage::Size size, const std::vector<RowButton>& buttons) {
+    const stage::Size window = campaignui::Window();
+    const RowLook look{size, true, 24.0f, {0.45f * window.width, 0.05f * window.height}, 0.5f};
+    const BuiltRow built = BuildItemRow(row, rune, look, buttons);
+    if (built.name) built.name->SetText(rune.getname());
+    if (built.description) {
+        built.description->SetText(runerules::ValueText(rune, runerules::ShownValue(rune)));
+        built.description->SetColor({0, 255, 0});
+    }
+    return built;
+}
 
 stage::Node* RowBackground(stage::Size size) {
     stage::NineSlice* background = stage::NineSlice::CreateFromFrameName(kRowBackground);

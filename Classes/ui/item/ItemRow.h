@@ -9,6 +9,7 @@
 #include "stage/Menu.h"
 
 class Item;
+class ItemStone;
 class MenuEx;
 class TableViewExDelegate;
 
@@ -62,6 +63,10 @@ struct BuiltRow {
 // Builds the row of `item` onto `row` (the item stays its owner's; the icon and the buttons carry it
 // as user data). A button whose frames cannot be made is left out with its caption.
 BuiltRow BuildItemRow(stage::Node& row, Item& item, const RowLook& look, const std::vector<RowButton>& buttons);
+
+// The rune screens' picker row of `size`: the item row with the rune's display name and its value at
+// its level in green.
+BuiltRow BuildRuneRow(stage::Node& row, ItemStone& rune, stage::Size size, const std::vector<RowButton>& buttons);
 
 // The scale-9 row backdrop, from its frame or its file; null when neither exists.
 stage::Node* RowBackground(stage::Size size);

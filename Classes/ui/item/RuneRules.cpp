@@ -97,15 +97,15 @@ void SortOwned(std::vector<ItemStone*>& runes) { std::sort(runes.begin(), runes.
 
 void SortCompose(std::vector<ItemStone*>& runes) { std::sort(runes.begin(), runes.end(), ComposeBefore); }
 
-void SortFeeders(std::vector<ItemStone*>& runes) {
-    std::sort(runes.begin(), runes.end(), [](const ItemStone* a, const ItemStone* b) {
-        const bool expA = Type(*a) == kExpRuneType;
-        const bool expB = Type(*b) == kExpRuneType;
-        if (expA != expB) return expA;
-        if (Quality(*a) != Quality(*b)) return Quality(*a) < Quality(*b);
-        return a->GetLevel() < b->GetLevel();
-    });
+bool FeederBefore(const ItemStone* a, const ItemStone* b) {
+    const bool expA = Type(*a) == kExpRuneType;
+    const bool expB = Type(*b) == kExpRuneType;
+    if (expA != expB) return expA;
+    if (Quality(*a) != Quality(*b)) return Quality(*a) < Quality(*b);
+    return a->GetLevel() < b->GetLevel();
 }
+
+void SortFeeders(std::vector<ItemStone*>& runes) { std::sort(runes.begin(), runes.end(), FeederBefore); }
 
 std::vector<int> Materials(const ItemStone& rune) {
     std::vector<int> ids;

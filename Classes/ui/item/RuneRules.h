@@ -57,6 +57,8 @@ int FeedExp(const ItemStone& rune);
 
 // The compose order as a comparison: higher quality, higher table id, higher level.
 bool ComposeBefore(const ItemStone* a, const ItemStone* b);
+// The feeders' order: experience runes first, then lower quality, lower level.
+bool FeederBefore(const ItemStone* a, const ItemStone* b);
 // The player's runes' order: worn first, then as ComposeBefore.
 bool OwnedBefore(const ItemStone* a, const ItemStone* b);
 

@@ -261,7 +261,9 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {8, "SecretStoreUI"},
                                               {9, "BagOwnUI"},
                                               {11, "RuneUI"},
+                                              {12, "RuneSelectUI"},
                                               {13, "RunePlayerUI"},
+                                              {14, "RuneUpUI"},
                                               {15, "SettingUI"},
                                               {16, "PlayerPhotoSetUI"},
                                               {17, "LevelListUI"},
@@ -344,7 +346,7 @@ TEST_F(PlaceholderTest, ScreensKeepTheirGroupFrontFlagAndClosers) {
         {"ConvoyUI", GAME_EVENT_CONVOY_SHOW, GAME_EVENT_CONVOY_SHOW, {"close"}},
         {"ConvoyUI", GAME_EVENT_CONVOY_SHOW, GAME_EVENT_CONVOY_CLOSE, {}},
         {"MagnificentMatchUI", GAME_EVENT_TOURNAMENT_SHOW, GAME_EVENT_TOURNAMENT_CLOSE, {}},
-        {"RuneUpUI", GAME_EVENT_RUNEUP_SHOW, GAME_EVENT_RUNEUP_COLSE, {}},
+        {"HeroToEvolveUI", GAME_EVENT_HERO_EVOLVE_SHOW, GAME_EVENT_HERO_EVOLVE_CLOSE, {}},
     };
     for (const Case& c : cases) {
         Enter(SceneManger::SCENE_STATUS_LOGIN);
