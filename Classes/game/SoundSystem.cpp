@@ -67,6 +67,8 @@ void SoundSystem::pauseAllEffects(bool pause) {
     }
 }
 
+void SoundSystem::stopAllEffects() { Engine().StopAllEffects(); }
+
 void SoundSystem::preloadEffect(const std::string& name) {
     if (name != kSilent) Engine().PreloadEffect(name);
 }

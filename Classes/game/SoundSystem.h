@@ -61,6 +61,7 @@ public:
     void playEffect(const std::string& name, bool loop = false);
     // true pauses every effect; false resumes them only while "Audio" is on.
     void pauseAllEffects(bool pause);
+    void stopAllEffects();
     void preloadEffect(const std::string& name);
     void playClickEffect(int effect, bool loop = false);
     // Stops the effects that are playing, then plays the screen's effect while the switch is on.

@@ -32,10 +32,6 @@ class CollectionToActivitiesUI final : public PlaceholderUI {
 public:
     CollectionToActivitiesUI() : PlaceholderUI(43) {}
 };
-class ActivityQiYuZeiUI final : public PlaceholderUI {
-public:
-    ActivityQiYuZeiUI() : PlaceholderUI(45) {}
-};
 class AchievementNewUI final : public PlaceholderUI {
 public:
     AchievementNewUI() : PlaceholderUI(46) {}

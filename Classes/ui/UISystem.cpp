@@ -33,6 +33,7 @@
 #include "main/MainPageUIView.h"
 #include "main/UserUpgradeUIView.h"
 #include "arena/ActivityQiYuUIView.h"
+#include "arena/ActivityQiYuZeiUIView.h"
 #include "arena/BattleReportUIView.h"
 #include "arena/ConvoyUIView.h"
 #include "arena/LostTowerUIView.h"

@@ -11,6 +11,7 @@
 #include "MainNavgView.h"
 #include "MainStatusView.h"
 #include "arena/ActivityQiYuUIView.h"
+#include "arena/ActivityQiYuZeiUIView.h"
 #include "arena/BattleReportUIView.h"
 #include "arena/ConvoyUIView.h"
 #include "arena/LostTowerUIView.h"
@@ -30,6 +31,7 @@ protected:
         m_reader.Register("BattleReportUIView", BattleReportUIViewLoader::loader());
         m_reader.Register("ConvoyUIView", ConvoyUIViewLoader::loader());
         m_reader.Register("ActicityQiYu", ActivityQiYuUIViewLoader::loader());
+        m_reader.Register("ActivityDaoZei", ActivityQiYuZeiUIViewLoader::loader());
         m_reader.Register("RankListUIView", RankListUIViewLoader::loader());
         m_reader.Register("ThreeVSThreeUIView", ThreeVSThreeUIViewLoader::loader());
         m_reader.Register("MagnificentMatchUIView", MagnificentMatchUIViewLoader::loader());
@@ -149,6 +151,27 @@ TEST_F(ArenaLayoutsTest, TimedModesHubBindsItsWholeView) {
                        {"mMainNavg", view->mMainNavg.Get()},
                        {"mTitleLB", view->m_titleLB.Get()}}),
               std::vector<std::string>{});
+    EXPECT_EQ(testenv::UnhandledSelectors(*view), std::vector<std::string>{});
+}
+
+TEST_F(ArenaLayoutsTest, SignInPageBindsItsWholeView) {
+    auto* view = Read<ActivityQiYuZeiUIView>("ActivityQiYuZi.ccbi");
+    ASSERT_NE(view, nullptr);
+    const ActivityQiYuZeiUIView& v = *view;
+    std::vector<std::pair<std::string, const void*>> members = {
+        {"mMainNavg", v.mMainNavg.Get()},       {"titTxt", v.m_titTxt.Get()},
+        {"btnQianTxt", v.m_btnQianTxt.Get()},   {"decTxt", v.m_decTxt.Get()},
+        {"btnQiandao", v.m_btnQiandao.Get()},   {"btnGetAward", v.m_btnGetAward.Get()},
+        {"effNode", v.m_effNode.Get()},         {"btnRuleTxt", v.m_btnRuleTxt.Get()},
+        {"btnjoinTxt", v.m_btnjoinTxt.Get()},   {"ruleTitTxt", v.m_ruleTitTxt.Get()},
+    };
+    for (int i = 0; i < ActivityQiYuZeiUIView::kDays; ++i) {
+        members.emplace_back("dayEvery" + std::to_string(i), v.m_dayEvery[i].Get());
+        members.emplace_back("Point" + std::to_string(i), v.m_point[i].Get());
+    }
+    for (int i = 0; i < ActivityQiYuZeiUIView::kRuleLines; ++i)
+        members.emplace_back("ruleDec" + std::to_string(i), v.m_ruleDec[i].Get());
+    EXPECT_EQ(Missing(members), std::vector<std::string>{});
     EXPECT_EQ(testenv::UnhandledSelectors(*view), std::vector<std::string>{});
 }
 

@@ -13,6 +13,7 @@
 #include "DataPool.h"
 #include "EventSystem.h"
 #include "GameLog.h"
+#include "LoginDayData.h"
 #include "NoticeUi.h"
 #include "PlaceholderScreens.h"
 #include "ScreenKit.h"
@@ -120,14 +121,17 @@ TEST_F(RegistryTest, TheHandlerIsTheTopFrontScreenElseTheBottomOne) {
     Screen("AchievementEffUI")->Show(1);  // group 8, no front flag
     Controller<NoticeUi>()->Show(1);      // group 8, no front flag
     EXPECT_EQ(Handler(), "AchievementEffUI");
-    Screen("ActivityQiYuZeiUI")->Show(1);
+    AnyScreen("ActivityQiYuZeiUI")->Show(1);
     EXPECT_EQ(ShowList(), (Names{"AchievementEffUI", "NoticeUi", "ActivityQiYuZeiUI"}));
     EXPECT_EQ(Handler(), "ActivityQiYuZeiUI");
 
-    // Only the handler refreshes.
+    // Only the handler refreshes: the sign-in page shows the signed day the refresh brings.
+    DataPool::GetSingleton()->getLoginDayData()->setQianDay(1);
     Push(GAME_EVENT_ACTIVITY_QIYU_DAOZEI_UPDATA);
     Push(GAME_EVENT_ACHIEVEMENTEFFECT_UPDATA);
-    EXPECT_EQ(Screen("ActivityQiYuZeiUI")->refreshCount(), 2);  // the first fill and this one
+    stage::Node* stamp = m_driver.Find("Point0");
+    ASSERT_NE(stamp, nullptr);
+    EXPECT_TRUE(stamp->IsVisible());
     EXPECT_EQ(Screen("AchievementEffUI")->refreshCount(), 1);  // only its first fill, when it was the handler
 }
 
@@ -147,14 +151,14 @@ TEST_F(RegistryTest, AViewThatCannotBeBuiltIsARefusal) {
         }
     };
     Broken broken;
-    Screen("ActivityQiYuZeiUI")->Show(1);
+    AnyScreen("ActivityQiYuZeiUI")->Show(1);
     const std::size_t children = SceneManger::GetSingleton()->GetCurrentScene()->ChildCount();
     broken.Show(1);
     EXPECT_EQ(SceneManger::GetSingleton()->GetCurrentScene()->ChildCount(), children);
     EXPECT_EQ(broken.isShow(), 0);
     EXPECT_EQ(Handler(), "ActivityQiYuZeiUI");
     EXPECT_EQ(ShowList(), (Names{"ActivityQiYuZeiUI"}));
-    EXPECT_TRUE(registry().isCanUpdate(Screen("ActivityQiYuZeiUI")));
+    EXPECT_TRUE(registry().isCanUpdate(AnyScreen("ActivityQiYuZeiUI")));
 }
 
 TEST_F(RegistryTest, AShowWithoutASceneIsRefused) {
@@ -224,7 +228,7 @@ TEST_F(RegistryTest, FrontUiLayerZAndLookUps) {
     EXPECT_EQ(SceneManger::GetSingleton()->GetFrontNode(), page->getView());
 
     BaseView* hero = AnyScreen("RankListUI")->getView();
-    BaseView* info = Screen("ActivityQiYuZeiUI")->getView();
+    BaseView* info = AnyScreen("ActivityQiYuZeiUI")->getView();
     hero->Parent()->ReorderChild(hero, 256);
     info->Parent()->ReorderChild(info, 10);
     registry().adjustLayerZ(page->getView());
@@ -288,6 +292,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {40, "HeroInfoUI"},
                                               {42, "TeamListUI"},
                                               {44, "ActivityQiYuUI"},
+                                              {45, "ActivityQiYuZeiUI"},
                                               {47, "LostTowerUI"},
                                               {48, "leveSceneUI"},
                                               {49, "HeroteamListUI"},
