@@ -112,6 +112,8 @@ void DataPool::ClearObjectSelections() {
     pickHero = nullptr;
     selectItem = nullptr;
     selectEquip = nullptr;
+    composeHero = nullptr;
+    composeEquip = nullptr;
     selectSkill = nullptr;
     lookHero = nullptr;
     visitFactory = nullptr;

@@ -195,6 +195,8 @@ public:
     int equipListType = -1;                // mode of the equipment list
     int handBookType = -1;                 // handbook tab: 0 heroes, 1 equipment, 2 goods
     int composeType = -1;                  // compose tab: 0 heroes, 1 equipment
+    ObjectHero* composeHero = nullptr;     // last hero put into a compose slot; owned by the ObjectManager
+    ItemEquip* composeEquip = nullptr;     // last piece put into a compose slot; owned by the ObjectManager
     int evolveMode = 1;                    // 1 while the advance screen runs a revert
     int friendTab = 0;                     // friends screen tab
     ObjectHero* selectHero = nullptr;      // owned by the ObjectManager
@@ -217,7 +219,7 @@ public:
     int runeListIndex = 0;                 // rune selected in the rune hub (set at construction only)
     int heroInfoFrom = -1;                 // where the hero detail screen returns
     int lineupIndex = 0;                   // line-up hero a line-up view shows
-    int selectSlot = 0;                    // rune slot 0..2 the rune picker fills
+    int selectSlot = 0;                    // slot a picker fills: rune slot 0..2, feeder or compose slot 0..4
     std::string ReciveName;                // recipient of the mail being written
     int enterType = 0;                     // how the mail screen was entered
     int sceneType = 0;                     // campaign scene type chosen on the level-scene screen

@@ -47,8 +47,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
             {GAME_EVENT_ADVENTURE_UPDATA, Refresh}, {GAME_EVENT_ADVENTURE_CLOSE, Close},
             {GAME_EVENT_ITEM_BOX_TIP, Record}, {GAME_EVENT_EXPLORE_TIP, Record},
             {GAME_EVNET_GUIDE_SHOW, Record}}},
-        {57, "ComposeUI", "", 0, true, {{GAME_EVENT_COMPOSE_SHOW, Show}, {GAME_EVENT_COMPOSE_UPDATA, Refresh},
-            {GAME_EVENT_COMPOSE_CLOSE, Close}, {GAME_EVENT_ITEM_BOX_TIP, Record}}},
         {58, "GoodFriendsUI", "", 0, true, {{GAME_EVENT_GOODFRIEND_SHOW, Show},
             {GAME_EVENT_GOODFRIEND_UPDATA, Refresh}, {GAME_EVENT_GOODFRIEND_CLOSE, Close},
             {GAME_EVENT_ITEM_BOX_TIP, Record}}},

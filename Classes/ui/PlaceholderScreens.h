@@ -40,10 +40,6 @@ class AdventureUI final : public PlaceholderUI {
 public:
     AdventureUI() : PlaceholderUI(56) {}
 };
-class ComposeUI final : public PlaceholderUI {
-public:
-    ComposeUI() : PlaceholderUI(57) {}
-};
 class GoodFriendsUI final : public PlaceholderUI {
 public:
     GoodFriendsUI() : PlaceholderUI(58) {}

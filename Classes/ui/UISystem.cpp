@@ -58,6 +58,7 @@
 #include "hero/TeamListUIView.h"
 #include "item/BagOwnUIView.h"
 #include "item/BagUIView.h"
+#include "item/ComposeUIView.h"
 #include "item/EquipStrengUIView.h"
 #include "item/EquipmentCellUIView.h"
 #include "item/EquipmentListUIView.h"

@@ -178,6 +178,8 @@ TEST_F(DataPoolTest, ObjectSelectionsAreNulledAcrossTheBackground) {
     pool->pickHero = hero;
     pool->selectItem = objects.CreateItem(10010001, X_GUID(4));
     pool->selectEquip = static_cast<ItemEquip*>(objects.CreateItem(10010002, X_GUID(5)));
+    pool->composeHero = hero;
+    pool->composeEquip = pool->selectEquip;
     pool->selectSkill = static_cast<ObjectSkill*>(objects.CreateObject(OBJECT_TYPE_SKILL, X_GUID()));
     pool->visitFactory = static_cast<ObjectPlayer*>(objects.CreateObject(OBJECT_TYPE_PLAYER, X_GUID(6)));
     pool->SetSelectHeroList(hero, false);
@@ -189,6 +191,8 @@ TEST_F(DataPoolTest, ObjectSelectionsAreNulledAcrossTheBackground) {
         EXPECT_EQ(pool->pickHero, nullptr) << when;
         EXPECT_EQ(pool->selectItem, nullptr) << when;
         EXPECT_EQ(pool->selectEquip, nullptr) << when;
+        EXPECT_EQ(pool->composeHero, nullptr) << when;
+        EXPECT_EQ(pool->composeEquip, nullptr) << when;
         EXPECT_EQ(pool->selectSkill, nullptr) << when;
         EXPECT_EQ(pool->visitFactory, nullptr) << when;
         EXPECT_TRUE(pool->selectHeroList.empty()) << when;
