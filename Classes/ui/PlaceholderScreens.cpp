@@ -11,7 +11,6 @@ using R = PlaceholderRole;
 constexpr R Show = R::Show;
 constexpr R Refresh = R::Refresh;
 constexpr R Close = R::Close;
-constexpr R ShowOrClose = R::ShowOrClose;
 constexpr R Record = R::Record;
 
 }  // namespace
