@@ -28,6 +28,7 @@
 #include "UtilTools.h"
 #include "campaign/CampaignLookups.h"
 #include "element/CommonPopView.h"
+#include "item/ComposeEffect.h"
 #include "item/EquipmentListUIView.h"
 #include "item/ItemRow.h"
 #include "stage/Actions.h"
@@ -628,26 +629,17 @@ void ComposeUIView::dialogDidClick(int button, ModalDialogView* dialog) {
 
 void ComposeUIView::startCompose() {
     if (m_composeBtn) m_composeBtn->SetEnabled(false);
-    stage::Skeleton* armature = stage::Skeleton::Create(kArmature);
-    if (!armature || !m_effNode) {
-        // Without the animation the request goes at once, as at its completion.
-        sendCompose();
-        return;
-    }
-    const stage::Size window = Window();
-    armature->SetPosition(0.49f * window.width, 0.5f * window.height);
-    armature->SetTag(kArmatureTag);
-    armature->SetEventHandler([this](stage::Skeleton& skeleton, stage::MovementEvent event,
-                                     const std::string& movement) { StopArmature(skeleton, event, movement); });
-    m_effNode->AddChild(armature);
-    armature->PlayIndex(0);
+    const bool playing = itemui::PlayComposeEffect(
+        m_effNode.Get(), kArmature, kArmatureTag, Window(),
+        [this](stage::Skeleton& skeleton, stage::MovementEvent event, const std::string& movement) {
+            StopArmature(skeleton, event, movement);
+        });
+    // Without the animation the request goes at once, as at its completion.
+    if (!playing) sendCompose();
 }
 
 void ComposeUIView::StopArmature(stage::Skeleton&, stage::MovementEvent event, const std::string&) {
-    if (event != stage::MovementEvent::Complete) return;
-    if (m_effNode)
-        if (stage::Node* armature = m_effNode->ChildByTag(kArmatureTag)) armature->RemoveFromParent(true);
-    sendCompose();
+    if (itemui::EndComposeEffect(m_effNode.Get(), kArmatureTag, event)) sendCompose();
 }
 
 void ComposeUIView::sendCompose() {
