@@ -251,6 +251,8 @@ void MasterClientMainUIView::onDataUpdate(bool flag) {
         if (slot >= 1 && slot <= kGroups) showGroup(slot, winner);
     }
     mCountdown = store->getLeftSeconds();
+    // Shown at once: the next tick is up to a second away.
+    Say(mTimeLB.Get(), masterui::StageCountdown(stage, mCountdown));
     if (stage == 9) {
         SetShown(guessBtn, true);
         SetShown(guessLB, true);

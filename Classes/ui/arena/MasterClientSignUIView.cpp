@@ -139,6 +139,8 @@ void MasterClientSignUIView::onDataUpdate(bool flag) {
         }
     }
     mCountdown = store->getLeftSeconds();
+    // Shown at once: the next tick is up to a second away.
+    Say(mTimeLB.Get(), masterui::Clock(kTimeText, mCountdown));
 }
 
 void MasterClientSignUIView::onDataUpdateAsk(bool flag) {

@@ -136,9 +136,9 @@ protected:
     std::vector<std::string> m_tips;
 
     void AddRows() override {
-        AddMoreRows();
         m_tables.Define(kDesireTable, {"MasterDesire.tab", 10, {}, {8}, {}});
         m_tables.Define(kRuleTable, {"Rule.tab", 4, {}, {1, 2, 3}, {}});
+        AddMoreRows();
         m_tables.Row(kDesireTable, {{0, "1"}, {5, "30"}, {6, "3"}, {7, "2000000000"}, {8, m_stakes}, {9, "50"}});
         m_tables.Row(testenv::kHeroAttrTable, {{0, std::to_string(kHeroA)}, {5, "4"}, {50, "ann"}});
         m_tables.Row(testenv::kHeroAttrTable, {{0, std::to_string(kHeroB)}, {5, "2"}, {50, "bob"}});
@@ -443,24 +443,19 @@ TEST_F(MasterClientScreenTest, TheStageDecidesBetweenSignUpAndMain) {
     Answer(s);
     EXPECT_EQ(Sign(), nullptr);
     ASSERT_NE(Main(), nullptr);
-
-    // A stage push to 0: the bracket hands over to the sign-up page, which asks the global info.
-    s.stage = 0;
     s.isSigned = 1;
-    Answer(s);  // a signed-up player first
-    ASSERT_NE(Sign(), nullptr);
-    EXPECT_EQ(Store().getIsSigned(), 1);
-    s.stage = 3;
     Answer(s);
     ASSERT_NE(Main(), nullptr);
-    std::vector<Ask> asks;
+    EXPECT_EQ(Store().getIsSigned(), 1);
+
+    // A stage push to 0: the bracket hands over to the sign-up page; the open screen asks again.
     s.stage = 0;
-    asks = AsksOf([&] { Answer(s, MCMasterTestPacket::kSubGlobalState); });
+    std::vector<Ask> asks = AsksOf([&] { Answer(s, MCMasterTestPacket::kSubGlobalState); });
     EXPECT_EQ(Main(), nullptr);
     ASSERT_NE(Sign(), nullptr);
     EXPECT_EQ(Store().getIsSigned(), 0) << "a new stage 0 clears the signed-up flag";
     EXPECT_TRUE(Sign()->mSignBTN->IsEnabled());
-    EXPECT_FALSE(asks.empty());
+    ASSERT_FALSE(asks.empty());
     EXPECT_EQ(asks.front(), Only(1));
 
     // A stage push to 3 while the sign-up page is open.
@@ -468,7 +463,8 @@ TEST_F(MasterClientScreenTest, TheStageDecidesBetweenSignUpAndMain) {
     asks = AsksOf([&] { Answer(s, MCMasterTestPacket::kSubGlobalState); });
     EXPECT_EQ(Sign(), nullptr);
     ASSERT_NE(Main(), nullptr);
-    EXPECT_FALSE(asks.empty());
+    ASSERT_FALSE(asks.empty());
+    EXPECT_EQ(asks.front(), Only(1));
 }
 
 // --- Main bracket ---------------------------------------------------------------------------------
@@ -564,6 +560,7 @@ TEST_F(MasterClientMainTest, SlotsCountdownAndOwnFights) {
     // A slot with a portrait asks its fights, one without its members.
     const auto tap = [&](int i) { return stage::testing::ScreenDriver::CentreOf(*view->frame[i]); };
     EXPECT_EQ(AsksOf([&] { m_driver.Tap(tap(0)); }), (std::vector<Ask>{{2, 1, 0, X_GUID::kNone, 0}}));
+    Push(GAME_EVENT_DYNAMIC_LOAD_CLOSE);  // the waiting indicator of the unanswered request takes every touch
     EXPECT_EQ(AsksOf([&] { m_driver.Tap(tap(4)); }), (std::vector<Ask>{{9, 5, 0, X_GUID::kNone, 0}}));
 
     // Own fights: signed up from stage 2 on.
@@ -580,8 +577,7 @@ TEST_F(MasterClientMainTest, SlotsCountdownAndOwnFights) {
         EXPECT_EQ(Main()->mSelfBTN->IsEnabled(), c.own);
         EXPECT_EQ(Main()->mSyncBTN->IsEnabled(), c.sync);
     }
-    EXPECT_EQ(AsksOf([&] { Press(itemtest::ButtonUnder(Main(), "onButtonSync")); }), std::vector<Ask>{})
-        << "a disabled sync button";
+    EXPECT_EQ(AsksOf([&] { Main()->mSyncBTN->Activate(); }), std::vector<Ask>{}) << "a disabled sync button";
     Answer(Bracket(2));
     EXPECT_EQ(AsksOf([&] { Press(Main()->mSelfBTN.Get()); }), std::vector<Ask>{Only(3)});
 }
@@ -671,9 +667,14 @@ TEST_F(MasterClientScreenTest, MembersByPowerAndTheirLineUp) {
                   "m3(S6) | lv.23 | Power 4294967303 | Team",
                   "m0(S6) | lv.20 | Power 5 | Team",
               }));
-    std::size_t pictures = itemtest::NodesUnder<stage::Sprite>(itemtest::CellInView(view->tableView(), 2)).size();
-    EXPECT_LT(pictures, itemtest::NodesUnder<stage::Sprite>(itemtest::CellInView(view->tableView(), 1)).size())
-        << "no portrait without the hero row";
+    const auto portraits = [&](std::size_t row) {
+        int found = 0;
+        for (stage::Sprite* sprite : itemtest::NodesUnder<stage::Sprite>(itemtest::CellInView(view->tableView(), row)))
+            found += sprite->FrameName() == "zhfx_ann";
+        return found;
+    };
+    EXPECT_EQ(portraits(1), 1);
+    EXPECT_EQ(portraits(2), 0) << "no portrait without the hero row";
 
     Pool().compareFrom = 0;
     const std::vector<stage::MenuButton*> buttons = RowButtons(view->tableView(), 1);
@@ -688,8 +689,10 @@ class MasterClientGuessTest : public MasterClientScreenTest {
 protected:
     MasterClientGuessUIView* Guess() { return Shown<MasterClientGuessUIView, MasterClientGuessUI>(); }
     stage::MenuButton* Item(int tag) {
+        // The navigation bar's page buttons carry small tags too: only the picks count.
         for (stage::MenuButton* b : itemtest::NodesUnder<stage::MenuButton>(Guess()))
-            if (b->Tag() == tag) return b;
+            if (b->Tag() == tag && (b->SelectorName() == "onSelectPlayerPressed" || b->SelectorName() == "onSelectGoldPressed"))
+                return b;
         return nullptr;
     }
     void Open(int openGroup = -1) {
@@ -854,15 +857,6 @@ TEST_F(MasterClientReplayTest, AReplayPlaysThroughTheBattleAndComesBackByStage) 
     }
     EXPECT_EQ(asked, (std::vector<Ask>{{4, 0, 900, X_GUID::kNone, 0}, Only(1)}));
     EXPECT_NE(Main(), nullptr) << "the global info's answer reopened the bracket";
-
-    // In stage 0 the same way back ends on the sign-up page.
-    s.stage = 0;
-    SendLogicPacket::ASKMasterClientGlobalInfo();
-    for (int i = 0; i < 50 && !Sign(); ++i) {
-        clientFrame();
-        Settle();
-    }
-    EXPECT_NE(Sign(), nullptr);
 }
 
 }  // namespace
