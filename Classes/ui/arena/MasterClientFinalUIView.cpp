@@ -32,6 +32,7 @@ const DesireFinal* MatchOf(const ActivityGlogalState& state, int index) {
 
 MasterClientFinalUIView::MasterClientFinalUIView() {
     TrackAs("MasterClientFinalUIView");
+    SetName("MasterClientFinalUIView");
 }
 
 stage::MenuButton::Handler MasterClientFinalUIView::ResolveSelector(const std::string& selector) {
@@ -56,10 +57,7 @@ void MasterClientFinalUIView::LayoutLoaded() {
 }
 
 void MasterClientFinalUIView::onDataUpdate(bool flag) {
-    if (mMainNavg) {
-        mMainNavg->m_enabled = true;
-        mMainNavg->onDataUpdate(true);
-    }
+    masterui::RefreshBar(mMainNavg.Get());
     if (!flag) return;
     if (m_tableView) {
         m_tableView->RemoveFromParent(true);
@@ -72,12 +70,8 @@ void MasterClientFinalUIView::onDataUpdate(bool flag) {
     mMatch = picked ? *picked : DesireFinal{};
     if (fightRows() <= 0) return;
     const stage::Size window = Window();
-    m_tableView = stage::TablePane::Create(this, {0.95f * window.width, 0.65f * window.height});
-    m_tableView->SetAxis(stage::ScrollAxis::Vertical);
-    m_tableView->SetFillOrder(stage::FillOrder::TopDown);
-    m_tableView->SetTableListener(this);
-    m_tableView->SetPosition((window.width - 0.95f * window.width) / 2, 0.2f * window.height);
-    AddChild(m_tableView.Get());
+    m_tableView = masterui::NewTable(this, this, {0.95f * window.width, 0.65f * window.height},
+                                     {(window.width - 0.95f * window.width) / 2, 0.2f * window.height});
     m_tableView->Reload();
 }
 
@@ -95,17 +89,13 @@ std::size_t MasterClientFinalUIView::numberOfCellsInTableView(stage::TablePane*)
 }
 
 stage::TableCell* MasterClientFinalUIView::tableCellAtIndex(stage::TablePane* table, std::size_t index) {
-    stage::TableCell* cell = table ? table->DequeueCell() : nullptr;
-    if (cell)
-        cell->RemoveAllChildren(true);
-    else
-        cell = stage::TableCell::Create();
+    stage::TableCell* cell = masterui::FreshCell(table);
     if (static_cast<int>(index) >= fightRows()) return cell;
     const int i = static_cast<int>(index);
     const masterui::FightSides sides{masterrec::GuidA(mMatch), masterrec::GuidB(mMatch), masterrec::NameA(mMatch),
                                      masterrec::NameB(mMatch), masterrec::FightWinner(mMatch, i)};
     const stage::Rect clip =
-        m_tableView ? stage::Rect{m_tableView->ToWorldSpace({0, 0}), m_tableView->ViewSize()} : stage::Rect{};
+        masterui::TableClip(m_tableView.Get());
     cell->AddChild(masterui::FightRow(sides, i, clip, [this](stage::Node* sender) { onFightRecordPressed(sender); }));
     return cell;
 }

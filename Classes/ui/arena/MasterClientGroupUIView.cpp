@@ -36,6 +36,7 @@ constexpr stage::Color3 kNameColour{75, 155, 188};
 
 MasterClientGroupUIView::MasterClientGroupUIView() {
     TrackAs("MasterClientGroupUIView");
+    SetName("MasterClientGroupUIView");
 }
 
 stage::MenuButton::Handler MasterClientGroupUIView::ResolveSelector(const std::string& selector) {
@@ -61,10 +62,7 @@ void MasterClientGroupUIView::LayoutLoaded() {
 }
 
 void MasterClientGroupUIView::onDataUpdate(bool flag) {
-    if (mMainNavg) {
-        mMainNavg->m_enabled = true;
-        mMainNavg->onDataUpdate(true);
-    }
+    masterui::RefreshBar(mMainNavg.Get());
     if (!flag) return;
     if (m_tableView) {
         m_tableView->RemoveFromParent(true);
@@ -78,12 +76,8 @@ void MasterClientGroupUIView::onDataUpdate(bool flag) {
     });
     if (m_members.empty()) return;
     const stage::Size window = Window();
-    m_tableView = stage::TablePane::Create(this, {0.95f * window.width, 0.65f * window.height});
-    m_tableView->SetAxis(stage::ScrollAxis::Vertical);
-    m_tableView->SetFillOrder(stage::FillOrder::TopDown);
-    m_tableView->SetTableListener(this);
-    m_tableView->SetPosition((window.width - 0.95f * window.width) / 2, 0.2f * window.height);
-    AddChild(m_tableView.Get());
+    m_tableView = masterui::NewTable(this, this, {0.95f * window.width, 0.65f * window.height},
+                                     {(window.width - 0.95f * window.width) / 2, 0.2f * window.height});
     m_tableView->Reload();
 }
 
@@ -97,11 +91,7 @@ std::size_t MasterClientGroupUIView::numberOfCellsInTableView(stage::TablePane*)
 }
 
 stage::TableCell* MasterClientGroupUIView::tableCellAtIndex(stage::TablePane* table, std::size_t index) {
-    stage::TableCell* cell = table ? table->DequeueCell() : nullptr;
-    if (cell)
-        cell->RemoveAllChildren(true);
-    else
-        cell = stage::TableCell::Create();
+    stage::TableCell* cell = masterui::FreshCell(table);
     if (index < m_members.size()) cell->AddChild(memberRow(index));
     return cell;
 }
@@ -149,7 +139,7 @@ stage::Node* MasterClientGroupUIView::memberRow(std::size_t row) {
     button->SetSelectorName("onButtonPlayer");
     button->SetHandler([this](stage::Node* sender) { onButtonPlayer(sender); });
     const stage::Rect clip =
-        m_tableView ? stage::Rect{m_tableView->ToWorldSpace({0, 0}), m_tableView->ViewSize()} : stage::Rect{};
+        masterui::TableClip(m_tableView.Get());
     MenuPEx* menu = MenuPEx::create(clip);
     menu->SetPosition(0, 0);
     menu->AddChild(button);

@@ -55,6 +55,7 @@ int StakeOf(const std::string& text) {
 
 MasterClientGuessUIView::MasterClientGuessUIView() {
     TrackAs("MasterClientGuessUIView");
+    SetName("MasterClientGuessUIView");
 }
 
 stage::MenuButton::Handler MasterClientGuessUIView::ResolveSelector(const std::string& selector) {
@@ -111,10 +112,7 @@ void MasterClientGuessUIView::LayoutLoaded() {
 }
 
 void MasterClientGuessUIView::onDataUpdate(bool flag) {
-    if (mMainNavg) {
-        mMainNavg->m_enabled = true;
-        mMainNavg->onDataUpdate(true);
-    }
+    masterui::RefreshBar(mMainNavg.Get());
     if (!flag) return;
     for (const auto& label : guessLabel) Say(label.Get(), "");
     const ActivityGlogalState* state = masterui::GlobalState();

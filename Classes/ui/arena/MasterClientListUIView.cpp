@@ -30,6 +30,7 @@ constexpr int kNoNameText = 24029;
 
 MasterClientListUIView::MasterClientListUIView() {
     TrackAs("MasterClientListUIView");
+    SetName("MasterClientListUIView");
 }
 
 stage::MenuButton::Handler MasterClientListUIView::ResolveSelector(const std::string& selector) {
@@ -54,10 +55,7 @@ void MasterClientListUIView::LayoutLoaded() {
 }
 
 void MasterClientListUIView::onDataUpdate(bool flag) {
-    if (mMainNavg) {
-        mMainNavg->m_enabled = true;
-        mMainNavg->onDataUpdate(true);
-    }
+    masterui::RefreshBar(mMainNavg.Get());
     if (!flag) return;
     if (m_tableView) {
         m_tableView->RemoveFromParent(true);
@@ -99,12 +97,8 @@ void MasterClientListUIView::onDataUpdate(bool flag) {
     if (fights.empty()) return;
 
     const stage::Size window = Window();
-    m_tableView = stage::TablePane::Create(this, {0.95f * window.width, 0.65f * window.height});
-    m_tableView->SetAxis(stage::ScrollAxis::Vertical);
-    m_tableView->SetFillOrder(stage::FillOrder::TopDown);
-    m_tableView->SetTableListener(this);
-    m_tableView->SetPosition((window.width - 0.95f * window.width) / 2, 0.2f * window.height);
-    AddChild(m_tableView.Get());
+    m_tableView = masterui::NewTable(this, this, {0.95f * window.width, 0.65f * window.height},
+                                     {(window.width - 0.95f * window.width) / 2, 0.2f * window.height});
     m_tableView->Reload();
 }
 
@@ -138,11 +132,7 @@ std::string MasterClientListUIView::headerText(std::size_t row) const {
 }
 
 stage::TableCell* MasterClientListUIView::tableCellAtIndex(stage::TablePane* table, std::size_t index) {
-    stage::TableCell* cell = table ? table->DequeueCell() : nullptr;
-    if (cell)
-        cell->RemoveAllChildren(true);
-    else
-        cell = stage::TableCell::Create();
+    stage::TableCell* cell = masterui::FreshCell(table);
     if (index >= m_rows.size()) return cell;
     const MasterDesireBaseBattle& row = m_rows[index];
     const int slot = masterrec::Slot(row);
@@ -153,7 +143,7 @@ stage::TableCell* MasterClientListUIView::tableCellAtIndex(stage::TablePane* tab
     const masterui::FightSides sides{masterrec::GuidA(row), masterrec::GuidB(row), masterrec::NameA(row),
                                      masterrec::NameB(row), masterrec::Winner(row)};
     const stage::Rect clip =
-        m_tableView ? stage::Rect{m_tableView->ToWorldSpace({0, 0}), m_tableView->ViewSize()} : stage::Rect{};
+        masterui::TableClip(m_tableView.Get());
     cell->AddChild(masterui::FightRow(sides, static_cast<int>(index), clip,
                                       [this](stage::Node* sender) { onFightRecordPressed(sender); }));
     return cell;

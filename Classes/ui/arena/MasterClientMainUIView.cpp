@@ -39,6 +39,7 @@ void SetShown(const stage::Ptr<T>& node, bool shown) {
 
 MasterClientMainUIView::MasterClientMainUIView() {
     TrackAs("MasterClientMainUIView");
+    SetName("MasterClientMainUIView");
 }
 
 stage::MenuButton::Handler MasterClientMainUIView::ResolveSelector(const std::string& selector) {
@@ -236,10 +237,7 @@ void MasterClientMainUIView::showKnockOut(const ActivityGlogalState& state, int 
 }
 
 void MasterClientMainUIView::onDataUpdate(bool flag) {
-    if (mMainNavg) {
-        mMainNavg->m_enabled = true;
-        mMainNavg->onDataUpdate(true);
-    }
+    masterui::RefreshBar(mMainNavg.Get());
     if (!flag) return;
     resetBracket();
     const MasterClientData* store = masterui::Store();

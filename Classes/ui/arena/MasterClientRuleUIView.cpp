@@ -35,6 +35,7 @@ bool ReadNumber(const std::string& piece, long& value) {
 
 MasterClientRuleUIView::MasterClientRuleUIView() {
     TrackAs("MasterClientRuleUIView");
+    SetName("MasterClientRuleUIView");
 }
 
 stage::MenuButton::Handler MasterClientRuleUIView::ResolveSelector(const std::string& selector) {
@@ -57,10 +58,7 @@ void MasterClientRuleUIView::LayoutLoaded() {
 }
 
 void MasterClientRuleUIView::onDataUpdate(bool flag) {
-    if (mMainNavg) {
-        mMainNavg->m_enabled = true;
-        mMainNavg->onDataUpdate(true);
-    }
+    masterui::RefreshBar(mMainNavg.Get());
     if (!flag) return;
     if (m_tableView) {
         m_tableView->RemoveFromParent(true);
@@ -73,12 +71,8 @@ void MasterClientRuleUIView::onDataUpdate(bool flag) {
     if (row) UtilTools::ConvertStringToVector(row.GetText(kBodyColumn, ""), m_lines, "#");
 
     const stage::Size window = Window();
-    m_tableView = stage::TablePane::Create(this, {0.86f * window.width, 0.75f * window.height});
-    m_tableView->SetAxis(stage::ScrollAxis::Vertical);
-    m_tableView->SetFillOrder(stage::FillOrder::TopDown);
-    m_tableView->SetTableListener(this);
-    m_tableView->SetPosition((window.width - 0.86f * window.width) / 2, 0.15f * window.height);
-    AddChild(m_tableView.Get());
+    m_tableView = masterui::NewTable(this, this, {0.86f * window.width, 0.75f * window.height},
+                                     {(window.width - 0.86f * window.width) / 2, 0.15f * window.height});
     m_tableView->Reload();
 }
 
@@ -114,11 +108,7 @@ std::size_t MasterClientRuleUIView::numberOfCellsInTableView(stage::TablePane*) 
 }
 
 stage::TableCell* MasterClientRuleUIView::tableCellAtIndex(stage::TablePane* table, std::size_t index) {
-    stage::TableCell* cell = table ? table->DequeueCell() : nullptr;
-    if (cell)
-        cell->RemoveAllChildren(true);
-    else
-        cell = stage::TableCell::Create();
+    stage::TableCell* cell = masterui::FreshCell(table);
     if (index >= m_lines.size()) return cell;
     const stage::Size window = Window();
     const stage::Size size{0.86f * window.width, 0.03f * window.height};

@@ -7,6 +7,7 @@
 #include "BaseView.h"
 #include "DataPool.h"
 #include "LoadPvrCczImage.h"
+#include "MainNavgView.h"
 #include "MasterClientData.h"
 #include "MenuEx.h"
 #include "ModalDialogView.h"
@@ -14,12 +15,14 @@
 #include "SendPacket.h"
 #include "SoundSystem.h"
 #include "TableRow.h"
+#include "TableViewExDelegate.h"
 #include "TextFormat.h"
 #include "UtilTools.h"
 #include "campaign/CampaignLookups.h"
 #include "stage/Menu.h"
 #include "stage/NineSlice.h"
 #include "stage/Sprite.h"
+#include "stage/TablePane.h"
 #include "stage/TextLabel.h"
 
 namespace masterui {
@@ -79,6 +82,33 @@ std::string StageCountdown(int stage, int t) {
     }
     if (stage == 12) return TextFormat::Format(UiText(kChampionText).c_str(), h, m, s);
     return std::string();
+}
+
+stage::TablePane* NewTable(stage::Node* view, TableViewExDelegate* source, stage::Size size, stage::Point at) {
+    stage::TablePane* table = stage::TablePane::Create(source, size);
+    table->SetAxis(stage::ScrollAxis::Vertical);
+    table->SetFillOrder(stage::FillOrder::TopDown);
+    table->SetTableListener(source);
+    table->SetPosition(at);
+    if (view) view->AddChild(table);
+    return table;
+}
+
+stage::Rect TableClip(const stage::TablePane* table) {
+    return table ? stage::Rect{table->ToWorldSpace({0, 0}), table->ViewSize()} : stage::Rect{};
+}
+
+stage::TableCell* FreshCell(stage::TablePane* table) {
+    stage::TableCell* cell = table ? table->DequeueCell() : nullptr;
+    if (!cell) return stage::TableCell::Create();
+    cell->RemoveAllChildren(true);
+    return cell;
+}
+
+void RefreshBar(MainNavgView* bar) {
+    if (!bar) return;
+    bar->m_enabled = true;
+    bar->onDataUpdate(true);
 }
 
 void Say(stage::TextLabel* label, const std::string& text) {

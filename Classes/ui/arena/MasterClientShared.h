@@ -12,6 +12,8 @@
 #include "stage/Geometry.h"
 
 class BaseView;
+class MainNavgView;
+class TableViewExDelegate;
 class MasterClientData;
 class ModalDialogDelegate;
 class ModalDialogView;
@@ -21,6 +23,8 @@ namespace stage {
 class MenuButton;
 class Node;
 class Sprite;
+class TableCell;
+class TablePane;
 class TextLabel;
 }  // namespace stage
 
@@ -84,6 +88,16 @@ void SendReplay(int recordId);
 void AskSync(BaseView* view, ModalDialogDelegate* delegate);
 // Their dialog answer: confirm on the sync dialog sends the sync; every answer closes the dialog.
 void AnswerSync(int button, ModalDialogView* dialog);
+
+// The lists' vertical table of `size` at `at` on `view`, filled from the top; the caller keeps it and
+// then loads it (its rows read the table's place for their buttons).
+stage::TablePane* NewTable(stage::Node* view, TableViewExDelegate* source, stage::Size size, stage::Point at);
+// The table's rectangle in world points: row buttons take touches only inside it (empty without one).
+stage::Rect TableClip(const stage::TablePane* table);
+// A recycled cell emptied, or a new one.
+stage::TableCell* FreshCell(stage::TablePane* table);
+// The embedded navigation bar takes presses again and redraws its badges.
+void RefreshBar(MainNavgView* bar);
 
 // Small view helpers.
 void Say(stage::TextLabel* label, const std::string& text);

@@ -47,6 +47,7 @@ void GeneralTip(int id) {
 
 MasterClientSignUIView::MasterClientSignUIView() {
     TrackAs("MasterClientSignUIView");
+    SetName("MasterClientSignUIView");
 }
 
 stage::MenuButton::Handler MasterClientSignUIView::ResolveSelector(const std::string& selector) {
@@ -105,10 +106,7 @@ void MasterClientSignUIView::OnExit() {
 }
 
 void MasterClientSignUIView::onDataUpdate(bool flag) {
-    if (mMainNavg) {
-        mMainNavg->m_enabled = true;
-        mMainNavg->onDataUpdate(true);
-    }
+    masterui::RefreshBar(mMainNavg.Get());
     if (!flag) return;
     const DBRecord row = masterui::DesireRow();
     for (int i = 0; i < kLimits; ++i)

@@ -610,8 +610,11 @@ TEST_F(MasterClientScreenTest, TheGroupListSortsUnderItsHeaders) {
     SoundSystem::GetSingleton()->setEnterMusic(true);
     const std::vector<stage::MenuButton*> buttons = RowButtons(view->tableView(), 6);
     ASSERT_EQ(buttons.size(), 1u);
-    EXPECT_EQ(AsksOf([&] { Press(buttons[0]); }), (std::vector<Ask>{{4, 0, 11, X_GUID::kNone, 0}}));
+    // Tapped as a player would: the row's menu takes touches inside the table.
+    const stage::Point at = stage::testing::ScreenDriver::CentreOf(*buttons[0]);
+    EXPECT_EQ(AsksOf([&] { m_driver.Tap(at); }), (std::vector<Ask>{{4, 0, 11, X_GUID::kNone, 0}}));
     EXPECT_EQ(Pool().battleSource, 15);
+    EXPECT_FALSE(SoundSystem::GetSingleton()->getEnterMusic()) << "the panel sound is not replayed after the fight";
 
     // An empty list: no table, no heading.
     Battles(MCMasterTestPacket::kSubGroupBattles, {});
