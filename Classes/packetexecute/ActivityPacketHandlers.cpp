@@ -17,6 +17,7 @@
 #include "NewActivityData.h"
 #include "NewGoodsData.h"
 #include "PacketHandlers.h"
+#include "PaidPressGate.h"
 #include "PlayerData.h"
 #include "Ranklistdata.h"
 #include "ReplayStart.h"
@@ -295,6 +296,8 @@ int MCMasterTestPacketHandler::Execute(MCMasterTestPacket* packet, Player*) {
     if (!packet) return 0;
     if (MasterClientData* master = Pool().getMasterClientData()) master->OnMasterClientData(packet);
     const int result = packet->m_result;
+    // The bet's answer, whatever it says, frees the guess screen's held press.
+    if (packet->m_subCode == 5) PaidPressGate::ResultArrived();
     bool resultTip = true;
     if (result == 0 || (result >= 5000 && result <= 6998)) {
         switch (packet->m_subCode) {
@@ -302,8 +305,9 @@ int MCMasterTestPacketHandler::Execute(MCMasterTestPacket* packet, Player*) {
                 Push(GAME_EVENT_MASTER_CLIENT_SIGN_UPDATE);
                 break;
             case 1:
-                Push(packet->m_value1 != 0 ? GAME_EVENT_MASTER_CLIENT_MAIN_SHOW
-                                           : GAME_EVENT_MASTER_CLIENT_SIGN_SHOW);
+                // The stage decides: the sign-up screen only in stage 0, whether signed up or not.
+                Push(packet->m_globalState.m_state1 != 0 ? GAME_EVENT_MASTER_CLIENT_MAIN_SHOW
+                                                         : GAME_EVENT_MASTER_CLIENT_SIGN_SHOW);
                 resultTip = false;
                 break;
             case 2:

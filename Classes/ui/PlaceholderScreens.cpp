@@ -61,28 +61,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
             {GAME_EVENT_FACTION_STORE_UPDATE, Refresh}, {GAME_EVENT_FACTION_STORE_CLOSE, Close}}},
         {73, "FactionAugurUI", "FactionAugur", 3, true, {{GAME_EVENT_FACTION_AUGUR_SHOW, Show},
             {GAME_EVENT_FACTION_AUGUR_UPDATE, Refresh}, {GAME_EVENT_FACTION_AUGUR_CLOSE, Close}}},
-        {74, "MasterClientSignUI", "MasterClientSignUI", 2, true, {{GAME_EVENT_MASTER_CLIENT_SIGN_SHOW, Show},
-            {GAME_EVENT_MASTER_CLIENT_SIGN_UPDATE, Refresh},
-            {GAME_EVENT_MASTER_CLIENT_SIGN_UPDATE_ASK, Record},
-            {GAME_EVENT_MASTER_CLIENT_SIGN_CLOSE, Close}}},
-        {75, "MasterClientMainUI", "MasterClientMainUI", 2, true, {{GAME_EVENT_MASTER_CLIENT_MAIN_SHOW, Show},
-            {GAME_EVENT_MASTER_CLIENT_MAIN_UPDATE, Refresh},
-            {GAME_EVENT_MASTER_CLIENT_MAIN_UPDATE_ASK, Record},
-            {GAME_EVENT_MASTER_CLIENT_MAIN_CLOSE, Close}}},
-        {76, "MasterClientListUI", "MasterClientListUI", 3, true, {{GAME_EVENT_MASTER_CLIENT_LIST_SHOW, Show},
-            {GAME_EVENT_MASTER_CLIENT_LIST_UPDATE, Refresh}, {GAME_EVENT_MASTER_CLIENT_LIST_CLOSE, Close}}},
-        {77, "MasterClientGuessUI", "MasterClientGuessUI", 3, true, {
-            {GAME_EVENT_MASTER_CLIENT_GUESS_SHOW, Show}, {GAME_EVENT_MASTER_CLIENT_GUESS_UPDATE, Refresh},
-            {GAME_EVENT_MASTER_CLIENT_GUESS_CLOSE, Close}}},
-        {78, "MasterClientGroupUI", "MasterClientGroupUI", 3, true, {
-            {GAME_EVENT_MASTER_CLIENT_GROUP_SHOW, Show}, {GAME_EVENT_MASTER_CLIENT_GROUP_UPDATE, Refresh},
-            {GAME_EVENT_MASTER_CLIENT_GROUP_CLOSE, Close}}},
-        {79, "MasterClientRuleUI", "MasterClientRuleUI", 10, true, {
-            {GAME_EVENT_MASTER_CLIENT_RULE_SHOW, Show}, {GAME_EVENT_MASTER_CLIENT_RULE_UPDATE, Refresh},
-            {GAME_EVENT_MASTER_CLIENT_RULE_CLOSE, Close}}},
-        {80, "MasterClientFinalUI", "MasterClientFinalUI", 3, true, {
-            {GAME_EVENT_MASTER_CLIENT_FINAL_SHOW, Show}, {GAME_EVENT_MASTER_CLIENT_FINAL_UPDATE, Refresh},
-            {GAME_EVENT_MASTER_CLIENT_FINAL_CLOSE, Close}}},
         {85, "EquipmentConsiceUI", "EquipmentConsice", 3, true, {{GAME_EVENT_CONSICE_MAIN_SHOW, Show},
             {GAME_EVENT_CONSICE_MAIN_UPDATE, Refresh}, {GAME_EVENT_CONSICE_MAIN_CLOSE, Close}}},
         {86, "PowerStoreUI", "PowerStoreUI", 2, true, {{GAME_EVENT_POWER_STORE_SHOW, Show},

@@ -64,34 +64,6 @@ class FactionAugurUI final : public PlaceholderUI {
 public:
     FactionAugurUI() : PlaceholderUI(73) {}
 };
-class MasterClientSignUI final : public PlaceholderUI {
-public:
-    MasterClientSignUI() : PlaceholderUI(74) {}
-};
-class MasterClientMainUI final : public PlaceholderUI {
-public:
-    MasterClientMainUI() : PlaceholderUI(75) {}
-};
-class MasterClientListUI final : public PlaceholderUI {
-public:
-    MasterClientListUI() : PlaceholderUI(76) {}
-};
-class MasterClientGuessUI final : public PlaceholderUI {
-public:
-    MasterClientGuessUI() : PlaceholderUI(77) {}
-};
-class MasterClientGroupUI final : public PlaceholderUI {
-public:
-    MasterClientGroupUI() : PlaceholderUI(78) {}
-};
-class MasterClientRuleUI final : public PlaceholderUI {
-public:
-    MasterClientRuleUI() : PlaceholderUI(79) {}
-};
-class MasterClientFinalUI final : public PlaceholderUI {
-public:
-    MasterClientFinalUI() : PlaceholderUI(80) {}
-};
 class EquipmentConsiceUI final : public PlaceholderUI {
 public:
     EquipmentConsiceUI() : PlaceholderUI(85) {}

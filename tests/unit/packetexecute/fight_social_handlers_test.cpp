@@ -659,14 +659,14 @@ TEST_F(FightSocialHandlerTest, TheTournamentTypeAndStateSelectTheDataType) {
 
 TEST_F(FightSocialHandlerTest, TheChampionshipSubCodesPushTheirEvents) {
     const struct {
-        int result, sub, flag;
+        int result, sub, stage;
         std::vector<int> events;
         std::vector<std::string> tips;
         int layer;  // -1: not changed
     } rows[] = {
         {0, 0, 0, {223}, {}, -1},
         {5001, 0, 0, {223, GAME_EVENT_TIP_UPDATA}, {"signed"}, -1},
-        {0, 1, 1, {226}, {}, -1},
+        {0, 1, 3, {226}, {}, -1},
         {0, 1, 0, {222}, {}, -1},
         {0, 2, 0, {230}, {}, 1},
         {0, 3, 0, {230}, {}, 2},
@@ -682,7 +682,9 @@ TEST_F(FightSocialHandlerTest, TheChampionshipSubCodesPushTheirEvents) {
         SCOPED_TRACE(r.result * 100 + r.sub);
         MasterClientListUIView::CREATE_LAYER_TYPE = -1;
         auto p = std::make_unique<MCMasterTestPacket>();
-        p->m_result = r.result, p->m_subCode = r.sub, p->m_value1 = r.flag;
+        // The signed-up flag says nothing about the screen: the stage does.
+        p->m_result = r.result, p->m_subCode = r.sub, p->m_value1 = r.stage == 0;
+        p->m_globalState.m_state1 = r.stage;
         EXPECT_EQ(MCMasterTestPacketHandler::Execute(p.get(), nullptr), 1);
         EXPECT_EQ(Ids(), r.events);
         EXPECT_EQ(Tips(), r.tips);

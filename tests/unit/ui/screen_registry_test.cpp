@@ -313,6 +313,13 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {67, "FactionMainUI"},
                                               {68, "FactionOptionUI"},
                                               {71, "FactionModifyMsgUI"},
+                                              {74, "MasterClientSignUI"},
+                                              {75, "MasterClientMainUI"},
+                                              {76, "MasterClientListUI"},
+                                              {77, "MasterClientGuessUI"},
+                                              {78, "MasterClientGroupUI"},
+                                              {79, "MasterClientRuleUI"},
+                                              {80, "MasterClientFinalUI"},
                                               {81, "MagicBookGateUI"},
                                               {82, "MagicBookMainUI"},
                                               {83, "MagicBookSelListUI"},
@@ -336,7 +343,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
 }
 
 TEST_F(PlaceholderTest, ScreensKeepTheirGroupFrontFlagAndClosers) {
-    EXPECT_EQ(Screen("MasterClientRuleUI")->getMutexGroup(), 10);
+    EXPECT_EQ(AnyScreen("MasterClientRuleUI")->getMutexGroup(), 10);
     EXPECT_FALSE(Screen("AchievementEffUI")->isFront());
     EXPECT_TRUE(AnyScreen("ConvoyUI")->isFront());
     EXPECT_EQ(AnyScreen("SecretStoreUI")->getLayoutName(), "secretStore");
