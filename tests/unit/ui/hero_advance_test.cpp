@@ -11,6 +11,7 @@
 #include "CommonItemIcon.h"
 #include "CommonPopView.h"
 #include "HeroGrowthFixture.h"
+#include "LayoutBindingTest.h"
 #include "Hero/CGTrainHeroPacket.h"
 #include "Hero/CGUpGrowRateHeroPacket.h"
 #include "ModalDialogView.h"
@@ -352,6 +353,38 @@ TEST_F(HeroToEvolveUITest, RebirthCostsChecksAllEntriesAndTheAnswerReturnsToAdva
     EXPECT_TRUE(view->IsCanButtonZhuan());
     m_hero->SetFormStatus(2);
     EXPECT_EQ(view->RebirthCost(), (std::vector<std::pair<int, int>>{{kRebornFirst, 1}}));
+}
+
+TEST_F(HeroToEvolveUITest, TheLayoutBindsEveryMemberAndSelector) {
+    View* view = Open(m_hero);
+    ASSERT_NE(view, nullptr);
+    const View& v = *view;
+    std::vector<std::pair<std::string, const void*>> members = {
+        {"mMainStatus", v.mMainStatus.Get()}, {"mMainNavg", v.mMainNavg.Get()}, {"titleTxt", v.titleTxt.Get()},
+        {"btntxt", v.btntxt.Get()}, {"tuihuaBtn", v.tuihuaBtn.Get()}, {"mEvolveBtn", v.mEvolveBtn.Get()},
+        {"infoNode", v.infoNode.Get()}, {"heroNameOld", v.heroNameOld.Get()}, {"heroLvOld", v.heroLvOld.Get()},
+        {"heroHpOld", v.heroHpOld.Get()}, {"heroAttOld", v.heroAttOld.Get()}, {"heroNameNew", v.heroNameNew.Get()},
+        {"heroLvNew", v.heroLvNew.Get()}, {"heroHpNew", v.heroHpNew.Get()}, {"HeroAttNew", v.HeroAttNew.Get()},
+        {"heroEvolveNode", v.heroEvolveNode.Get()}, {"_maxNode", v._maxNode.Get()}, {"herostar", v.herostar.Get()},
+        {"needIconbg", v.needIconbg.Get()}, {"heroBadyBg", v.heroBadyBg.Get()}, {"GoldTxt", v.GoldTxt.Get()},
+        {"ClickTxt", v.ClickTxt.Get()}, {"NeedTxt", v.NeedTxt.Get()}, {"evolveDec", v.evolveDec.Get()},
+        {"evolveDec1", v.evolveDec1.Get()}, {"evolveBtntxt", v.evolveBtntxt.Get()}, {"MaxDec", v.MaxDec.Get()},
+        {"heroTuihuaNode", v.heroTuihuaNode.Get()}, {"tui_Downnode", v.tui_Downnode.Get()},
+        {"herostar_tui", v.herostar_tui.Get()}, {"heroHeadIcon", v.heroHeadIcon.Get()}, {"heroBadyBg1", v.heroBadyBg1.Get()},
+        {"btntxt1", v.btntxt1.Get()}, {"GemNum", v.GemNum.Get()}, {"AwardTxt", v.AwardTxt.Get()},
+        {"_tuiDec", v._tuiDec.Get()}, {"zhuanNode", v.zhuanNode.Get()}, {"sp_before", v.sp_before.Get()},
+        {"sp_later", v.sp_later.Get()}, {"nameOld", v.nameOld.Get()}, {"nameNew", v.nameNew.Get()},
+        {"lv_zhuan", v.lv_zhuan.Get()}, {"att_zhuan", v.att_zhuan.Get()}, {"hp_zhuan", v.hp_zhuan.Get()},
+        {"btntxt_zhuan", v.btntxt_zhuan.Get()}, {"goldIconbg", v.goldIconbg.Get()}, {"herobady", v.herobady.Get()},
+        {"herobady_tui", v.herobady_tui.Get()}, {"gemIcon", v.gemIcon.Get()}};
+    for (int i = 0; i < View::kCostPlaces; ++i) members.emplace_back("item" + std::to_string(i), v.item[i].Get());
+    for (const auto& [name, member] : members) EXPECT_NE(member, nullptr) << name;
+    EXPECT_EQ(testenv::UnhandledSelectors(v), std::vector<std::string>{});
+    EXPECT_TRUE(v.heroEvolveNode->IsVisible());
+    EXPECT_FALSE(v.heroTuihuaNode->IsVisible());
+    EXPECT_FALSE(v.zhuanNode->IsVisible());
+    EXPECT_EQ(v.titleTxt->Text(), "Advance");
+    EXPECT_EQ(v.ClickTxt->Text(), "[Pick]");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "AudioCalls.h"
 #include "HeroGrowthFixture.h"
+#include "LayoutBindingTest.h"
 #include "Hero/CGHeroAwakePacket.h"
 #include "arena/MasterClientRuleUIView.h"
 #include "hero/EquipmentConsiceUIView.h"
@@ -214,6 +215,36 @@ TEST_F(EquipmentConsiceUITest, TheRulesButtonNamesItsRowAndTheEquipmentModeSends
     EXPECT_EQ(nettest::OnlyPacket<CGHeroAwakePacket>(FramesOf([&] { view->onButtonConsice(view); })), nullptr);
     EXPECT_TRUE(Tips().empty());
     View::CREATE_LAYER_TYPE = View::kAwakeMode;
+}
+
+TEST_F(EquipmentConsiceUITest, TheLayoutBindsEveryMemberAndSelector) {
+    View* view = Open(0);
+    ASSERT_NE(view, nullptr);
+    const View& v = *view;
+    std::vector<std::pair<std::string, const void*>> members = {
+        {"mTitleLB", v.mTitleLB.Get()}, {"mDescLB", v.mDescLB.Get()}, {"mMainND", v.mMainND.Get()},
+        {"mEquipFullLB", v.mEquipFullLB.Get()}, {"mEquipementSP", v.mEquipementSP.Get()}, {"mStarSP", v.mStarSP.Get()},
+        {"mEquipNameBgSP", v.mEquipNameBgSP.Get()}, {"mEquipNameLB", v.mEquipNameLB.Get()}, {"mHeroSP", v.mHeroSP.Get()},
+        {"mConsiceBTN", v.mConsiceBTN.Get()}, {"mCostPicSP", v.mCostPicSP.Get()}, {"mEquipLVPICSP", v.mEquipLVPICSP.Get()},
+        {"mEquipLVPICLB", v.mEquipLVPICLB.Get()}, {"mAttrBTN", v.mAttrBTN.Get()}, {"mAttrND", v.mAttrND.Get()},
+        {"mAttrDescLB", v.mAttrDescLB.Get()}};
+    for (int k = 0; k < View::kCostSlots; ++k) {
+        const std::string n = std::to_string(k + 1);
+        members.emplace_back("mCostSP" + n, v.mCostSP[k].Get());
+        members.emplace_back("mIconSP" + n, v.mIconSP[k].Get());
+        members.emplace_back("mCost" + n + "LB1", v.mCostLB1[k].Get());
+        members.emplace_back("mCost" + n + "LB2", v.mCostLB2[k].Get());
+    }
+    for (int k = 0; k < View::kAttrTypes; ++k) members.emplace_back("mAttrLB" + std::to_string(k + 1), v.mAttrLB[k].Get());
+    for (const auto& [name, member] : members) EXPECT_NE(member, nullptr) << name;
+    EXPECT_EQ(testenv::UnhandledSelectors(v), std::vector<std::string>{});
+    EXPECT_EQ(v.mTitleLB->Text(), "Awakening");
+    EXPECT_FALSE(v.mEquipNameLB->IsVisible());
+    EXPECT_FALSE(v.mStarSP->IsVisible());
+    ASSERT_TRUE(m_driver.Activate("onButtonAttr"));
+    EXPECT_TRUE(v.mAttrND->IsVisible());
+    ASSERT_TRUE(m_driver.Activate("onButtonExit"));
+    EXPECT_FALSE(v.mAttrND->IsVisible());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "GuideData.h"
 #include "HeroGrowthFixture.h"
+#include "LayoutBindingTest.h"
 #include "Item/CGUseItemPacket.h"
 #include "ModalDialogView.h"
 #include "ScrollViewEx.h"
@@ -277,6 +278,27 @@ TEST_F(HeroToUpgradeUITest, TheConfirmStepComesWithoutItsGuideEvent) {
     EXPECT_EQ(overlay->getStepId(), 51);
     EXPECT_FLOAT_EQ(overlay->Position().x, view->Position().x);
     EXPECT_FLOAT_EQ(overlay->Position().y, view->Position().y);
+}
+
+TEST_F(HeroToUpgradeUITest, TheLayoutBindsEveryMemberAndSelector) {
+    View* view = Open(m_hero);
+    ASSERT_NE(view, nullptr);
+    const View& v = *view;
+    const std::vector<std::pair<const char*, const void*>> members = {
+        {"mMainStatus", v.mMainStatus.Get()},   {"mMainNavg", v.mMainNavg.Get()},     {"heroUpgradeNode", v.heroUpgradeNode.Get()},
+        {"heroBady", v.heroBady.Get()},         {"mProgressPos", v.mProgressPos.Get()}, {"useGemUpNode", v.useGemUpNode.Get()},
+        {"mHeroUITitle", v.mHeroUITitle.Get()}, {"heroName", v.heroName.Get()},       {"heroLvl", v.heroLvl.Get()},
+        {"heroLvlLimit", v.heroLvlLimit.Get()}, {"heroFightNum", v.heroFightNum.Get()}, {"mHeroProDes", v.mHeroProDes.Get()},
+        {"HeroExpNum", v.HeroExpNum.Get()},     {"jinYanPage", v.jinYanPage.Get()},   {"sureBtnTxt", v.sureBtnTxt.Get()},
+        {"selectAll", v.selectAll.Get()},       {"gainExp1", v.gainExp1.Get()},       {"gainExp10", v.gainExp10.Get()},
+        {"gainExp100", v.gainExp100.Get()},     {"btnName1", v.btnName[0].Get()},     {"btnName2", v.btnName[1].Get()},
+        {"btnName3", v.btnName[2].Get()}};
+    for (const auto& [name, member] : members) EXPECT_NE(member, nullptr) << name;
+    EXPECT_EQ(testenv::UnhandledSelectors(v), std::vector<std::string>{});
+    EXPECT_FALSE(v.useGemUpNode->IsVisible());
+    EXPECT_EQ(v.mHeroUITitle->Text(), "Level up");
+    EXPECT_EQ(v.selectAll->Text(), "Whole page");
+    EXPECT_EQ(v.heroFightNum->Text(), "Power 0");
 }
 
 }  // namespace
