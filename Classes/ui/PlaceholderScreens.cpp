@@ -19,9 +19,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
     // number, class, layout name, group, front flag, cared events with what each does
     // clang-format off
     static const std::vector<PlaceholderScreen> screens = {
-        {10, "HeroToUpgradeUI", "heroUpgrade", 2, true, {{GAME_EVENT_HEROUPGRADE_SHOW, Show},
-            {GAME_EVENT_HEROUPGRADE_UPDATA, Refresh}, {GAME_EVENT_HEROUPGRADE_CLOSE, Close},
-            {GAME_EVENT_HEROUPGRADE_GUID, Record}, {GAME_EVNET_GUIDE_SHOW, Record}}},
         {22, "AchievementEffUI", "", 8, false, {{GAME_EVENT_ACHIEVEMENTEFFECT_UPDATA, Refresh}}},
         {24, "NewActivityUi", "", 0, true, {{GAME_EVENT_NEWACTIVITY_SHOW, Show},
             {GAME_EVENT_NEWACTIVITY_UPDATA, Refresh}, {GAME_EVENT_NEWACTIVITY_CLOSE, Close},
@@ -33,8 +30,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
         {32, "userLoginUI", "", 2, true, {{GAME_EVNET_USER_LOGIN_SHOW, Show},
             {GAME_EVNET_USER_LOGIN_UPDATA, Refresh}, {GAME_EVNET_USER_LOGIN_CLOSE, Close},
             {GAME_EVNET_USER_REG_SUCCESS, Record}}},
-        {41, "HeroToEvolveUI", "heroToEvolve", 2, true, {{GAME_EVENT_HERO_EVOLVE_SHOW, Show},
-            {GAME_EVENT_HERO_EVOLVE_UPDATA, Refresh}, {GAME_EVENT_HERO_EVOLVE_CLOSE, Close}}},
         {43, "CollectionToActivitiesUI", "CollectionActivity", 0, true, {
             {GAME_EVENT_COLLECTION_ACTIVITY_SHOW, Show}, {GAME_EVENT_COLLECTION_ACTIVITY_UPDATA, Refresh},
             {GAME_EVENT_ITEM_BOX_TIP, Record}, {GAME_EVENT_COLLECTION_ACTIVITY_TIPS, Record},
@@ -61,8 +56,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
             {GAME_EVENT_FACTION_STORE_UPDATE, Refresh}, {GAME_EVENT_FACTION_STORE_CLOSE, Close}}},
         {73, "FactionAugurUI", "FactionAugur", 3, true, {{GAME_EVENT_FACTION_AUGUR_SHOW, Show},
             {GAME_EVENT_FACTION_AUGUR_UPDATE, Refresh}, {GAME_EVENT_FACTION_AUGUR_CLOSE, Close}}},
-        {85, "EquipmentConsiceUI", "EquipmentConsice", 3, true, {{GAME_EVENT_CONSICE_MAIN_SHOW, Show},
-            {GAME_EVENT_CONSICE_MAIN_UPDATE, Refresh}, {GAME_EVENT_CONSICE_MAIN_CLOSE, Close}}},
         {86, "PowerStoreUI", "PowerStoreUI", 2, true, {{GAME_EVENT_POWER_STORE_SHOW, Show},
             {GAME_EVENT_POWER_STORE_UPDATE, Refresh}, {GAME_EVENT_POWER_STORE_CLOSE, Close}}},
         {87, "PowerStoreBonusesUI", "PowerStoreBonusesUI", 3, true, {

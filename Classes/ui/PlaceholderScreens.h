@@ -4,10 +4,6 @@
 
 #include "PlaceholderUI.h"
 
-class HeroToUpgradeUI final : public PlaceholderUI {
-public:
-    HeroToUpgradeUI() : PlaceholderUI(10) {}
-};
 class AchievementEffUI final : public PlaceholderUI {
 public:
     AchievementEffUI() : PlaceholderUI(22) {}
@@ -23,10 +19,6 @@ public:
 class userLoginUI final : public PlaceholderUI {
 public:
     userLoginUI() : PlaceholderUI(32) {}
-};
-class HeroToEvolveUI final : public PlaceholderUI {
-public:
-    HeroToEvolveUI() : PlaceholderUI(41) {}
 };
 class CollectionToActivitiesUI final : public PlaceholderUI {
 public:
@@ -63,10 +55,6 @@ public:
 class FactionAugurUI final : public PlaceholderUI {
 public:
     FactionAugurUI() : PlaceholderUI(73) {}
-};
-class EquipmentConsiceUI final : public PlaceholderUI {
-public:
-    EquipmentConsiceUI() : PlaceholderUI(85) {}
 };
 class PowerStoreUI final : public PlaceholderUI {
 public:

@@ -74,36 +74,36 @@ TEST_F(RegistryTest, MutualExclusionFollowsTheTable) {
 
 TEST_F(RegistryTest, ARefusedScreenLeavesNothingBehind) {
     AnyScreen("BattleFieldUI")->Show(1);
-    Screen("HeroToEvolveUI")->Show(1);  // refused
+    Screen("userLoginUI")->Show(1);  // refused
     EXPECT_EQ(ShowList(), (Names{"BattleFieldUI"}));
     EXPECT_EQ(Handler(), "BattleFieldUI");
-    EXPECT_FALSE(OnStage("HeroToEvolveUI"));
+    EXPECT_FALSE(OnStage("userLoginUI"));
     EXPECT_TRUE(registry().isCanUpdate(AnyScreen("BattleFieldUI")));
 
     // Closing the handler now closes everything; nothing of the refused screen comes back.
     Push(GAME_EVENT_BATTLEFIELD_CLOSE);
     EXPECT_EQ(ShowList(), Names{});
-    EXPECT_EQ(Screen("HeroToEvolveUI")->createCount(), 1);
+    EXPECT_EQ(Screen("userLoginUI")->createCount(), 1);
     m_driver.Step();
     EXPECT_EQ(stage::Object::LiveCount("PlaceholderView"), 0);
 }
 
 TEST_F(RegistryTest, ShowingAShownScreenRebuildsOnlyIt) {
     Push(GAME_EVENT_TASKINFO_SHOW);
-    Push(GAME_EVENT_HERO_EVOLVE_SHOW);
-    BaseView* old = Screen("HeroToEvolveUI")->getView();
-    Push(GAME_EVENT_HERO_EVOLVE_SHOW);
-    EXPECT_EQ(Screen("HeroToEvolveUI")->createCount(), 2);
-    EXPECT_NE(Screen("HeroToEvolveUI")->getView(), old);
+    Push(GAME_EVNET_USER_LOGIN_SHOW);
+    BaseView* old = Screen("userLoginUI")->getView();
+    Push(GAME_EVNET_USER_LOGIN_SHOW);
+    EXPECT_EQ(Screen("userLoginUI")->createCount(), 2);
+    EXPECT_NE(Screen("userLoginUI")->getView(), old);
     EXPECT_EQ(Screen("taskInfoUI")->createCount(), 1);  // the old view's exit rebuilt nothing
-    EXPECT_EQ(ShowList(), (Names{"taskInfoUI", "HeroToEvolveUI"}));
-    EXPECT_EQ(m_driver.FindAll("HeroToEvolveUIView").size(), 1u);
+    EXPECT_EQ(ShowList(), (Names{"taskInfoUI", "userLoginUI"}));
+    EXPECT_EQ(m_driver.FindAll("userLoginUIView").size(), 1u);
 }
 
 TEST_F(RegistryTest, ClosingTheTopRebuildsTheNewHandlerOnlyWhenItChanged) {
     Push(GAME_EVENT_TASKINFO_SHOW);
-    Push(GAME_EVENT_HERO_EVOLVE_SHOW);
-    Push(GAME_EVENT_HERO_EVOLVE_CLOSE);
+    Push(GAME_EVNET_USER_LOGIN_SHOW);
+    Push(GAME_EVNET_USER_LOGIN_CLOSE);
     EXPECT_EQ(Screen("taskInfoUI")->createCount(), 2);
     EXPECT_EQ(Handler(), "taskInfoUI");
     EXPECT_EQ(SceneManger::GetSingleton()->GetFrontNode(), Screen("taskInfoUI")->getView());
@@ -264,6 +264,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {7, "BattleFieldUI"},
                                               {8, "SecretStoreUI"},
                                               {9, "BagOwnUI"},
+                                              {10, "HeroToUpgradeUI"},
                                               {11, "RuneUI"},
                                               {12, "RuneSelectUI"},
                                               {13, "RunePlayerUI"},
@@ -290,6 +291,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {38, "EquipmentListUI"},
                                               {39, "OtherHeroInfoUI"},
                                               {40, "HeroInfoUI"},
+                                              {41, "HeroToEvolveUI"},
                                               {42, "TeamListUI"},
                                               {44, "ActivityQiYuUI"},
                                               {45, "ActivityQiYuZeiUI"},
@@ -323,7 +325,8 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {81, "MagicBookGateUI"},
                                               {82, "MagicBookMainUI"},
                                               {83, "MagicBookSelListUI"},
-                                              {84, "MultiRankListUI"}};
+                                              {84, "MultiRankListUI"},
+                                              {85, "EquipmentConsiceUI"}};
     ASSERT_EQ(screens.size() + built.size(), static_cast<std::size_t>(UISystem::kControllerCount));
     for (const auto& [number, name] : built) EXPECT_EQ(ClassOf(all[number - 1].get()), name);
     std::set<std::string> classes;
@@ -359,7 +362,7 @@ TEST_F(PlaceholderTest, ScreensKeepTheirGroupFrontFlagAndClosers) {
         {"ConvoyUI", GAME_EVENT_CONVOY_SHOW, GAME_EVENT_CONVOY_SHOW, {"close"}},
         {"ConvoyUI", GAME_EVENT_CONVOY_SHOW, GAME_EVENT_CONVOY_CLOSE, {}},
         {"MagnificentMatchUI", GAME_EVENT_TOURNAMENT_SHOW, GAME_EVENT_TOURNAMENT_CLOSE, {}},
-        {"HeroToEvolveUI", GAME_EVENT_HERO_EVOLVE_SHOW, GAME_EVENT_HERO_EVOLVE_CLOSE, {}},
+        {"userLoginUI", GAME_EVNET_USER_LOGIN_SHOW, GAME_EVNET_USER_LOGIN_CLOSE, {}},
     };
     for (const Case& c : cases) {
         Enter(SceneManger::SCENE_STATUS_LOGIN);
