@@ -260,7 +260,7 @@ void AdventureUIView::onButtonAdv(stage::Node*) {
         } else if (m_btnAdv) {
             m_btnAdv->SetEnabled(false);
         }
-        SendLogicPacket::ASKAdventure(oneKey ? 1 : 0);
+        askTry(oneKey ? 1 : 0);
         if (m_scene) {
             m_scene->StopAllActions();
             m_scene->PlayIndex(static_cast<std::size_t>(m_movementCounter));
@@ -289,6 +289,7 @@ void AdventureUIView::dialogDidClick(int button, ModalDialogView* dialog) {
 void AdventureUIView::onButtonBook(stage::Node*) { GAME_LOG(1, "adventure: the touch blocker took a touch"); }
 
 void AdventureUIView::onTip() {
+    m_tryOut = false;
     if (m_movementCounter > 2) m_movementCounter = 0;
     if (m_scene) {
         m_scene->StopAllActions();
@@ -414,7 +415,7 @@ void AdventureUIView::itemback() {
         endTry();
     } else if (!found) {
         if (m_content) m_content->RemoveAllChildren(true);
-        SendLogicPacket::ASKAdventure(0);
+        askTry(0);
     } else {
         ScheduleOnce(kNextTryKey, [this](float dt) { cleanupConent(dt); }, kNextTryDelay);
     }
@@ -440,7 +441,21 @@ void AdventureUIView::addItemLayer(const Item* item, int quality) {
 
 void AdventureUIView::cleanupConent(float) {
     if (m_content) m_content->RemoveAllChildren(true);
-    SendLogicPacket::ASKAdventure(0);
+    askTry(0);
+}
+
+void AdventureUIView::askTry(int op) {
+    m_tryOut = true;
+    SendLogicPacket::ASKAdventure(op);
+}
+
+void AdventureUIView::endTryWithoutResult() {
+    if (!m_tryOut) return;
+    m_tryOut = false;
+    // Nothing would end it: the blocker would stay, or the run would wait for ever.
+    GAME_LOG(0, "adventure: a try's answer brought no result; the try ends");
+    setOneKey(false);
+    endTry();
 }
 
 void AdventureUIView::guidFUNC() {
@@ -479,7 +494,10 @@ void AdventureUI::OnGameEvent(const tGameEventData* event) {
             if (m_isShow && view) view->onTip();
             break;
         case GAME_EVENT_EXPLORE_TIP:
-            if (m_isShow && view) view->initUI();
+            if (m_isShow && view) {
+                view->initUI();
+                view->endTryWithoutResult();
+            }
             break;
         case GAME_EVNET_GUIDE_SHOW:
             if (TakeGuideStep(event)) ShowOrRefresh();

@@ -65,6 +65,8 @@ public:
     void initUI();
     void onUpdate(float dt);
     void onTip();
+    // After the labels of an answer: a try whose answer brought no result (no 136 before it) ends.
+    void endTryWithoutResult();
     void StopArmature(stage::Skeleton& armature, stage::MovementEvent event, const std::string& movement);
     void addEffect();
     void itemIsBaoji();
@@ -106,6 +108,7 @@ private:
 
     // The end of a try: the blocker goes and the adventure button takes presses again.
     void endTry();
+    void askTry(int op);
     void setOneKey(bool on);
     void refreshStatus();
     int triesLimit() const;
@@ -118,6 +121,8 @@ private:
     int m_movementCounter = 0;
     // A result's movement is playing: only its completion brings the banners.
     bool m_resultDue = false;
+    // A try was asked for and its result has not come yet.
+    bool m_tryOut = false;
     stage::Ptr<guidelinesLayer> m_guideLayer;
 };
 
