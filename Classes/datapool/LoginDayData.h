@@ -26,15 +26,15 @@ public:
     void setCount(int value) { count = value; }
     int getCount() const { return count; }
 
-    // Run at the start of every sign-in state answer, which sets the day values anew; the table row
-    // and kind of the last sign-in answer stay.
+    // Run at the start of every sign-in state answer, which sets the day values anew. The last
+    // sign-in answer (kind, table row and count) stays: the server sends the new state right behind
+    // it, before the page has shown the reward.
     void Release() {
         curday = 0;
         canGetAward = 0;
         qianDay = 0;
         signedToday = 0;
         qianBox = 0;
-        count = 0;
     }
     void Tick(unsigned elapsedMs) { (void)elapsedMs; }
 

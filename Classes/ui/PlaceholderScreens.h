@@ -28,10 +28,6 @@ class AchievementNewUI final : public PlaceholderUI {
 public:
     AchievementNewUI() : PlaceholderUI(46) {}
 };
-class AdventureUI final : public PlaceholderUI {
-public:
-    AdventureUI() : PlaceholderUI(56) {}
-};
 class GoodFriendsUI final : public PlaceholderUI {
 public:
     GoodFriendsUI() : PlaceholderUI(58) {}

@@ -34,6 +34,7 @@
 #include "main/UserUpgradeUIView.h"
 #include "arena/ActivityQiYuUIView.h"
 #include "arena/ActivityQiYuZeiUIView.h"
+#include "arena/AdventureUIView.h"
 #include "arena/BattleReportUIView.h"
 #include "arena/ConvoyUIView.h"
 #include "arena/LostTowerUIView.h"

@@ -58,6 +58,14 @@ bool Skeleton::Play(const std::string& movement, Loop loop) {
     return false;
 }
 
+void Skeleton::SetSpeedScale(float scale) {
+    if (!(scale > 0.0f) || !std::isfinite(scale)) {
+        sys::ConsoleLog("stage: armature \"%s\" refuses speed %g", m_armature.c_str(), static_cast<double>(scale));
+        return;
+    }
+    m_speedScale = scale;
+}
+
 void Skeleton::Stop() {
     if (!m_playing) return;
     m_playing = false;
@@ -88,7 +96,7 @@ void Skeleton::Advance(float dt) {
         m_startDue = false;
         if (!Tell(MovementEvent::Start)) return;
     }
-    m_elapsed += static_cast<double>(dt);
+    m_elapsed += static_cast<double>(dt) * m_speedScale;
     const double duration =
         m_movements[m_current].frames / static_cast<double>(SkeletonCatalog::kFramesPerSecond);
     if (m_elapsed + kTimeEpsilon < duration) return;

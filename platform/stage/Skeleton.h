@@ -50,6 +50,11 @@ public:
 
     void SetEventHandler(EventHandler handler) { m_handler = std::move(handler); }
 
+    // How fast movements play against stage time (1 unless set); a scale that is not positive
+    // or not finite is refused.
+    void SetSpeedScale(float scale);
+    float SpeedScale() const { return m_speedScale; }
+
 protected:
     std::string Describe() const override;
 
@@ -66,6 +71,7 @@ private:
     bool m_looping = false;
     bool m_startDue = false;
     double m_elapsed = 0.0;
+    float m_speedScale = 1.0f;
     unsigned m_generation = 0;
     EventHandler m_handler;
 };

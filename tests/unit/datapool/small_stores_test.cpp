@@ -70,7 +70,7 @@ TEST(GoodsReturnDataTest, SlotsOutsideTheEightAreIgnoredOrAnswerSlotZero) {
     EXPECT_EQ(shops.GetBuyData(2), 0);
 }
 
-TEST(LoginDayDataTest, ReleaseKeepsTheTableRowAndKind) {
+TEST(LoginDayDataTest, ReleaseKeepsTheLastAnswer) {
     LoginDayData day;
     day.setCurday(3);
     day.setCangetAward(1);
@@ -86,7 +86,7 @@ TEST(LoginDayDataTest, ReleaseKeepsTheTableRowAndKind) {
     EXPECT_EQ(day.getQianDay(), 0);
     EXPECT_EQ(day.isQian(), 0);
     EXPECT_EQ(day.isQianBox(), 0);
-    EXPECT_EQ(day.getCount(), 0);
+    EXPECT_EQ(day.getCount(), 6);
     EXPECT_EQ(day.getTableid(), 44);
     EXPECT_EQ(day.getMtype(), 2);
 }

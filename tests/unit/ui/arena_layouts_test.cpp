@@ -12,6 +12,7 @@
 #include "MainStatusView.h"
 #include "arena/ActivityQiYuUIView.h"
 #include "arena/ActivityQiYuZeiUIView.h"
+#include "arena/AdventureUIView.h"
 #include "arena/BattleReportUIView.h"
 #include "arena/ConvoyUIView.h"
 #include "arena/LostTowerUIView.h"
@@ -32,6 +33,7 @@ protected:
         m_reader.Register("ConvoyUIView", ConvoyUIViewLoader::loader());
         m_reader.Register("ActicityQiYu", ActivityQiYuUIViewLoader::loader());
         m_reader.Register("ActivityDaoZei", ActivityQiYuZeiUIViewLoader::loader());
+        m_reader.Register("AdventureUIView", AdventureUIViewLoader::loader());
         m_reader.Register("RankListUIView", RankListUIViewLoader::loader());
         m_reader.Register("ThreeVSThreeUIView", ThreeVSThreeUIViewLoader::loader());
         m_reader.Register("MagnificentMatchUIView", MagnificentMatchUIViewLoader::loader());
@@ -172,6 +174,24 @@ TEST_F(ArenaLayoutsTest, SignInPageBindsItsWholeView) {
     for (int i = 0; i < ActivityQiYuZeiUIView::kRuleLines; ++i)
         members.emplace_back("ruleDec" + std::to_string(i), v.m_ruleDec[i].Get());
     EXPECT_EQ(Missing(members), std::vector<std::string>{});
+    EXPECT_EQ(testenv::UnhandledSelectors(*view), std::vector<std::string>{});
+}
+
+TEST_F(ArenaLayoutsTest, AdventureBindsItsWholeView) {
+    auto* view = Read<AdventureUIView>("Adventure.ccbi");
+    ASSERT_NE(view, nullptr);
+    const AdventureUIView& v = *view;
+    EXPECT_EQ(Missing({{"mMainNavg", v.mMainNavg.Get()},
+                       {"mMainStatus", v.mMainStatus.Get()},
+                       {"time", v.m_time.Get()},
+                       {"advNum", v.m_advNum.Get()},
+                       {"advOne", v.m_advOne.Get()},
+                       {"vipOpen", v.m_vipOpen.Get()},
+                       {"buyTime", v.m_buyTime.Get()},
+                       {"btnAdventure", v.m_btnAdventure.Get()},
+                       {"btnAdv", v.m_btnAdv.Get()},
+                       {"effNode", v.m_effNode.Get()}}),
+              std::vector<std::string>{});
     EXPECT_EQ(testenv::UnhandledSelectors(*view), std::vector<std::string>{});
 }
 

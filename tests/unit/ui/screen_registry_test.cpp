@@ -304,6 +304,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {53, "EquipmentTujianUI"},
                                               {54, "niuDanUI"},
                                               {55, "SmallFriendUI"},
+                                              {56, "AdventureUI"},
                                               {57, "ComposeUI"},
                                               {59, "TeamCompareUI"},
                                               {61, "MailUI"},

@@ -16,6 +16,7 @@
 #include "PushedEvents.h"
 #include "SettingData.h"
 #include "Service/CGUserQiandaoPacket.h"
+#include "Service/GCSendQiandaoToClientPacket.h"
 #include "Service/GCUserQiandaoPacket.h"
 #include "SoundSystem.h"
 #include "arena/ActivityQiYuZeiUIView.h"
@@ -223,25 +224,39 @@ TEST_F(SignInPageTest, AnItemAnswerShowsItsPopUpAndRefreshes) {
 }
 
 TEST_F(SignInPageTest, SigningThroughTheServerShowsTheItem) {
-    Server().OnRequest(CGUserQiandaoPacket::kPacketID, [](const nettest::ClientFrame&, nettest::TestGameServer& s) {
-        auto reward = std::make_unique<GCUserQiandaoPacket>();
-        reward->m_kind = GCUserQiandaoPacket::kReward;
-        reward->m_rewardId = kPreviewItem;
-        reward->m_rewardCount = 3;
-        s.Send(*reward);
-    });
-    State(1, 1, 0);
-    ASSERT_NE(Open(), nullptr);
-    FramesOf([&] { Page()->m_btnQiandao->Activate(); });
-    for (int i = 0; i < 200 && Pops().empty(); ++i) {
-        Tick(16);
-        Server().Pump();
+    // The server may send the new sign state right behind the reward, in one burst.
+    for (bool withState : {false, true}) {
+        SCOPED_TRACE(withState ? "reward and state" : "reward alone");
+        Server().OnRequest(CGUserQiandaoPacket::kPacketID,
+                           [withState](const nettest::ClientFrame&, nettest::TestGameServer& s) {
+                               auto reward = std::make_unique<GCUserQiandaoPacket>();
+                               reward->m_kind = GCUserQiandaoPacket::kReward;
+                               reward->m_rewardId = kPreviewItem;
+                               reward->m_rewardCount = 3;
+                               std::string burst = nettest::TestGameServer::FrameOf(*reward);
+                               if (withState) {
+                                   GCSendQiandaoToClientPacket state;
+                                   state.m_daysSigned = 2;
+                                   state.m_signedToday = 0;
+                                   burst += nettest::TestGameServer::FrameOf(state);
+                               }
+                               s.SendRaw(burst);
+                           });
+        State(1, 1, 0);
+        ASSERT_NE(Open(), nullptr);
+        FramesOf([&] { Page()->m_btnQiandao->Activate(); });
+        for (int i = 0; i < 200 && Pops().empty(); ++i) {
+            Tick(16);
+            Server().Pump();
+            Settle();
+        }
+        const auto pops = Pops();
+        ASSERT_EQ(pops.size(), 1u);
+        EXPECT_EQ(pops[0]->getRewardIds(), std::vector<int>{kPreviewItem});
+        EXPECT_EQ(pops[0]->getRewardAmounts(), std::vector<int>{3});
+        Push(GAME_EVENT_ACTIVITY_QIYU_DAOZEI_CLOSE);
         Settle();
     }
-    const auto pops = Pops();
-    ASSERT_EQ(pops.size(), 1u);
-    EXPECT_EQ(pops[0]->getRewardIds(), std::vector<int>{kPreviewItem});
-    EXPECT_EQ(pops[0]->getRewardAmounts(), std::vector<int>{3});
 }
 
 TEST_F(SignInPageTest, TheLoadStopsEffectsAndPlaysThePanelSoundWhileAudioIsOn) {
