@@ -12,10 +12,6 @@ class AchievementEffUI final : public PlaceholderUI {
 public:
     AchievementEffUI() : PlaceholderUI(22) {}
 };
-class NewActivityUi final : public PlaceholderUI {
-public:
-    NewActivityUi() : PlaceholderUI(24) {}
-};
 class taskInfoUI final : public PlaceholderUI {
 public:
     taskInfoUI() : PlaceholderUI(31) {}
@@ -27,10 +23,6 @@ public:
 class HeroToEvolveUI final : public PlaceholderUI {
 public:
     HeroToEvolveUI() : PlaceholderUI(41) {}
-};
-class CollectionToActivitiesUI final : public PlaceholderUI {
-public:
-    CollectionToActivitiesUI() : PlaceholderUI(43) {}
 };
 class AchievementNewUI final : public PlaceholderUI {
 public:
