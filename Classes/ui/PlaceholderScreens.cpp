@@ -20,20 +20,12 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
     // clang-format off
     static const std::vector<PlaceholderScreen> screens = {
         {22, "AchievementEffUI", "", 8, false, {{GAME_EVENT_ACHIEVEMENTEFFECT_UPDATA, Refresh}}},
-        {24, "NewActivityUi", "", 0, true, {{GAME_EVENT_NEWACTIVITY_SHOW, Show},
-            {GAME_EVENT_NEWACTIVITY_UPDATA, Refresh}, {GAME_EVENT_NEWACTIVITY_CLOSE, Close},
-            {GAME_EVENT_ITEM_BOX_TIP, Record}, {GAME_EVENT_HUODONG_TIP, Record},
-            {GAME_EVENT_TIPITEM_SHOW, Record}}},
         {31, "taskInfoUI", "", 0, true, {{GAME_EVENT_TASKINFO_SHOW, Show},
             {GAME_EVENT_TASKINFO_UPDATA, Refresh}, {GAME_EVENT_TASKINFO_CLOSE, Close},
             {GAME_EVENT_ITEM_BOX_TIP, Record}}},
         {32, "userLoginUI", "", 2, true, {{GAME_EVNET_USER_LOGIN_SHOW, Show},
             {GAME_EVNET_USER_LOGIN_UPDATA, Refresh}, {GAME_EVNET_USER_LOGIN_CLOSE, Close},
             {GAME_EVNET_USER_REG_SUCCESS, Record}}},
-        {43, "CollectionToActivitiesUI", "CollectionActivity", 0, true, {
-            {GAME_EVENT_COLLECTION_ACTIVITY_SHOW, Show}, {GAME_EVENT_COLLECTION_ACTIVITY_UPDATA, Refresh},
-            {GAME_EVENT_ITEM_BOX_TIP, Record}, {GAME_EVENT_COLLECTION_ACTIVITY_TIPS, Record},
-            {GAME_EVNET_GUIDE_SHOW, Record}}},
         {46, "AchievementNewUI", "Achievement", 2, true, {{GAME_EVENT_ACHIEVEMENTVIEW_SHOW, Show},
             {GAME_EVENT_ACHIEVEMENTVIEW_CLOSE, Close}, {GAME_EVENT_ACHIEVEMENTVIEW_UPDATA, Refresh},
             {GAME_EVENT_ACHIEVEMENTVIEW_TIPS, Record}, {GAME_EVENT_ITEM_BOX_TIP, Record}}},

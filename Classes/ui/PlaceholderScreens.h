@@ -8,10 +8,6 @@ class AchievementEffUI final : public PlaceholderUI {
 public:
     AchievementEffUI() : PlaceholderUI(22) {}
 };
-class NewActivityUi final : public PlaceholderUI {
-public:
-    NewActivityUi() : PlaceholderUI(24) {}
-};
 class taskInfoUI final : public PlaceholderUI {
 public:
     taskInfoUI() : PlaceholderUI(31) {}
@@ -19,10 +15,6 @@ public:
 class userLoginUI final : public PlaceholderUI {
 public:
     userLoginUI() : PlaceholderUI(32) {}
-};
-class CollectionToActivitiesUI final : public PlaceholderUI {
-public:
-    CollectionToActivitiesUI() : PlaceholderUI(43) {}
 };
 class AchievementNewUI final : public PlaceholderUI {
 public:

@@ -79,6 +79,8 @@
 #include "item/RuneSelectUIView.h"
 #include "item/RuneUIView.h"
 #include "item/RuneUpUIView.h"
+#include "shop/CollectionToActivitiesUIView.h"
+#include "shop/NewActivityUIView.h"
 #include "shop/NewSystemUIView.h"
 #include "shop/SecretStoreUIView.h"
 #include "shop/giftDetailUIView.h"
