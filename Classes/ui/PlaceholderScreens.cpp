@@ -22,7 +22,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
         {10, "HeroToUpgradeUI", "heroUpgrade", 2, true, {{GAME_EVENT_HEROUPGRADE_SHOW, Show},
             {GAME_EVENT_HEROUPGRADE_UPDATA, Refresh}, {GAME_EVENT_HEROUPGRADE_CLOSE, Close},
             {GAME_EVENT_HEROUPGRADE_GUID, Record}, {GAME_EVNET_GUIDE_SHOW, Record}}},
-        {22, "AchievementEffUI", "", 8, false, {{GAME_EVENT_ACHIEVEMENTEFFECT_UPDATA, Refresh}}},
         {24, "NewActivityUi", "", 0, true, {{GAME_EVENT_NEWACTIVITY_SHOW, Show},
             {GAME_EVENT_NEWACTIVITY_UPDATA, Refresh}, {GAME_EVENT_NEWACTIVITY_CLOSE, Close},
             {GAME_EVENT_ITEM_BOX_TIP, Record}, {GAME_EVENT_HUODONG_TIP, Record},
@@ -39,9 +38,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
             {GAME_EVENT_COLLECTION_ACTIVITY_SHOW, Show}, {GAME_EVENT_COLLECTION_ACTIVITY_UPDATA, Refresh},
             {GAME_EVENT_ITEM_BOX_TIP, Record}, {GAME_EVENT_COLLECTION_ACTIVITY_TIPS, Record},
             {GAME_EVNET_GUIDE_SHOW, Record}}},
-        {46, "AchievementNewUI", "Achievement", 2, true, {{GAME_EVENT_ACHIEVEMENTVIEW_SHOW, Show},
-            {GAME_EVENT_ACHIEVEMENTVIEW_CLOSE, Close}, {GAME_EVENT_ACHIEVEMENTVIEW_UPDATA, Refresh},
-            {GAME_EVENT_ACHIEVEMENTVIEW_TIPS, Record}, {GAME_EVENT_ITEM_BOX_TIP, Record}}},
         {56, "AdventureUI", "AdventureUI", 0, true, {{GAME_EVENT_ADVENTURE_SHOW, Show},
             {GAME_EVENT_ADVENTURE_UPDATA, Refresh}, {GAME_EVENT_ADVENTURE_CLOSE, Close},
             {GAME_EVENT_ITEM_BOX_TIP, Record}, {GAME_EVENT_EXPLORE_TIP, Record},
@@ -85,11 +81,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
             {GAME_EVENT_MASTER_CLIENT_FINAL_CLOSE, Close}}},
         {85, "EquipmentConsiceUI", "EquipmentConsice", 3, true, {{GAME_EVENT_CONSICE_MAIN_SHOW, Show},
             {GAME_EVENT_CONSICE_MAIN_UPDATE, Refresh}, {GAME_EVENT_CONSICE_MAIN_CLOSE, Close}}},
-        {86, "PowerStoreUI", "PowerStoreUI", 2, true, {{GAME_EVENT_POWER_STORE_SHOW, Show},
-            {GAME_EVENT_POWER_STORE_UPDATE, Refresh}, {GAME_EVENT_POWER_STORE_CLOSE, Close}}},
-        {87, "PowerStoreBonusesUI", "PowerStoreBonusesUI", 3, true, {
-            {GAME_EVENT_POWER_STORE_BONUSES_SHOW, Show}, {GAME_EVENT_POWER_STORE_BONUSES_UPDATE, Refresh},
-            {GAME_EVENT_POWER_STORE_BONUSES_CLOSE, Close}}},
     };
     // clang-format on
     return screens;

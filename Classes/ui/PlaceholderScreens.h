@@ -8,10 +8,6 @@ class HeroToUpgradeUI final : public PlaceholderUI {
 public:
     HeroToUpgradeUI() : PlaceholderUI(10) {}
 };
-class AchievementEffUI final : public PlaceholderUI {
-public:
-    AchievementEffUI() : PlaceholderUI(22) {}
-};
 class NewActivityUi final : public PlaceholderUI {
 public:
     NewActivityUi() : PlaceholderUI(24) {}
@@ -31,10 +27,6 @@ public:
 class CollectionToActivitiesUI final : public PlaceholderUI {
 public:
     CollectionToActivitiesUI() : PlaceholderUI(43) {}
-};
-class AchievementNewUI final : public PlaceholderUI {
-public:
-    AchievementNewUI() : PlaceholderUI(46) {}
 };
 class AdventureUI final : public PlaceholderUI {
 public:
@@ -95,12 +87,4 @@ public:
 class EquipmentConsiceUI final : public PlaceholderUI {
 public:
     EquipmentConsiceUI() : PlaceholderUI(85) {}
-};
-class PowerStoreUI final : public PlaceholderUI {
-public:
-    PowerStoreUI() : PlaceholderUI(86) {}
-};
-class PowerStoreBonusesUI final : public PlaceholderUI {
-public:
-    PowerStoreBonusesUI() : PlaceholderUI(87) {}
 };

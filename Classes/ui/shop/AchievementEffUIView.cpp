@@ -12,6 +12,7 @@
 #include "TextFormat.h"
 #include "campaign/CampaignLookups.h"
 #include "item/ItemRow.h"
+#include "shop/ShopLookups.h"
 #include "stage/Actions.h"
 #include "stage/Sprite.h"
 #include "stage/TextLabel.h"
@@ -25,15 +26,6 @@ using campaignui::Window;
 constexpr stage::Color3 kGreen{50, 220, 50};
 constexpr stage::Color3 kYellow{255, 255, 0};
 constexpr float kIconScale = 0.7f, kRewardFrameScale = 0.65f;
-
-stage::Sprite* Picture(stage::Node& parent, const std::string& name, stage::Point at, float scale, int z) {
-    stage::Sprite* sprite = SpriteFrom(name);
-    if (!sprite) return nullptr;
-    sprite->SetPosition(at);
-    sprite->SetScale(scale);
-    parent.AddChild(sprite, z);
-    return sprite;
-}
 
 void AddLabel(stage::Node& parent, const std::string& text, float size, stage::Point at, stage::Color3 colour,
               int z = 0) {
@@ -114,17 +106,17 @@ void AchievementEffUIView::showTip(int rewardType) {
     backing->AddChild(content, kContentZ);
 
     const stage::Point frameAt{c.x - 0.35f * window.width, c.y};
-    stage::Sprite* frame = Picture(*content, "ZV_Public_kuang.png", frameAt, kIconScale, 0);
-    Picture(*content, m_row.GetText(kIconColumn, ""), frameAt, kIconScale, 1);
+    stage::Sprite* frame = shopui::PlaceSprite(*content, "ZV_Public_kuang.png", frameAt, kIconScale, 0);
+    shopui::PlaceSprite(*content, m_row.GetText(kIconColumn, ""), frameAt, kIconScale, 1);
     AddLabel(*content, m_row.GetText(kNameColumn, ""), 22, {0.5f * s.width, 0.8f * s.height}, kGreen, 10);
     const stage::Point rewardAt{5.0f / 6.0f * s.width, 0.55f * s.height};
-    Picture(*content, "ZV_Public_HeroIcon_1.png", rewardAt, kRewardFrameScale, 0);
+    shopui::PlaceSprite(*content, "ZV_Public_HeroIcon_1.png", rewardAt, kRewardFrameScale, 0);
     std::string reward;
     if (rewardType == kGemReward) {
-        Picture(*content, "ZV_MStatusSp_Gem.png", rewardAt, 1.0f, 0);
+        shopui::PlaceSprite(*content, "ZV_MStatusSp_Gem.png", rewardAt, 1.0f, 0);
         reward = TextFormat::Format(UiText(kGemText).c_str(), m_row.GetInt(kGemColumn, 0));
     } else if (rewardType == kGoldReward) {
-        Picture(*content, "ZV_MStatusSp_Gold.png", rewardAt, 1.0f, 0);
+        shopui::PlaceSprite(*content, "ZV_MStatusSp_Gold.png", rewardAt, 1.0f, 0);
         reward = TextFormat::Format(UiText(kGoldText).c_str(), m_row.GetInt(kGoldColumn, 0));
     } else {
         reward = TextFormat::Format(UiText(kGemText).c_str(), 0);
@@ -132,7 +124,8 @@ void AchievementEffUIView::showTip(int rewardType) {
     AddLabel(*content, reward, 16, {5.0f / 6.0f * s.width, s.height / 5.0f}, kYellow);
     AddLabel(*content, m_row.GetText(kDescColumn, ""), 18, c, {255, 255, 255});
     const int target = m_row.GetInt(kTargetColumn, 0);
-    AddLabel(*content, TextFormat::Format("%d/%d", target, target), 16, {0.5f * s.width, s.height / 5.0f}, kYellow);
+    AddLabel(*content, TextFormat::Format("%d/%d", target, target), 16, {0.5f * s.width, s.height / 5.0f},
+             kYellow);
 
     stage::Point stampAt = frameAt;
     if (frame) {
@@ -141,14 +134,14 @@ void AchievementEffUIView::showTip(int rewardType) {
                    frameAt.y - (fs.height * 0.5f - fs.height / 3.0f) * frame->ScaleY()};
     }
     namespace act = stage::act;
-    if (stage::Sprite* turning = Picture(*content, "ZV_Public_OK1.png", stampAt, 1.0f, 2))
+    if (stage::Sprite* turning = shopui::PlaceSprite(*content, "ZV_Public_OK1.png", stampAt, 1.0f, 2))
         turning->RunAction(act::Forever(act::RotateBy(0.3f, 30.0f)));
-    if (stage::Sprite* stamp = Picture(*content, "ZV_Public_OK2.png", stampAt, 1.0f, 3)) {
+    if (stage::Sprite* stamp = shopui::PlaceSprite(*content, "ZV_Public_OK2.png", stampAt, 1.0f, 3)) {
         stamp->SetRotation(-45.0f);
         stamp->SetOpacity(0);
-        stamp->RunAction(act::Sequence({act::FadeIn(0.1f), act::ScaleTo(0.1f, 2.0f), act::ScaleTo(0.12f, 0.95f),
-                                        act::ScaleTo(0.08f, 1.03f), act::ScaleTo(0.08f, 1.0f), act::Delay(hold),
-                                        act::RemoveSelf()}));
+        stamp->RunAction(act::Sequence({act::FadeIn(0.1f), act::ScaleTo(0.1f, 2.0f),
+                                        act::ScaleTo(0.12f, 0.95f), act::ScaleTo(0.08f, 1.03f),
+                                        act::ScaleTo(0.08f, 1.0f), act::Delay(hold), act::RemoveSelf()}));
     }
     backing->RunAction(act::Sequence({act::Delay(0.2f), act::ScaleTo(0.2f, 1.0f), act::Delay(hold),
                                       act::Call([this](stage::Node* sender) { autoDel(sender); })}));

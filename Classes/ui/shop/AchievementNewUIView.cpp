@@ -16,6 +16,7 @@
 #include "UISystem.h"
 #include "campaign/CampaignLookups.h"
 #include "item/ItemRow.h"
+#include "shop/ShopLookups.h"
 #include "stage/Skeleton.h"
 
 namespace {
@@ -61,15 +62,6 @@ stage::TextLabel* Label(const std::string& text, float size, stage::Point at, st
     return label;
 }
 
-stage::Sprite* Picture(stage::Node& parent, const std::string& name, stage::Point at, float scale, int z) {
-    stage::Sprite* sprite = SpriteFrom(name);
-    if (!sprite) return nullptr;
-    sprite->SetPosition(at);
-    sprite->SetScale(scale);
-    parent.AddChild(sprite, z);
-    return sprite;
-}
-
 }  // namespace
 
 // --- AchievementNewUIView ------------------------------------------------------------------------
@@ -110,7 +102,8 @@ void AchievementNewUIView::LayoutLoaded() {
         m_badge = MessageTipView::create(1, {at});
         if (m_badge) AddChild(m_badge.Get(), kBadgeZ);
     }
-    if (SoundSystem* sound = SoundSystem::GetSingletonPtr()) sound->playEnterViewEffect(SoundSystem::ENTER_ACHIEVEMENT);
+    if (SoundSystem* sound = SoundSystem::GetSingletonPtr())
+        sound->playEnterViewEffect(SoundSystem::ENTER_ACHIEVEMENT);
 }
 
 void AchievementNewUIView::initUI() {
@@ -122,7 +115,8 @@ void AchievementNewUIView::initUI() {
     const std::vector<const Achieve*>& group = store->getAchievesWithGroup(kGroup);
     if (group.empty()) return;
     bool claimable = false;
-    for (const Achieve* achieve : group) claimable = claimable || (achieve && achieve->getState() == kClaimable);
+    for (const Achieve* achieve : group)
+        claimable = claimable || (achieve && achieve->getState() == kClaimable);
     m_reachedPage = claimable;
     if (m_onButtonYes) claimable ? m_onButtonYes->Select() : m_onButtonYes->Unselect();
     if (m_onButtonNo) claimable ? m_onButtonNo->Unselect() : m_onButtonNo->Select();
@@ -225,14 +219,15 @@ stage::Node* AchievementNewUIView::buildRow(const Achieve& achieve) {
         box->AddChild(back);
     }
     const stage::Point frameAt{centre.x - 0.35f * window.width, centre.y};
-    stage::Sprite* frame = Picture(*box, "ZV_Public_kuang.png", frameAt, kFrameScale, kFrameZ);
-    if (!Picture(*box, row.GetText(kIconColumn, ""), frameAt, kFrameScale, kIconZ))
-        GameLog::shareGameLog()->WriteLog(0, "AchievementNewUIView", "tableCellAtIndex", __LINE__, "sceneIcon");
+    stage::Sprite* frame = shopui::PlaceSprite(*box, "ZV_Public_kuang.png", frameAt, kFrameScale, kFrameZ);
+    if (!shopui::PlaceSprite(*box, row.GetText(kIconColumn, ""), frameAt, kFrameScale, kIconZ))
+        GameLog::shareGameLog()->WriteLog(0, "AchievementNewUIView", "tableCellAtIndex", __LINE__,
+                                          "sceneIcon");
     box->AddChild(Label(row.GetText(kNameColumn, ""), 22, {0.5f * w, 0.8f * h}, kGreen), kTextZ);
 
     const stage::Point rewardAt{5.0f / 6.0f * w, 0.55f * h};
-    Picture(*box, "ZV_Public_HeroIcon_1.png", rewardAt, kRewardScale, 0);
-    Picture(*box, "ZV_MStatusSp_Gem.png", rewardAt, kRewardScale, 0);
+    shopui::PlaceSprite(*box, "ZV_Public_HeroIcon_1.png", rewardAt, kRewardScale, 0);
+    shopui::PlaceSprite(*box, "ZV_MStatusSp_Gem.png", rewardAt, kRewardScale, 0);
     float textX = 4.0f / 6.0f * w;
     if (stage::Sprite* gemText = SpriteFrom("ZV_MStatusTxt_Gem.png")) {
         gemText->SetAnchor({0.0f, 0.5f});
@@ -255,8 +250,9 @@ stage::Node* AchievementNewUIView::buildRow(const Achieve& achieve) {
             stampAt = {frameAt.x + fs.width * 0.5f * frame->ScaleX(),
                        frameAt.y - (fs.height * 0.5f - fs.height / 3.0f) * frame->ScaleY()};
         }
-        Picture(*box, "ZV_Public_OK1.png", stampAt, 1.0f, kFrameZ + 1);
-        if (stage::Sprite* slanted = Picture(*box, "ZV_Public_OK2.png", stampAt, 1.0f, kFrameZ + 2))
+        shopui::PlaceSprite(*box, "ZV_Public_OK1.png", stampAt, 1.0f, kFrameZ + 1);
+        if (stage::Sprite* slanted =
+                shopui::PlaceSprite(*box, "ZV_Public_OK2.png", stampAt, 1.0f, kFrameZ + 2))
             slanted->SetRotation(-45.0f);
         if (stage::Skeleton* armature = stage::Skeleton::Create(kArmature)) {
             armature->SetName(kArmature);
@@ -298,9 +294,9 @@ AchievementNewUI::AchievementNewUI() {
 }
 
 void AchievementNewUI::CareEvent() {
-    for (GAME_EVENT_ID id : {GAME_EVENT_ACHIEVEMENTVIEW_SHOW, GAME_EVENT_ACHIEVEMENTVIEW_CLOSE,
-                             GAME_EVENT_ACHIEVEMENTVIEW_UPDATA, GAME_EVENT_ACHIEVEMENTVIEW_TIPS,
-                             GAME_EVENT_ITEM_BOX_TIP})
+    for (GAME_EVENT_ID id :
+         {GAME_EVENT_ACHIEVEMENTVIEW_SHOW, GAME_EVENT_ACHIEVEMENTVIEW_CLOSE,
+          GAME_EVENT_ACHIEVEMENTVIEW_UPDATA, GAME_EVENT_ACHIEVEMENTVIEW_TIPS, GAME_EVENT_ITEM_BOX_TIP})
         m_careEvents.push_back(id);
 }
 

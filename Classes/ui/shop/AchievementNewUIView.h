@@ -34,7 +34,8 @@ public:
     static constexpr int kTipText = 13924;
     static constexpr int kBadgeZ = 10;
     // Achieve.tab columns a row reads.
-    static constexpr int kNameColumn = 1, kIconColumn = 2, kTargetColumn = 7, kDescColumn = 13, kGemColumn = 16;
+    static constexpr int kNameColumn = 1, kIconColumn = 2, kTargetColumn = 7, kDescColumn = 13,
+                         kGemColumn = 16;
 
     static AchievementNewUIView* create() { return BaseView::Make<AchievementNewUIView>(); }
     // Registers the reached rows' armature.

@@ -65,11 +65,17 @@ protected:
         // Ids 11 .. 16 in group 0 (target 5 + id % 10, 10 gems per id), 21 in group 1. Reward types
         // for the banner: 11 gems, 12 gold, 13 type 3.
         for (int id : {11, 12, 13, 14, 15, 16, 21})
-            m_tables.Row(kAchieveTable, {{0, std::to_string(id)}, {1, "Ach" + std::to_string(id)},
-                                         {2, "ach.png"}, {3, std::to_string(id < 20 ? kListTag : kOtherTag)},
-                                         {7, std::to_string(5 + id % 10)}, {9, std::to_string(100 * id)},
-                                         {13, "desc"}, {16, std::to_string(10 * id)},
-                                         {25, id == 12 ? "1" : id == 13 ? "3" : "0"}});
+            m_tables.Row(kAchieveTable, {{0, std::to_string(id)},
+                                         {1, "Ach" + std::to_string(id)},
+                                         {2, "ach.png"},
+                                         {3, std::to_string(id < 20 ? kListTag : kOtherTag)},
+                                         {7, std::to_string(5 + id % 10)},
+                                         {9, std::to_string(100 * id)},
+                                         {13, "desc"},
+                                         {16, std::to_string(10 * id)},
+                                         {25, id == 12   ? "1"
+                                              : id == 13 ? "3"
+                                                         : "0"}});
         PlayerScreenTest::SetUp();
         AchievementEffUIView::_isfinsh = 0;
         Burst(120);
@@ -79,15 +85,15 @@ protected:
         PlayerScreenTest::TearDown();
     }
     playertest::Texts UiTexts() const override {
-        return {{17001, "Reached"}, {17002, "Open"}, {17003, "Achievements"}, {17004, "%d gems"},
-                {17007, "%d gold"}, {13924, "Got %d"}};
+        return {{17001, "Reached"}, {17002, "Open"},    {17003, "Achievements"},
+                {17004, "%d gems"}, {17007, "%d gold"}, {13924, "Got %d"}};
     }
     // The banner's burst with movements of `frames` frames each.
     static void Burst(int frames) {
         // Registered first, so that the views' own registration reads no file over this.
         stage::Stage::Shared().Skeletons().AddFile(AchievementEffUIView::kArmatureFile);
-        stage::Stage::Shared().Skeletons().Define(
-            AchievementEffUIView::kArmature, {{"gems", frames, false}, {"gold", frames, false}});
+        stage::Stage::Shared().Skeletons().Define(AchievementEffUIView::kArmature,
+                                                  {{"gems", frames, false}, {"gold", frames, false}});
     }
 
     // The achievement answer from the server.
@@ -136,7 +142,9 @@ protected:
         for (AchievementEffUIView* view : Toasts()) n += view->backing() != nullptr;
         return n;
     }
-    AchievementEffUIView* Newest() { return dynamic_cast<AchievementEffUIView*>(Controller<AchievementEffUI>()->getView()); }
+    AchievementEffUIView* Newest() {
+        return dynamic_cast<AchievementEffUIView*>(Controller<AchievementEffUI>()->getView());
+    }
 };
 
 // --- The list ------------------------------------------------------------------------------------
