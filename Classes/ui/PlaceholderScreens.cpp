@@ -19,16 +19,12 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
     // number, class, layout name, group, front flag, cared events with what each does
     // clang-format off
     static const std::vector<PlaceholderScreen> screens = {
-        {22, "AchievementEffUI", "", 8, false, {{GAME_EVENT_ACHIEVEMENTEFFECT_UPDATA, Refresh}}},
         {31, "taskInfoUI", "", 0, true, {{GAME_EVENT_TASKINFO_SHOW, Show},
             {GAME_EVENT_TASKINFO_UPDATA, Refresh}, {GAME_EVENT_TASKINFO_CLOSE, Close},
             {GAME_EVENT_ITEM_BOX_TIP, Record}}},
         {32, "userLoginUI", "", 2, true, {{GAME_EVNET_USER_LOGIN_SHOW, Show},
             {GAME_EVNET_USER_LOGIN_UPDATA, Refresh}, {GAME_EVNET_USER_LOGIN_CLOSE, Close},
             {GAME_EVNET_USER_REG_SUCCESS, Record}}},
-        {46, "AchievementNewUI", "Achievement", 2, true, {{GAME_EVENT_ACHIEVEMENTVIEW_SHOW, Show},
-            {GAME_EVENT_ACHIEVEMENTVIEW_CLOSE, Close}, {GAME_EVENT_ACHIEVEMENTVIEW_UPDATA, Refresh},
-            {GAME_EVENT_ACHIEVEMENTVIEW_TIPS, Record}, {GAME_EVENT_ITEM_BOX_TIP, Record}}},
         {58, "GoodFriendsUI", "", 0, true, {{GAME_EVENT_GOODFRIEND_SHOW, Show},
             {GAME_EVENT_GOODFRIEND_UPDATA, Refresh}, {GAME_EVENT_GOODFRIEND_CLOSE, Close},
             {GAME_EVENT_ITEM_BOX_TIP, Record}}},
@@ -44,11 +40,6 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
             {GAME_EVENT_FACTION_STORE_UPDATE, Refresh}, {GAME_EVENT_FACTION_STORE_CLOSE, Close}}},
         {73, "FactionAugurUI", "FactionAugur", 3, true, {{GAME_EVENT_FACTION_AUGUR_SHOW, Show},
             {GAME_EVENT_FACTION_AUGUR_UPDATE, Refresh}, {GAME_EVENT_FACTION_AUGUR_CLOSE, Close}}},
-        {86, "PowerStoreUI", "PowerStoreUI", 2, true, {{GAME_EVENT_POWER_STORE_SHOW, Show},
-            {GAME_EVENT_POWER_STORE_UPDATE, Refresh}, {GAME_EVENT_POWER_STORE_CLOSE, Close}}},
-        {87, "PowerStoreBonusesUI", "PowerStoreBonusesUI", 3, true, {
-            {GAME_EVENT_POWER_STORE_BONUSES_SHOW, Show}, {GAME_EVENT_POWER_STORE_BONUSES_UPDATE, Refresh},
-            {GAME_EVENT_POWER_STORE_BONUSES_CLOSE, Close}}},
     };
     // clang-format on
     return screens;

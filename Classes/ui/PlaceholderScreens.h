@@ -4,10 +4,6 @@
 
 #include "PlaceholderUI.h"
 
-class AchievementEffUI final : public PlaceholderUI {
-public:
-    AchievementEffUI() : PlaceholderUI(22) {}
-};
 class taskInfoUI final : public PlaceholderUI {
 public:
     taskInfoUI() : PlaceholderUI(31) {}
@@ -15,10 +11,6 @@ public:
 class userLoginUI final : public PlaceholderUI {
 public:
     userLoginUI() : PlaceholderUI(32) {}
-};
-class AchievementNewUI final : public PlaceholderUI {
-public:
-    AchievementNewUI() : PlaceholderUI(46) {}
 };
 class GoodFriendsUI final : public PlaceholderUI {
 public:
@@ -43,12 +35,4 @@ public:
 class FactionAugurUI final : public PlaceholderUI {
 public:
     FactionAugurUI() : PlaceholderUI(73) {}
-};
-class PowerStoreUI final : public PlaceholderUI {
-public:
-    PowerStoreUI() : PlaceholderUI(86) {}
-};
-class PowerStoreBonusesUI final : public PlaceholderUI {
-public:
-    PowerStoreBonusesUI() : PlaceholderUI(87) {}
 };

@@ -2,6 +2,8 @@
 #include "ShopLookups.h"
 
 #include "LoadPvrCczImage.h"
+#include "campaign/CampaignLookups.h"
+#include "item/ItemRow.h"
 #include "stage/FrameCache.h"
 #include "stage/Menu.h"
 #include "stage/NineSlice.h"
@@ -25,6 +27,26 @@ stage::MenuButton* ButtonNamed(const char* normal, const char* selected) {
     if (frames.Find(normal) && frames.Find(selected))
         return stage::MenuButton::CreateFromFrames(normal, selected);
     return stage::MenuButton::CreateFromFiles(normal, selected);
+}
+
+stage::Sprite* PlaceSprite(stage::Node& parent, const std::string& name, stage::Point at, float scale,
+                           int z) {
+    stage::Sprite* sprite = campaignui::SpriteFrom(name);
+    if (!sprite) return nullptr;
+    sprite->SetPosition(at);
+    sprite->SetScale(scale);
+    parent.AddChild(sprite, z);
+    return sprite;
+}
+
+stage::Node* BackedRow(stage::Size size) {
+    stage::Node* row = stage::Node::Create();
+    row->SetContentSize(size);
+    if (stage::Node* back = itemui::RowBackground(size)) {
+        back->SetPosition(0.5f * size.width, 0.5f * size.height);
+        row->AddChild(back);
+    }
+    return row;
 }
 
 }  // namespace shopui

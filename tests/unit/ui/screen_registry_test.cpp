@@ -109,30 +109,53 @@ TEST_F(RegistryTest, ClosingTheTopRebuildsTheNewHandlerOnlyWhenItChanged) {
     EXPECT_EQ(SceneManger::GetSingleton()->GetFrontNode(), Screen("taskInfoUI")->getView());
 
     // A screen without the front flag never becomes the handler over a front one.
-    Screen("AchievementEffUI")->Show(1);
+    Controller<NoticeUi>()->Show(1);
     EXPECT_EQ(Handler(), "taskInfoUI");
-    Screen("AchievementEffUI")->Show(0);
+    Controller<NoticeUi>()->Show(0);
     EXPECT_EQ(Screen("taskInfoUI")->createCount(), 2);
 }
+
+// A screen of group 8 without the front flag that counts the refreshes the registry allows.
+class BackdropView final : public BaseView {
+public:
+    static BackdropView* create() { return BaseView::Make<BackdropView>(); }
+};
+class BackdropUI final : public UI {
+public:
+    BackdropUI() {
+        m_mutexGroup = 8;
+        m_isFront = false;
+    }
+    void CareEvent() override {}
+    void OnGameEvent(const tGameEventData*) override {}
+    void OnCreate() override { BuildView([] { return BackdropView::create(); }); }
+    void UpData() override { m_refreshes += CanRefresh() ? 1 : 0; }
+    int refreshCount() const { return m_refreshes; }
+
+private:
+    int m_refreshes = 0;
+};
 
 TEST_F(RegistryTest, TheHandlerIsTheTopFrontScreenElseTheBottomOne) {
     EXPECT_EQ(Handler(), "");
     EXPECT_TRUE(registry().isCanUpdate(Screen("taskInfoUI")));
-    Screen("AchievementEffUI")->Show(1);  // group 8, no front flag
-    Controller<NoticeUi>()->Show(1);      // group 8, no front flag
-    EXPECT_EQ(Handler(), "AchievementEffUI");
+    BackdropUI backdrop;
+    backdrop.Show(1);                 // group 8, no front flag
+    Controller<NoticeUi>()->Show(1);  // group 8, no front flag
+    EXPECT_EQ(registry().getCurrentHanlerUi(), &backdrop);
     AnyScreen("ActivityQiYuZeiUI")->Show(1);
-    EXPECT_EQ(ShowList(), (Names{"AchievementEffUI", "NoticeUi", "ActivityQiYuZeiUI"}));
+    EXPECT_EQ(ShowList(), (Names{ClassOf(&backdrop), "NoticeUi", "ActivityQiYuZeiUI"}));
     EXPECT_EQ(Handler(), "ActivityQiYuZeiUI");
 
     // Only the handler refreshes: the sign-in page shows the signed day the refresh brings.
     DataPool::GetSingleton()->getLoginDayData()->setQianDay(1);
     Push(GAME_EVENT_ACTIVITY_QIYU_DAOZEI_UPDATA);
-    Push(GAME_EVENT_ACHIEVEMENTEFFECT_UPDATA);
+    backdrop.UpData();
     stage::Node* stamp = m_driver.Find("Point0");
     ASSERT_NE(stamp, nullptr);
     EXPECT_TRUE(stamp->IsVisible());
-    EXPECT_EQ(Screen("AchievementEffUI")->refreshCount(), 1);  // only its first fill, when it was the handler
+    EXPECT_EQ(backdrop.refreshCount(), 1);  // only its first fill, when it was the handler
+    backdrop.Show(0);
 }
 
 class NeverBuiltView final : public BaseView {
@@ -276,6 +299,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {19, "RankListUI"},
                                               {20, "FightResultUI"},
                                               {21, "TipUi"},
+                                              {22, "AchievementEffUI"},
                                               {23, "PlayerInformationUI"},
                                               {24, "NewActivityUi"},
                                               {25, "NoticeUi"},
@@ -297,6 +321,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {43, "CollectionToActivitiesUI"},
                                               {44, "ActivityQiYuUI"},
                                               {45, "ActivityQiYuZeiUI"},
+                                              {46, "AchievementNewUI"},
                                               {47, "LostTowerUI"},
                                               {48, "leveSceneUI"},
                                               {49, "HeroteamListUI"},
@@ -329,7 +354,9 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {82, "MagicBookMainUI"},
                                               {83, "MagicBookSelListUI"},
                                               {84, "MultiRankListUI"},
-                                              {85, "EquipmentConsiceUI"}};
+                                              {85, "EquipmentConsiceUI"},
+                                              {86, "PowerStoreUI"},
+                                              {87, "PowerStoreBonusesUI"}};
     ASSERT_EQ(screens.size() + built.size(), static_cast<std::size_t>(UISystem::kControllerCount));
     for (const auto& [number, name] : built) EXPECT_EQ(ClassOf(all[number - 1].get()), name);
     std::set<std::string> classes;
@@ -350,7 +377,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
 
 TEST_F(PlaceholderTest, ScreensKeepTheirGroupFrontFlagAndClosers) {
     EXPECT_EQ(AnyScreen("MasterClientRuleUI")->getMutexGroup(), 10);
-    EXPECT_FALSE(Screen("AchievementEffUI")->isFront());
+    EXPECT_FALSE(AnyScreen("AchievementEffUI")->isFront());
     EXPECT_TRUE(AnyScreen("ConvoyUI")->isFront());
     EXPECT_EQ(AnyScreen("SecretStoreUI")->getLayoutName(), "secretStore");
     EXPECT_EQ(Controller<TeamCompareUI>()->getLayoutName(), "leveSceneUI");
