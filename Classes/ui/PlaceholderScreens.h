@@ -40,10 +40,6 @@ class AdventureUI final : public PlaceholderUI {
 public:
     AdventureUI() : PlaceholderUI(56) {}
 };
-class GoodFriendsUI final : public PlaceholderUI {
-public:
-    GoodFriendsUI() : PlaceholderUI(58) {}
-};
 class GoldFactoryUI final : public PlaceholderUI {
 public:
     GoldFactoryUI() : PlaceholderUI(60) {}

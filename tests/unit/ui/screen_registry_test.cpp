@@ -303,6 +303,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {54, "niuDanUI"},
                                               {55, "SmallFriendUI"},
                                               {57, "ComposeUI"},
+                                              {58, "GoodFriendsUI"},
                                               {59, "TeamCompareUI"},
                                               {61, "MailUI"},
                                               {62, "NewSystemUI"},
