@@ -40,10 +40,6 @@ class AdventureUI final : public PlaceholderUI {
 public:
     AdventureUI() : PlaceholderUI(56) {}
 };
-class GoldFactoryUI final : public PlaceholderUI {
-public:
-    GoldFactoryUI() : PlaceholderUI(60) {}
-};
 class FactionMemberUI final : public PlaceholderUI {
 public:
     FactionMemberUI() : PlaceholderUI(69) {}

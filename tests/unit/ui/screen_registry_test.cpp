@@ -305,6 +305,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {57, "ComposeUI"},
                                               {58, "GoodFriendsUI"},
                                               {59, "TeamCompareUI"},
+                                              {60, "GoldFactoryUI"},
                                               {61, "MailUI"},
                                               {62, "NewSystemUI"},
                                               {63, "MagnificentMatchUI"},
