@@ -12,14 +12,6 @@ class userLoginUI final : public PlaceholderUI {
 public:
     userLoginUI() : PlaceholderUI(32) {}
 };
-class GoodFriendsUI final : public PlaceholderUI {
-public:
-    GoodFriendsUI() : PlaceholderUI(58) {}
-};
-class GoldFactoryUI final : public PlaceholderUI {
-public:
-    GoldFactoryUI() : PlaceholderUI(60) {}
-};
 class FactionMemberUI final : public PlaceholderUI {
 public:
     FactionMemberUI() : PlaceholderUI(69) {}

@@ -30,6 +30,8 @@
 #include "guild/FactionMainUIView.h"
 #include "guild/FactionModifyMsgUIView.h"
 #include "guild/FactionOptionUIView.h"
+#include "guild/GoldFactoryUIView.h"
+#include "guild/GoodFriendsUIView.h"
 #include "main/MainPageUIView.h"
 #include "main/UserUpgradeUIView.h"
 #include "arena/ActivityQiYuUIView.h"

@@ -61,4 +61,42 @@ std::unique_ptr<GCMailOpenPacket> MailBox(const std::vector<MailLine>& lines) {
     return packet;
 }
 
+FriendData FriendOf(const FriendLine& line) {
+    FriendData d;
+    d.m_guid = X_GUID(line.guid);
+    d.m_value8 = line.position;
+    d.m_portrait = line.portrait;
+    d.m_name.Set(line.name.c_str());
+    d.m_level = line.level;
+    d.m_lastSeen = line.lastSeen;
+    d.m_value64 = line.first;
+    d.m_actionValue = line.sent;
+    d.m_value72 = line.toTake;
+    d.m_value76 = line.second;
+    d.m_online = line.online ? 1 : 0;
+    d.m_stateBits = (line.factory ? FriendData::kStateFlagB : 0) | (line.taken ? FriendData::kStateFlagC : 0);
+    return d;
+}
+
+std::unique_ptr<GCFriendListPacket> FriendList(const std::vector<FriendLine>& lines, std::int32_t kind) {
+    auto packet = std::make_unique<GCFriendListPacket>();
+    const std::size_t count = std::min<std::size_t>(lines.size(), GCFriendListPacket::kCapacity);
+    packet->m_count = static_cast<std::int32_t>(count);
+    packet->m_kind = kind;
+    packet->m_reset = 1;
+    for (std::size_t i = 0; i < count; ++i) packet->m_entries[i] = FriendOf(lines[i]);
+    return packet;
+}
+
+GCFriendInteractPacket FriendChange(std::uint64_t guid, int sent, int toTake, bool taken) {
+    GCFriendInteractPacket packet;
+    packet.m_mask = GCFriendInteractPacket::kFirstValue | GCFriendInteractPacket::kSecondValue |
+                    GCFriendInteractPacket::kStateBits;
+    packet.m_friend = X_GUID(guid);
+    packet.m_first = sent;
+    packet.m_second = toTake;
+    packet.m_stateBits = taken ? FriendData::kStateFlagC : 0;
+    return packet;
+}
+
 }  // namespace socialkit

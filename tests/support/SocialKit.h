@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "Chat/GCChatPacket.h"
+#include "Friend/GCFriendInteractPacket.h"
+#include "Friend/GCFriendListPacket.h"
 #include "Mail/GCMailOpenPacket.h"
 
 namespace socialkit {
@@ -47,5 +49,30 @@ struct MailLine {
 Mail MailOf(const MailLine& line);
 // The whole box, on the heap.
 std::unique_ptr<GCMailOpenPacket> MailBox(const std::vector<MailLine>& lines);
+
+// One friend or search result as the server sends it; `lastSeen` is a packed YYMMDDhhmm time.
+// `factory` and `taken` are the entry's state bits 3 and 4.
+struct FriendLine {
+    std::uint64_t guid = 0;
+    std::string name;
+    int position = 0;
+    int level = 30;
+    int portrait = 0;
+    bool online = true;
+    int lastSeen = 0;
+    int sent = 0;     // stamina sent to the friend
+    int toTake = 0;   // stamina the friend sent
+    bool taken = false;
+    bool factory = false;
+    int first = 0;    // the two values of the friend's second line
+    int second = 0;
+};
+
+FriendData FriendOf(const FriendLine& line);
+// A full friend list (kind 0, replacing the stored one) or search results (kind 1), on the heap.
+std::unique_ptr<GCFriendListPacket> FriendList(const std::vector<FriendLine>& lines,
+                                               std::int32_t kind = GCFriendListPacket::kFriendList);
+// A change of one friend's stamina values: what was sent, what can be taken, and the state bits.
+GCFriendInteractPacket FriendChange(std::uint64_t guid, int sent, int toTake, bool taken);
 
 }  // namespace socialkit

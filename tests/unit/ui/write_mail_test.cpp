@@ -11,9 +11,9 @@
 #include "Friend/CGAskFriendListPacket.h"
 #include "GoodFriendData.h"
 #include "Mail/CGMailWritePacket.h"
-#include "PlaceholderScreens.h"
 #include "PlayerScreenFixture.h"
 #include "TestGameServer.h"
+#include "guild/GoodFriendsUIView.h"
 #include "guild/MailView.h"
 
 namespace {
@@ -179,8 +179,11 @@ TEST_F(WriteMailTest, ThePickerAsksForFriendsOnlyOnce) {
         }
         EXPECT_EQ(Pool().getisWrite(), 1);
         EXPECT_EQ(Pool().friendTab, 0);
-        EXPECT_EQ(Controller<GoodFriendsUI>()->received().back().id, GAME_EVENT_GOODFRIEND_SHOW) << initialised;
+        const GoodFriendsUIView* picker = ViewOf<GoodFriendsUIView, GoodFriendsUI>();
+        ASSERT_NE(picker, nullptr) << initialised;
+        EXPECT_TRUE(picker->isWrite()) << initialised;
         EndWaiting();
+        Push(GAME_EVENT_GOODFRIEND_CLOSE);
         Push(GAME_EVENT_MAIL_CLOSE);
     }
 }
