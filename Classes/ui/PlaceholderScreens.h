@@ -16,10 +16,6 @@ class NewActivityUi final : public PlaceholderUI {
 public:
     NewActivityUi() : PlaceholderUI(24) {}
 };
-class taskInfoUI final : public PlaceholderUI {
-public:
-    taskInfoUI() : PlaceholderUI(31) {}
-};
 class userLoginUI final : public PlaceholderUI {
 public:
     userLoginUI() : PlaceholderUI(32) {}
@@ -47,22 +43,6 @@ public:
 class GoldFactoryUI final : public PlaceholderUI {
 public:
     GoldFactoryUI() : PlaceholderUI(60) {}
-};
-class FactionMemberUI final : public PlaceholderUI {
-public:
-    FactionMemberUI() : PlaceholderUI(69) {}
-};
-class FactionOptionMemberUI final : public PlaceholderUI {
-public:
-    FactionOptionMemberUI() : PlaceholderUI(70) {}
-};
-class FactionStoreUI final : public PlaceholderUI {
-public:
-    FactionStoreUI() : PlaceholderUI(72) {}
-};
-class FactionAugurUI final : public PlaceholderUI {
-public:
-    FactionAugurUI() : PlaceholderUI(73) {}
 };
 class MasterClientSignUI final : public PlaceholderUI {
 public:
