@@ -19,21 +19,9 @@ const std::vector<PlaceholderScreen>& PlaceholderScreens() {
     // number, class, layout name, group, front flag, cared events with what each does
     // clang-format off
     static const std::vector<PlaceholderScreen> screens = {
-        {31, "taskInfoUI", "", 0, true, {{GAME_EVENT_TASKINFO_SHOW, Show},
-            {GAME_EVENT_TASKINFO_UPDATA, Refresh}, {GAME_EVENT_TASKINFO_CLOSE, Close},
-            {GAME_EVENT_ITEM_BOX_TIP, Record}}},
         {32, "userLoginUI", "", 2, true, {{GAME_EVNET_USER_LOGIN_SHOW, Show},
             {GAME_EVNET_USER_LOGIN_UPDATA, Refresh}, {GAME_EVNET_USER_LOGIN_CLOSE, Close},
             {GAME_EVNET_USER_REG_SUCCESS, Record}}},
-        {69, "FactionMemberUI", "FactionMember", 3, true, {{GAME_EVENT_FACTION_MEMBER_SHOW, Show},
-            {GAME_EVENT_FACTION_MEMBER_UPDATE, Refresh}, {GAME_EVENT_FACTION_MEMBER_MEMBER, Record},
-            {GAME_EVENT_FACTION_MEMBER_APPLY, Record}, {GAME_EVENT_FACTION_MEMBER_CLOSE, Close}}},
-        {70, "FactionOptionMemberUI", "", 4, true, {{GAME_EVENT_FACTION_OPTION_MEMBER_SHOW, Show},
-            {GAME_EVENT_FACTION_OPTION_MEMBER_CLOSE, Close}}},
-        {72, "FactionStoreUI", "FactionStore", 3, true, {{GAME_EVENT_FACTION_STORE_SHOW, Show},
-            {GAME_EVENT_FACTION_STORE_UPDATE, Refresh}, {GAME_EVENT_FACTION_STORE_CLOSE, Close}}},
-        {73, "FactionAugurUI", "FactionAugur", 3, true, {{GAME_EVENT_FACTION_AUGUR_SHOW, Show},
-            {GAME_EVENT_FACTION_AUGUR_UPDATE, Refresh}, {GAME_EVENT_FACTION_AUGUR_CLOSE, Close}}},
     };
     // clang-format on
     return screens;

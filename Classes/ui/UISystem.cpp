@@ -28,10 +28,14 @@
 #include "guild/FactionCreateUIView.h"
 #include "guild/FactionJoinUIView.h"
 #include "guild/FactionMainUIView.h"
+#include "guild/FactionMemberUIView.h"
 #include "guild/FactionModifyMsgUIView.h"
+#include "guild/FactionOptionMemberUIView.h"
 #include "guild/FactionOptionUIView.h"
 #include "guild/GoldFactoryUIView.h"
 #include "guild/GoodFriendsUIView.h"
+#include "guild/FactionStoreUIView.h"
+#include "guild/FactionAugurUIView.h"
 #include "main/MainPageUIView.h"
 #include "main/UserUpgradeUIView.h"
 #include "arena/ActivityQiYuUIView.h"
@@ -91,6 +95,7 @@
 #include "shop/SecretStoreUIView.h"
 #include "shop/giftDetailUIView.h"
 #include "shop/niuDanUIView.h"
+#include "shop/taskInfoUIView.h"
 #include "system/Console.h"
 
 namespace {

@@ -36,10 +36,18 @@ bool Take(stage::Ptr<T>& member, stage::Node* node, const std::string& name, con
     return true;
 }
 
-DBRecord Row(int table, int id) {
+constexpr int kHeroTable = 1;
+
+DBRecord Row(int table, int id, bool scan) {
     const DataBaseSystem* tables = DataBaseSystem::GetSingletonPtr();
     const DataBase* db = tables ? tables->GetDataBase(table) : nullptr;
-    return db ? db->GetRecordByIndexKey(id) : DBRecord();
+    if (!db) return DBRecord();
+    if (!scan) return db->GetRecordByIndexKey(id);
+    for (int line = 0; line < db->GetRecordsNum(); ++line) {
+        const DBRecord row = db->GetRecordByLineNum(line);
+        if (row && row.GetInt(0, 0) == id) return row;
+    }
+    return DBRecord();
 }
 
 }  // namespace
@@ -83,12 +91,12 @@ std::string GoodsSlots::FrameOf(int quality) {
     return "ZV_Public_HeroIcon_" + std::to_string(quality > 0 ? quality - 1 : kLastFrame) + ".png";
 }
 
-bool GoodsSlots::DrawGoods(stage::Sprite* holder, stage::TextLabel* name, int id, int kind) {
+bool GoodsSlots::DrawGoods(stage::Sprite* holder, stage::TextLabel* name, int id, int kind, bool scan) {
     std::string picture, title;
     int quality = 0;
     switch (kind) {
         case kGoodsItem: {
-            const DBRecord row = Row(kCommonItemTable, id);
+            const DBRecord row = Row(kCommonItemTable, id, scan);
             if (!row) return false;
             title = row.GetText(1, "");
             picture = row.GetText(3, "");
@@ -96,7 +104,7 @@ bool GoodsSlots::DrawGoods(stage::Sprite* holder, stage::TextLabel* name, int id
             break;
         }
         case kGoodsEquipment: {
-            const DBRecord row = Row(kEquipTable, id);
+            const DBRecord row = Row(kEquipTable, id, scan);
             if (!row) return false;
             title = row.GetText(1, "");
             picture = row.GetText(3, "");
@@ -104,7 +112,7 @@ bool GoodsSlots::DrawGoods(stage::Sprite* holder, stage::TextLabel* name, int id
             break;
         }
         case kGoodsHero: {
-            const DBRecord row = GameHelper::getHeroAttrTable(id);
+            const DBRecord row = Row(kHeroTable, id, scan);
             if (!row) return false;
             title = row.GetText(2, "");
             picture = std::string("zhfx_") + row.GetText(50, "");

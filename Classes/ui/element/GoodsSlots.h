@@ -55,7 +55,9 @@ public:
     // in `name` coloured by quality: kind 0 table 4 "CommonItem.tab", 1 table 5 "Equip.tab", 2 table 1
     // "HeroAttr.tab" (a hero's picture is its portrait). False, drawing nothing, for another kind or an
     // id without a row.
-    static bool DrawGoods(stage::Sprite* holder, stage::TextLabel* name, int id, int kind);
+    // `scan` finds the row by reading the table's lines for column 0 (a table with a repeated key
+    // still gives its later rows) instead of by its key index.
+    static bool DrawGoods(stage::Sprite* holder, stage::TextLabel* name, int id, int kind, bool scan = false);
     // "ZV_Public_HeroIcon_%d.png" of quality - 1, 4 for a quality of 0 or less.
     static std::string FrameOf(int quality);
 

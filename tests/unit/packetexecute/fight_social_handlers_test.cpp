@@ -735,7 +735,8 @@ TEST_F(FightSocialHandlerTest, TheBossReportListsTheKillerFirst) {
 TEST_F(FightSocialHandlerTest, TakingTheAugurRewardTipsTheTaskItem) {
     FactionPoolData& guild = *Pool().getFactionPoolData();
     auto info = std::make_unique<GCAskFactionAugurInfoPacket>();
-    info->m_values[2] = 3;  // augury 2: the task being rewarded
+    info->m_values[3] = 3;  // augury 3: the id of the task being rewarded
+    info->m_values[2] = 4;  // augury 2: the tasks done, another task's id in the table
     GCAskFactionAugurInfoPacketHandler::Execute(info.get(), nullptr);
     ASSERT_EQ(guild.getAugury(GCTakeFactionAugurPacket::kTaskAugury), 3);
     Drain();
@@ -747,11 +748,12 @@ TEST_F(FightSocialHandlerTest, TakingTheAugurRewardTipsTheTaskItem) {
         SCOPED_TRACE(r.result * 10 + r.show);
         // The rewarded task is the one held before the packet (its values are kept as they were).
         auto info2 = std::make_unique<GCAskFactionAugurInfoPacket>();
-        info2->m_values[2] = 3;
+        info2->m_values[3] = 3;
+        info2->m_values[2] = 4;
         GCAskFactionAugurInfoPacketHandler::Execute(info2.get(), nullptr);
         Drain();
         auto p = std::make_unique<GCTakeFactionAugurPacket>();
-        p->m_values[0] = r.result, p->m_values[6] = r.show, p->m_values[4] = 4;
+        p->m_values[0] = r.result, p->m_values[6] = r.show, p->m_values[1] = 4, p->m_values[4] = 4;
         GCTakeFactionAugurPacketHandler::Execute(p.get(), nullptr);
         EXPECT_EQ(Ids().front(), GAME_EVENT_FACTION_AUGUR_UPDATE);
         EXPECT_EQ(Tips(), r.tips);
@@ -759,7 +761,7 @@ TEST_F(FightSocialHandlerTest, TakingTheAugurRewardTipsTheTaskItem) {
     }
     // A task whose item has no row gives an empty name.
     auto info3 = std::make_unique<GCAskFactionAugurInfoPacket>();
-    info3->m_values[2] = 4;
+    info3->m_values[3] = 4;
     GCAskFactionAugurInfoPacketHandler::Execute(info3.get(), nullptr);
     Drain();
     auto p = std::make_unique<GCTakeFactionAugurPacket>();

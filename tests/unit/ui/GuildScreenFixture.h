@@ -30,6 +30,8 @@ constexpr int kFilterTable = 24;
 // members; level 10 is the top level (0) with 50; level 7 has no row.
 constexpr int kLevelOne = 1, kTopLevel = 10, kLevelWithoutRow = 7;
 constexpr int kCreationPrice = 500;
+// Faction.tab row 1's divination limits: draws and tasks a day.
+constexpr int kDrawLimit = 3, kTaskLimit = 8;
 constexpr const char* kFilteredWord = "evil";
 
 // A guild record with every shown field set; the name and sort value vary by test.
@@ -99,10 +101,13 @@ inline playertest::Texts GuildLangTexts() {
 class GuildScreenTest : public playertest::PlayerScreenTest {
 protected:
     void SetUp() override {
-        m_tables.Define(kFactionTable, {"Faction.tab", 2, {}, {}, {}});
+        m_tables.Define(kFactionTable, {"Faction.tab", 6, {}, {}, {}});
         m_tables.Define(kFactionLevelTable, {"FactionLevel.tab", 3, {}, {}, {}});
         m_tables.Define(kFilterTable, {"Filter.tab", 3, {}, {1}, {}});
-        m_tables.Row(kFactionTable, {{0, "1"}, {1, std::to_string(kCreationPrice)}});
+        m_tables.Row(kFactionTable, {{0, "1"},
+                                     {1, std::to_string(kCreationPrice)},
+                                     {4, std::to_string(kDrawLimit)},
+                                     {5, std::to_string(kTaskLimit)}});
         m_tables.Row(kFactionLevelTable, {{0, std::to_string(kLevelOne)}, {1, "1000"}, {2, "20"}});
         m_tables.Row(kFactionLevelTable, {{0, std::to_string(kTopLevel)}, {1, "0"}, {2, "50"}});
         m_tables.Row(kFilterTable, {{0, "1"}, {1, kFilteredWord}});

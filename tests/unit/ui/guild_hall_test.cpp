@@ -189,6 +189,7 @@ TEST_F(GuildHallTest, TheButtonsOpenTheirScreens) {
         if (c.options) OpenOptions();
         ClearAudio();
         Press(c.selector);
+        EndWaiting();  // the screens opened ask for their data
         EXPECT_EQ(Pressed(), c.pushed);
         EXPECT_EQ(Clicks(), 1);
         if (c.layerType) {

@@ -2,11 +2,13 @@
 // rebuild of the screen that comes back on top, and the placeholder screens' table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BaseView.h"
@@ -27,6 +29,30 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+// A screen of the test's own, outside the registry's list: its group, an empty view, and how often
+// it was built and refreshed. It hears no event; the tests show and hide it directly.
+class OwnScreen final : public UI {
+public:
+    OwnScreen(std::string name, int group) : m_name(std::move(name)) { m_mutexGroup = group; }
+    void CareEvent() override {}
+    void OnGameEvent(const tGameEventData*) override {}
+    void OnCreate() override {
+        ++m_creates;
+        m_view = PlaceholderView::create(m_name);
+    }
+    void UpData() override {
+        if (CanRefresh()) ++m_refreshes;
+    }
+    const std::string& name() const { return m_name; }
+    int createCount() const { return m_creates; }
+    int refreshCount() const { return m_refreshes; }
+
+private:
+    std::string m_name;
+    int m_creates = 0;
+    int m_refreshes = 0;
+};
+
 class RegistryTest : public testenv::ScreenTest {
 protected:
     void SetUp() override {
@@ -34,9 +60,36 @@ protected:
         StartRegistry();
         Enter(SceneManger::SCENE_STATUS_MAIN);
     }
+    void TearDown() override {
+        // The own screens leave the registry's lists before they go.
+        for (OwnScreen* own : {&m_group0, &m_group3, &m_group4})
+            if (own->isShow()) own->Show(0);
+        testenv::ScreenTest::TearDown();
+    }
     UISystem& registry() { return *UISystem::GetSingleton(); }
     // Whether the screen's view stands in the running scene.
     bool OnStage(const std::string& screen) { return m_driver.Find(screen + "View") != nullptr; }
+    // A registry screen by class name, or one of the test's own by its name.
+    UI* Named(const std::string& name) {
+        for (OwnScreen* own : {&m_group0, &m_group3, &m_group4})
+            if (own->name() == name) return own;
+        return AnyScreen(name);
+    }
+    static std::string NameOf(const UI* ui) {
+        if (const auto* own = dynamic_cast<const OwnScreen*>(ui)) return own->name();
+        return ClassOf(ui);
+    }
+    Names Shown() const {
+        Names names;
+        for (const UI* ui : UISystem::GetSingleton()->getShowList()) names.push_back(NameOf(ui));
+        return names;
+    }
+    std::string Front() const { return NameOf(UISystem::GetSingleton()->getCurrentHanlerUi()); }
+
+    // Exclusive group 0 in front, group 3 that hides group 1, group 4 without a row.
+    OwnScreen m_group0{"OwnGroup0", 0};
+    OwnScreen m_group3{"OwnGroup3", 3};
+    OwnScreen m_group4{"OwnGroup4", 4};
 };
 
 TEST_F(RegistryTest, MutualExclusionFollowsTheTable) {
@@ -49,17 +102,17 @@ TEST_F(RegistryTest, MutualExclusionFollowsTheTable) {
         // Group 2's row has 1 for group 9: refused, and nothing is hidden.
         {"cell 1 refuses", {"BattleFieldUI", "RankListUI"}, {"BattleFieldUI"}},
         // Group 3's row has 2 for group 1: both of them go, the handler too.
-        {"cell 2 hides the group", {"SmallFriendUI", "ActivityQiYuZeiUI", "FactionMemberUI"}, {"FactionMemberUI"}},
+        {"cell 2 hides the group", {"SmallFriendUI", "ActivityQiYuZeiUI", "OwnGroup3"}, {"OwnGroup3"}},
         // Group 1 stands side by side; group 2 (own cell 0) is exclusive.
         // Group 10 takes part in no rule: never refused, hides nothing.
         {"group 10", {"BattleFieldUI", "MasterClientRuleUI"}, {"BattleFieldUI", "MasterClientRuleUI"}},
         // Group 4 has no row: never opens.
-        {"no row", {"taskInfoUI", "FactionOptionMemberUI"}, {"taskInfoUI"}},
+        {"no row", {"userLoginUI", "OwnGroup4"}, {"userLoginUI"}},
     };
     for (const Case& c : cases) {
         Enter(SceneManger::SCENE_STATUS_MAIN);  // starts with nothing shown
-        for (const std::string& name : c.first) AnyScreen(name)->Show(1);
-        EXPECT_EQ(ShowList(), c.expectShown) << c.name;
+        for (const std::string& name : c.first) Named(name)->Show(1);
+        EXPECT_EQ(Shown(), c.expectShown) << c.name;
         for (const std::unique_ptr<UI>& ui : registry().getAllUI()) {
             const std::string name = ClassOf(ui.get());
             const bool listed =
@@ -68,7 +121,13 @@ TEST_F(RegistryTest, MutualExclusionFollowsTheTable) {
             EXPECT_EQ(ui->getView() != nullptr, listed) << c.name << ": " << name;
             EXPECT_EQ(OnStage(name), listed) << c.name << ": " << name;
         }
-        EXPECT_EQ(Handler(), c.expectShown.back()) << c.name;
+        EXPECT_EQ(Front(), c.expectShown.back()) << c.name;
+        for (OwnScreen* own : {&m_group0, &m_group3, &m_group4}) {
+            const bool listed =
+                std::find(c.expectShown.begin(), c.expectShown.end(), own->name()) != c.expectShown.end();
+            EXPECT_EQ(own->isShow() == 1, listed) << c.name << ": " << own->name();
+            EXPECT_EQ(OnStage(own->name()), listed) << c.name << ": " << own->name();
+        }
     }
 }
 
@@ -89,30 +148,30 @@ TEST_F(RegistryTest, ARefusedScreenLeavesNothingBehind) {
 }
 
 TEST_F(RegistryTest, ShowingAShownScreenRebuildsOnlyIt) {
-    Push(GAME_EVENT_TASKINFO_SHOW);
+    m_group0.Show(1);
     Push(GAME_EVNET_USER_LOGIN_SHOW);
     BaseView* old = Screen("userLoginUI")->getView();
     Push(GAME_EVNET_USER_LOGIN_SHOW);
     EXPECT_EQ(Screen("userLoginUI")->createCount(), 2);
     EXPECT_NE(Screen("userLoginUI")->getView(), old);
-    EXPECT_EQ(Screen("taskInfoUI")->createCount(), 1);  // the old view's exit rebuilt nothing
-    EXPECT_EQ(ShowList(), (Names{"taskInfoUI", "userLoginUI"}));
+    EXPECT_EQ(m_group0.createCount(), 1);  // the old view's exit rebuilt nothing
+    EXPECT_EQ(Shown(), (Names{"OwnGroup0", "userLoginUI"}));
     EXPECT_EQ(m_driver.FindAll("userLoginUIView").size(), 1u);
 }
 
 TEST_F(RegistryTest, ClosingTheTopRebuildsTheNewHandlerOnlyWhenItChanged) {
-    Push(GAME_EVENT_TASKINFO_SHOW);
+    m_group0.Show(1);
     Push(GAME_EVNET_USER_LOGIN_SHOW);
     Push(GAME_EVNET_USER_LOGIN_CLOSE);
-    EXPECT_EQ(Screen("taskInfoUI")->createCount(), 2);
-    EXPECT_EQ(Handler(), "taskInfoUI");
-    EXPECT_EQ(SceneManger::GetSingleton()->GetFrontNode(), Screen("taskInfoUI")->getView());
+    EXPECT_EQ(m_group0.createCount(), 2);
+    EXPECT_EQ(Front(), "OwnGroup0");
+    EXPECT_EQ(SceneManger::GetSingleton()->GetFrontNode(), m_group0.getView());
 
     // A screen without the front flag never becomes the handler over a front one.
     Controller<NoticeUi>()->Show(1);
-    EXPECT_EQ(Handler(), "taskInfoUI");
+    EXPECT_EQ(Front(), "OwnGroup0");
     Controller<NoticeUi>()->Show(0);
-    EXPECT_EQ(Screen("taskInfoUI")->createCount(), 2);
+    EXPECT_EQ(m_group0.createCount(), 2);
 }
 
 // A screen of group 8 without the front flag that counts the refreshes the registry allows.
@@ -138,7 +197,7 @@ private:
 
 TEST_F(RegistryTest, TheHandlerIsTheTopFrontScreenElseTheBottomOne) {
     EXPECT_EQ(Handler(), "");
-    EXPECT_TRUE(registry().isCanUpdate(Screen("taskInfoUI")));
+    EXPECT_TRUE(registry().isCanUpdate(Screen("userLoginUI")));
     BackdropUI backdrop;
     backdrop.Show(1);                 // group 8, no front flag
     Controller<NoticeUi>()->Show(1);  // group 8, no front flag
@@ -187,9 +246,9 @@ TEST_F(RegistryTest, AViewThatCannotBeBuiltIsARefusal) {
 TEST_F(RegistryTest, AShowWithoutASceneIsRefused) {
     SceneManger::ReleaseSingleton();  // no scene to place views in
     SceneManger::GetSingleton();
-    Push(GAME_EVENT_TASKINFO_SHOW);
-    EXPECT_EQ(Screen("taskInfoUI")->isShow(), 0);
-    EXPECT_EQ(Screen("taskInfoUI")->getView(), nullptr);
+    Push(GAME_EVNET_USER_LOGIN_SHOW);
+    EXPECT_EQ(Screen("userLoginUI")->isShow(), 0);
+    EXPECT_EQ(Screen("userLoginUI")->getView(), nullptr);
     EXPECT_EQ(ShowList(), Names{});
     m_driver.Step();  // the unplaced view goes with the frame
     EXPECT_EQ(stage::Object::LiveCount("PlaceholderView"), 0);
@@ -217,9 +276,9 @@ TEST_F(RegistryTest, OneEventReachesControllersInCreationOrder) {
 
 TEST_F(RegistryTest, AReleasedPoolLogsInsteadOfRefreshing) {
     DataPool::GetSingleton()->Release();
-    Push(GAME_EVENT_TASKINFO_SHOW);
-    EXPECT_EQ(Screen("taskInfoUI")->isShow(), 1);
-    EXPECT_EQ(Screen("taskInfoUI")->refreshCount(), 0);
+    Push(GAME_EVNET_USER_LOGIN_SHOW);
+    EXPECT_EQ(Screen("userLoginUI")->isShow(), 1);
+    EXPECT_EQ(Screen("userLoginUI")->refreshCount(), 0);
     std::ifstream file(GameLog::shareGameLog()->FilePath(0));
     std::stringstream text;
     text << file.rdbuf();
@@ -261,12 +320,13 @@ TEST_F(RegistryTest, FrontUiLayerZAndLookUps) {
 }
 
 TEST_F(RegistryTest, ASceneChangeEmptiesTheShowList) {
-    Push(GAME_EVENT_TASKINFO_SHOW);
+    Push(GAME_EVNET_USER_LOGIN_SHOW);
     Push(GAME_EVENT_ACTIVITY_QIYU_DAOZEI_SHOW);
+    ASSERT_EQ(ShowList(), (Names{"userLoginUI", "ActivityQiYuZeiUI"}));
     SceneManger::GetSingleton()->EnterScene(SceneManger::SCENE_STATUS_BATTLE);
     EXPECT_EQ(ShowList(), Names{});
-    EXPECT_EQ(Screen("taskInfoUI")->getView(), nullptr);
-    EXPECT_EQ(Screen("taskInfoUI")->isShow(), 0);
+    EXPECT_EQ(Screen("userLoginUI")->getView(), nullptr);
+    EXPECT_EQ(Screen("userLoginUI")->isShow(), 0);
     m_driver.Step();
     EXPECT_EQ(stage::Object::LiveCount("PlaceholderView"), 0);
 }
@@ -308,6 +368,7 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {28, "BattleReportUI"},
                                               {29, "ChatMessageUI"},
                                               {30, "UpdataUi"},
+                                              {31, "taskInfoUI"},
                                               {33, "placardUI"},
                                               {34, "VIPPrivilegeUI"},
                                               {35, "giftDetailUI"},
@@ -344,7 +405,11 @@ TEST_F(PlaceholderTest, TheTableMatchesTheCreationOrder) {
                                               {66, "FactionCreateUI"},
                                               {67, "FactionMainUI"},
                                               {68, "FactionOptionUI"},
+                                              {69, "FactionMemberUI"},
+                                              {70, "FactionOptionMemberUI"},
                                               {71, "FactionModifyMsgUI"},
+                                              {72, "FactionStoreUI"},
+                                              {73, "FactionAugurUI"},
                                               {74, "MasterClientSignUI"},
                                               {75, "MasterClientMainUI"},
                                               {76, "MasterClientListUI"},
@@ -407,10 +472,10 @@ TEST_F(PlaceholderTest, ScreensKeepTheirGroupFrontFlagAndClosers) {
         EXPECT_EQ(AnyScreen(c.screen)->getView(), nullptr) << c.screen;
     }
     // Events that only record leave the screen as it is.
-    Push(GAME_EVENT_TASKINFO_SHOW);
-    Push(GAME_EVENT_ITEM_BOX_TIP);
-    EXPECT_EQ(Screen("taskInfoUI")->isShow(), 1);
-    EXPECT_EQ(Screen("taskInfoUI")->received().back().id, GAME_EVENT_ITEM_BOX_TIP);
+    Push(GAME_EVNET_USER_LOGIN_SHOW);
+    Push(GAME_EVNET_USER_REG_SUCCESS);
+    EXPECT_EQ(Screen("userLoginUI")->isShow(), 1);
+    EXPECT_EQ(Screen("userLoginUI")->received().back().id, GAME_EVNET_USER_REG_SUCCESS);
 }
 
 }  // namespace
