@@ -71,7 +71,9 @@ void SequenceAction::OnStart() { m_index = 0; }
 
 float SequenceAction::OnAdvance(float dt) {
     while (m_index < m_actions.size()) {
-        Ptr<Action> current = m_actions[m_index];
+        // The list never changes after construction and whoever advances this sequence holds it,
+        // so the child lives through the step without a reference of its own.
+        Action* current = m_actions[m_index].Get();
         if (!current->IsRunning()) current->Start(Target());
         dt = current->Advance(dt);
         if (!IsRunning()) return 0.0f;  // stopped from inside, e.g. by a call that removed the node

@@ -87,7 +87,15 @@ void ActionManager::Update(float dt) {
         Ptr<Node> target;
         Ptr<Action> action;
     };
-    std::vector<Step> steps;
+    // The frame's list keeps its buffer from frame to frame: a fresh one of several kilobytes each
+    // frame costs more in the allocator than the steps themselves. An update started from inside
+    // an action (a nested frame) takes a list of its own.
+    static thread_local std::vector<Step> reused;
+    static thread_local bool inUse = false;
+    std::vector<Step> own;
+    const bool nested = inUse;
+    std::vector<Step>& steps = nested ? own : reused;
+    inUse = true;
     steps.reserve(m_entries.size() - m_dead);
     for (const auto& e : m_entries) {
         if (!e->dead && e->target->IsRunning()) steps.push_back(Step{Ptr<Node>(e->target), e->action});
@@ -100,6 +108,9 @@ void ActionManager::Update(float dt) {
         if (action->IsDone() && action->Target() == step.target.Get()) Remove(action);
     }
     DropDead();
+    // Released after the drop, in order, as the frame's own list was; a release may stop actions.
+    steps.clear();
+    if (!nested) inUse = false;
 }
 
 void ActionManager::Clear() {

@@ -2,6 +2,9 @@
 #include "Node.h"
 
 #include <algorithm>
+#include <cstring>
+#include <new>
+#include <type_traits>
 
 #include "Action.h"
 #include "ActionManager.h"
@@ -100,7 +103,17 @@ void Node::Detach(Node* child) {
     // The parent's reference is handed to the pool: the node lives until the end of the frame.
     child->Retain();
     child->Autorelease();
-    m_children.erase(it);
+    // A list can hold hundreds of nodes (a field's floating numbers, which leave oldest first), and
+    // an erase moves every later reference one at a time. A Ptr is a lone pointer that nothing
+    // points into, so the later ones shift down as raw bytes; the vacated last slot is nulled
+    // without a release and dropped.
+    static_assert(sizeof(Ptr<Node>) == sizeof(Node*) && std::is_standard_layout_v<Ptr<Node>>);
+    const Ptr<Node> leaving = std::move(*it);  // drops the parent's reference on return
+    Ptr<Node>* slot = &*it;
+    const std::size_t later = static_cast<std::size_t>(m_children.end() - it) - 1;
+    std::memmove(static_cast<void*>(slot), static_cast<const void*>(slot + 1), later * sizeof(Ptr<Node>));
+    new (static_cast<void*>(&m_children.back())) Ptr<Node>();
+    m_children.pop_back();
 }
 
 void Node::RemoveChild(Node* child, bool cleanup) {

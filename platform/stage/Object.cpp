@@ -91,10 +91,19 @@ ReleasePool& ReleasePool::Shared() {
 }
 
 void ReleasePool::Drain() {
-    // A release may autorelease more objects; those wait for the next drain.
-    std::vector<Object*> objects;
+    // A release may autorelease more objects; those wait for the next drain. The two lists trade
+    // buffers instead of growing a fresh one each frame; a drain started by a release (nested)
+    // takes a list of its own.
+    static thread_local std::vector<Object*> spare;
+    static thread_local bool draining = false;
+    std::vector<Object*> own;
+    const bool nested = draining;
+    std::vector<Object*>& objects = nested ? own : spare;
+    draining = true;
     objects.swap(m_objects);
     for (Object* object : objects) object->Release();
+    objects.clear();
+    if (!nested) draining = false;
 }
 
 }  // namespace stage
