@@ -391,4 +391,55 @@ TEST_F(SchedulerTest, ReleasePoolDrainsAtTheEndOfTheStep) {
     EXPECT_EQ(stage::Object::LiveTotal(), before);
 }
 
+// Runs a hook when it goes: autoreleases more objects, or drains the pool from inside a drain.
+class Dying final : public stage::Object {
+public:
+    explicit Dying(std::function<void()> hook) : m_hook(std::move(hook)) {}
+
+protected:
+    ~Dying() override {
+        if (m_hook) m_hook();
+    }
+
+private:
+    std::function<void()> m_hook;
+};
+
+TEST_F(SchedulerTest, ObjectsHandedToThePoolDuringADrainWaitForTheNextUnlessThatReleaseDrains) {
+    struct DrainCase {
+        const char* name;
+        bool drainsInside;
+        std::size_t leftForTheNext;
+    };
+    const std::vector<DrainCase> cases = {
+        {"autoreleased by a release: left for the next drain", false, 3},
+        {"a release that drains itself: its own drain takes them, the outer one goes on", true, 0},
+    };
+    stage::ReleasePool& pool = stage::ReleasePool::Shared();
+    for (const DrainCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        pool.Drain();
+        const int before = stage::Object::LiveTotal();
+        for (int i = 0; i < 3; ++i) {
+            stage::Create<Dying>([&pool, &c] {
+                stage::Create<Target>();
+                if (c.drainsInside) pool.Drain();
+            });
+        }
+        stage::Create<Target>();
+        EXPECT_EQ(pool.Size(), 4u);
+        pool.Drain();
+        EXPECT_EQ(pool.Size(), c.leftForTheNext);
+        EXPECT_EQ(stage::Object::LiveTotal(), before + static_cast<int>(c.leftForTheNext));
+        pool.Drain();
+        EXPECT_EQ(pool.Size(), 0u);
+        EXPECT_EQ(stage::Object::LiveTotal(), before) << "every object went, once";
+        for (int round = 0; round < 3; ++round) {
+            for (int i = 0; i < 100; ++i) stage::Create<Target>();
+            pool.Drain();
+            EXPECT_EQ(stage::Object::LiveTotal(), before) << "a list kept from an earlier drain holds nothing old";
+        }
+    }
+}
+
 }  // namespace

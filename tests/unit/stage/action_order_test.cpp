@@ -129,4 +129,29 @@ TEST_F(ActionOrderTest, StartStopAndStepOrderHoldsAcrossChangesDuringTheFrame) {
     }
 }
 
+TEST_F(ActionOrderTest, AnUpdateRunFromInsideAnActionStepsTheOthersAndTheOuterFrameGoesOn) {
+    World w{OnStage(), OnStage(), {}};
+    bool nested = false;
+    w.Run(w.a, "a1", 0, [&] {
+        if (nested) return;
+        nested = true;
+        // Enough actions that a shared list would have to grow under the outer frame.
+        for (int i = 0; i < 64; ++i) w.Run(w.b, "late", 1);
+        stage::Stage::Shared().Actions().Update(0.05f);
+    });
+    w.Run(w.b, "b1", 2);
+    stage::Stage::Shared().Step(0.05f);
+    Log expected = {"a1", "a1", "b1"};
+    for (int i = 0; i < 64; ++i) {
+        expected.push_back("late");
+        expected.push_back("late~");
+    }
+    expected.push_back("b1");
+    expected.push_back("b1~");
+    EXPECT_EQ(w.log, expected) << "the inner frame ran everything once; the outer one carried on after a1";
+    EXPECT_EQ(w.a->RunningActionCount(), 1u);
+    EXPECT_EQ(w.b->RunningActionCount(), 0u);
+    w.a->StopAllActions();
+}
+
 }  // namespace

@@ -169,4 +169,44 @@ TEST_F(NodeTreeTest, ARemovedChildCanBeAddedAgainInTheSameFrame) {
     EXPECT_EQ(child->RefCount(), 1) << "owned by its new parent alone";
 }
 
+TEST_F(NodeTreeTest, ARemovedChildLeavesTheOthersInOrderEachOwnedOnce) {
+    struct RemoveCase {
+        const char* name;
+        std::string children;
+        std::string removed;  // one after the other
+        std::string left;
+    };
+    const std::vector<RemoveCase> cases = {
+        {"the first", "abcde", "a", "bcde"},
+        {"one in the middle", "abcde", "c", "abde"},
+        {"the last", "abcde", "e", "abcd"},
+        {"the only one", "a", "a", ""},
+        {"oldest first, as floating numbers leave", "abcdef", "abc", "def"},
+        {"every other one", "abcdef", "bdf", "ace"},
+    };
+    for (const RemoveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage::Ptr<Node> parent(Node::Create());
+        std::vector<stage::Ptr<Node>> removed;
+        for (char name : c.children) parent->AddChild(Named(std::string(1, name)));
+        stage::Stage::Shared().Step(0.0f);
+        for (char name : c.removed) {
+            Node* child = parent->ChildByName(std::string(1, name));
+            ASSERT_NE(child, nullptr);
+            removed.emplace_back(child);
+            parent->RemoveChild(child);
+            EXPECT_EQ(child->Parent(), nullptr);
+        }
+        EXPECT_EQ(Order(*parent), c.left);
+        for (const auto& child : parent->Children()) {
+            EXPECT_EQ(child->RefCount(), 1) << child->Name() << " is owned by its parent alone";
+        }
+        for (const auto& child : removed) {
+            EXPECT_EQ(child->RefCount(), 2) << child->Name() << ": held here and by the pool until the frame ends";
+        }
+        stage::Stage::Shared().Step(0.0f);
+        for (const auto& child : removed) EXPECT_EQ(child->RefCount(), 1) << child->Name();
+    }
+}
+
 }  // namespace
