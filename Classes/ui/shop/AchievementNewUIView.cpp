@@ -197,6 +197,8 @@ stage::TableCell* AchievementNewUIView::tableCellAtIndex(stage::TablePane* table
         cell->RemoveAllChildren(true);
     else
         cell = stage::TableCell::Create();
+    // The row keeps its achievement's id: the record itself may be gone by the time it is touched.
+    cell->SetTag(kNoAchievement);
     const std::vector<int>& page = shownPage();
     if (index >= page.size()) return cell;
     cell->SetTag(page[index]);
@@ -272,11 +274,8 @@ stage::Node* AchievementNewUIView::buildRow(const Achieve& achieve) {
 }
 
 void AchievementNewUIView::tableCellTouched(stage::TablePane*, stage::TableCell* cell) {
-    if (!cell) return;
-    const std::vector<int>& page = shownPage();
-    const std::size_t index = cell->Index();
-    if (index >= page.size()) return;
-    const Achieve* achieve = Find(page[index]);
+    if (!cell || cell->Tag() == kNoAchievement) return;
+    const Achieve* achieve = Find(cell->Tag());
     if (!achieve || achieve->getState() != kClaimable) return;
     SendLogicPacket::RequestAchievement(achieve->getId(), kClaim);
     Click();

@@ -33,6 +33,7 @@ public:
     static constexpr int kYesText = 17001, kNoText = 17002, kTitleText = 17003, kRewardText = 17004;
     static constexpr int kTipText = 13924;
     static constexpr int kBadgeZ = 10;
+    static constexpr int kNoAchievement = -1;  // the tag of a row without an achievement
     // Achieve.tab columns a row reads.
     static constexpr int kNameColumn = 1, kIconColumn = 2, kTargetColumn = 7, kDescColumn = 13,
                          kGemColumn = 16;

@@ -311,13 +311,15 @@ TEST_F(PowerStoreTest, IntervalSlotsShowTheirOwnItemsPricesAndBoughtState) {
         EXPECT_EQ(view->payIcons().at(c.slot).price->Text(), c.pay);
         EXPECT_EQ(slot.button->IsEnabled(), c.enabled);
         EXPECT_EQ(slot.caption->Text(), "Buy");
-        EXPECT_EQ(slot.picture->ChildCount() > 0, c.slot != 2);
+        std::vector<std::string> frames, texts, glyphs;
+        Collect(slot.picture.Get(), frames, texts, glyphs);
+        EXPECT_EQ(Has(frames, "item" + std::to_string(11 + c.slot) + ".png"), c.slot != 2);
+        EXPECT_EQ(Has(frames, "ZV_Public_HeroIcon_2.png"), c.slot != 2) << "the quality frame";
         EXPECT_EQ(slot.priceIcon->FrameName(), "ZV_MStatusSp_Gem.png");
     }
     std::vector<std::string> frames, texts, glyphs;
     Collect(view->slots().at(3).picture.Get(), frames, texts, glyphs);
     EXPECT_TRUE(Has(glyphs, "5"));  // the count
-    EXPECT_TRUE(Has(glyphs, "5"));
     EXPECT_TRUE(Has(frames, "item14.png"));
 }
 
@@ -447,10 +449,9 @@ TEST_F(PowerStoreTest, NewRankingAnswersLeaveTheShownListSafe) {
 }
 
 TEST_F(PowerStoreTest, ARankingHeadAsksForOtherPlayersOnly) {
-    Ranking(GCPowerMallDataPacket::kKindRankRegion, 2, true);
-    PowerStoreUIView* view = Open(3);
+    EXPECT_EQ(MallAsks([&] { Open(3); }), (Asks{{CGPowerMallDataPacket::kKindRankRegion, 350}}));
+    PowerStoreUIView* view = Mall();
     ASSERT_NE(view, nullptr);
-    EndWaiting();
     Ranking(GCPowerMallDataPacket::kKindRankRegion, 2, true);
     for (std::size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
