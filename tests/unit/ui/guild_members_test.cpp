@@ -334,8 +334,9 @@ TEST_F(FactionMembersTest, APopUpKeepsItsMemberWhenANewListArrives) {
     EXPECT_EQ(expelled->m_member, X_GUID(13));
     EndWaiting();
 
-    // A pop-up opened with no pick sends nothing.
-    Push(GAME_EVENT_FACTION_OPTION_MEMBER_CLOSE);
+    // A pop-up opened with no pick sends nothing. (Closing it rebuilds the list, which asks again.)
+    FramesOf([&] { Push(GAME_EVENT_FACTION_OPTION_MEMBER_CLOSE); });
+    EndWaiting();
     Guilds().selectMember = nullptr;
     Push(GAME_EVENT_FACTION_OPTION_MEMBER_SHOW);
     ASSERT_NE(Options(), nullptr);

@@ -120,8 +120,11 @@ TEST_F(TaskInfoListTest, TheGuildTabNeedsAGuild) {
     EXPECT_EQ(List()->titTxt->Text(), "Daily");
     EXPECT_EQ(Column("taskName"), (std::vector<std::string>{"Fight", "Boss"}));
 
+    // A refresh shows the guild tab again; the caption comes back with the next opening.
     JoinGuild(Guild(5, "Oak"), FactionPoolData::kStateMember);
     Push(GAME_EVENT_TASKINFO_UPDATA);
+    EXPECT_TRUE(Shows(List()->mFactionBtn.Get()));
+    Push(GAME_EVENT_TASKINFO_SHOW);
     EXPECT_TRUE(Shows(List()->mFactionBtn.Get()));
     EXPECT_TRUE(Shows(List()->titTxtFaction.Get()));
     EXPECT_EQ(List()->titTxtFaction->Text(), "Guild");
