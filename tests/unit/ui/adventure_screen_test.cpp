@@ -411,10 +411,10 @@ TEST_F(AdventureScreenTest, PressesAndResultsPlayTheCountersMovements) {
         presses.push_back(Movement());
         RunFor(0.1);  // the request reaches the server before its answer leaves
         if (i == 1) {
-            // The press's own movement ends long before this answer: no banners, the try goes on.
-            Seen seen;
-            RunFor(1.5, [&] { Look(seen); });
-            EXPECT_TRUE(seen.banners.empty());
+            // The press's own movement ends long before this answer: no new banners, the try goes on.
+            const std::size_t before = Screen()->contentNode()->Children().size();
+            RunFor(1.5);
+            EXPECT_EQ(Screen()->contentNode()->Children().size(), before);
             EXPECT_TRUE(BlockerUp());
         }
         Answer(Result{});
