@@ -1,5 +1,6 @@
 // Skeletons: movement timing and events through the scheduler (and its time scale), loops, the
 // catalogue with its description files and background registration.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -71,16 +72,20 @@ TEST_F(SkeletonTest, AMovementCompletesAfterItsDurationFasterUnderTheTimeScale) 
         const char* movement;
         float timeScale;
         int completeFrame;  // at 45 frames per second
+        float speed = 1.0f;  // the skeleton's own speed scale
     };
     const std::vector<Case> cases = {
         {"attack", 1.0f, 45},  // 60 frames at 60 per second: 1 s
         {"attack", 2.0f, 23},  // 0.5 s: 22.5 frames
         {"die", 1.0f, 34},     // 0.75 s: 33.75 frames
         {"die", 2.0f, 17},     // 0.375 s: 16.9 frames
+        {"attack", 1.0f, 23, 2.0f},  // the skeleton's speed works as the time scale does
+        {"die", 2.0f, 9, 2.0f},      // both: 0.1875 s, 8.4 frames
     };
     for (const Case& c : cases) {
         stage::Stage::Shared().GetScheduler().SetTimeScale(c.timeScale);
         Skeleton* skeleton = Make();
+        skeleton->SetSpeedScale(c.speed);
         m_frame = 0;
         ASSERT_TRUE(skeleton->Play(c.movement));
         EXPECT_TRUE(Take().empty()) << "events come from the scheduler, not from Play";
@@ -95,6 +100,13 @@ TEST_F(SkeletonTest, AMovementCompletesAfterItsDurationFasterUnderTheTimeScale) 
         Frames(60);
         EXPECT_TRUE(Take().empty()) << "a finished movement stays quiet";
         skeleton->RemoveFromParent();
+    }
+    // A speed that is not positive or not finite is refused.
+    Skeleton* skeleton = Make();
+    skeleton->SetSpeedScale(2.0f);
+    for (float bad : {0.0f, -1.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        skeleton->SetSpeedScale(bad);
+        EXPECT_FLOAT_EQ(skeleton->SpeedScale(), 2.0f) << bad;
     }
 }
 

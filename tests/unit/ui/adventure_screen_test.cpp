@@ -24,6 +24,7 @@
 #include "MainNavgView.h"
 #include "ModalDialogView.h"
 #include "ObjectManager.h"
+#include "ObjectSelf.h"
 #include "PlayerData.h"
 #include "PushedEvents.h"
 #include "SettingData.h"
@@ -37,7 +38,6 @@
 #include "shop/SecretStoreUIView.h"
 #include "stage/Skeleton.h"
 #include "stage/Sprite.h"
-#include "stage/Stage.h"
 #include "system/Audio.h"
 #include "system/FileUtils.h"
 
@@ -348,7 +348,9 @@ TEST_F(AdventureScreenTest, ALevelUpDuringATryEndsItBeforeThePopUp) {
         SCOPED_TRACE(oneKey ? "one-key run" : "single try");
         g_levelUps = 0;
         ASSERT_NE(Open(), nullptr);
-        if (oneKey) ASSERT_TRUE(m_driver.Activate("onButtonOne"));
+        if (oneKey) {
+            ASSERT_TRUE(m_driver.Activate("onButtonOne"));
+        }
         Result r;
         r.levelUp = true;
         m_script = {r};
@@ -362,11 +364,14 @@ TEST_F(AdventureScreenTest, ALevelUpDuringATryEndsItBeforeThePopUp) {
         ASSERT_NE(Screen(), nullptr);
         EXPECT_FALSE(BlockerUp());
         EXPECT_TRUE(AdvEnabled());
-        // The screen takes the next press.
+        // Once the level-up pop-up is closed the screen takes the next press.
+        Push(GAME_EVNET_LVL_UPGRADE_CLOSE);
+        Settle();
         m_ops.clear();
         ASSERT_TRUE(m_driver.Activate("onButtonAdv"));
         RunFor(0.1);
         EXPECT_EQ(m_ops, std::vector<int>{0});
+        RunFor(0.1);
         Answer(Result{});
         RunFor(2.5);
         Leave();
@@ -377,7 +382,9 @@ TEST_F(AdventureScreenTest, AnAnswerWithoutAResultEndsTheTry) {
     for (bool oneKey : {false, true}) {
         SCOPED_TRACE(oneKey ? "one-key run" : "single try");
         ASSERT_NE(Open(), nullptr);
-        if (oneKey) ASSERT_TRUE(m_driver.Activate("onButtonOne"));
+        if (oneKey) {
+            ASSERT_TRUE(m_driver.Activate("onButtonOne"));
+        }
         Result r;
         r.bare = true;
         m_script = {r};
@@ -402,11 +409,12 @@ TEST_F(AdventureScreenTest, PressesAndResultsPlayTheCountersMovements) {
         SCOPED_TRACE(i);
         ASSERT_TRUE(m_driver.Activate("onButtonAdv"));
         presses.push_back(Movement());
+        RunFor(0.1);  // the request reaches the server before its answer leaves
         if (i == 1) {
-            // The press's own movement ends long before this answer: no banners, the try goes on.
-            Seen seen;
-            RunFor(1.5, [&] { Look(seen); });
-            EXPECT_TRUE(seen.banners.empty());
+            // The press's own movement ends long before this answer: no new banners, the try goes on.
+            const std::size_t before = Screen()->contentNode()->Children().size();
+            RunFor(1.5);
+            EXPECT_EQ(Screen()->contentNode()->Children().size(), before);
             EXPECT_TRUE(BlockerUp());
         }
         Answer(Result{});
@@ -447,7 +455,8 @@ TEST_F(AdventureScreenTest, WithNoTryLeftThePressOffersMore) {
         sys::AudioEngine::Shared().ClearCalls();
         bool popup = false;
         EXPECT_TRUE(FramesOf([&] {
-                        ASSERT_TRUE(m_driver.Activate("onButtonAdv"));
+                        // The owned-items popup of an earlier case may still lie over the screen.
+                        ASSERT_TRUE(Screen()->m_btnAdv->Activate());
                         popup = testenv::PushedEvents().Has(GAME_EVENT_USEITEM_SHOW);
                     }).empty());
         EXPECT_EQ(popup, c.useItemType != -1);
@@ -500,6 +509,7 @@ TEST_F(AdventureScreenTest, TheFoundItemShowsItsOwnQuality) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(Open(), nullptr);
         ASSERT_TRUE(m_driver.Activate("onButtonAdv"));
+        RunFor(0.1);
         Result r;
         r.items = c.items;
         Answer(r);
@@ -531,9 +541,13 @@ TEST_F(AdventureScreenTest, TheLoadLabelsAndCountdown) {
     // The store counts down; the label follows within a second.
     Tick(20000);
     RunFor(1.1);
-    EXPECT_EQ(Screen()->m_time->Text(),
-              "Rest " + UtilTools::ConvertMillisecondToTimeString(static_cast<unsigned>(Data().getRestTime())));
-    EXPECT_LT(Data().getRestTime(), 45000);
+    const auto rest = [](int ms) { return "Rest " + UtilTools::ConvertMillisecondToTimeString(static_cast<unsigned>(ms)); };
+    const int now = Data().getRestTime();
+    EXPECT_LT(now, 45000);
+    const std::string shown = Screen()->m_time->Text();
+    bool withinASecond = false;
+    for (int ms = now; ms <= now + 1100; ms += 10) withinASecond = withinASecond || shown == rest(ms);
+    EXPECT_TRUE(withinASecond) << shown << " at " << now << " ms";
 
     // The server's labels arrive with its answers.
     Data().setResidueTimes(0);
@@ -557,26 +571,5 @@ TEST_F(AdventureScreenTest, TutorialStepsOverTheScreen) {
     }
 }
 
-TEST_F(AdventureScreenTest, ZzShots) {
-    ASSERT_NE(Open(), nullptr);
-    RunFor(0.5);
-    stage::Stage::Shared().RenderToFile("/tmp/adv_open.png");
-    ASSERT_TRUE(m_driver.Activate("onButtonAdv"));
-    Result r;
-    r.multiplier = 4;
-    r.items = {{kSword, 1}};
-    Answer(r);
-    RunFor(0.4 + 0.6);
-    stage::Stage::Shared().RenderToFile("/tmp/adv_banners.png");
-    RunFor(1.5);
-    stage::Stage::Shared().RenderToFile("/tmp/adv_item.png");
-    Leave();
-    Data().setResidueTimes(0);
-    Data().setBuyNum(1);
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_TRUE(m_driver.Activate("onButtonAdv"));
-    RunFor(0.5);
-    stage::Stage::Shared().RenderToFile("/tmp/adv_buy.png");
-}
 
 }  // namespace

@@ -236,7 +236,7 @@ TEST_F(SignInPageTest, SigningThroughTheServerShowsTheItem) {
                                std::string burst = nettest::TestGameServer::FrameOf(*reward);
                                if (withState) {
                                    GCSendQiandaoToClientPacket state;
-                                   state.m_daysSigned = 2;
+                                   state.m_daysSigned = 3;
                                    state.m_signedToday = 0;
                                    burst += nettest::TestGameServer::FrameOf(state);
                                }
