@@ -2,6 +2,7 @@
 #include "SocialKit.h"
 
 #include <algorithm>
+#include <string>
 
 namespace socialkit {
 
@@ -88,15 +89,24 @@ std::unique_ptr<GCFriendListPacket> FriendList(const std::vector<FriendLine>& li
     return packet;
 }
 
-GCFriendInteractPacket FriendChange(std::uint64_t guid, int sent, int toTake, bool taken) {
-    GCFriendInteractPacket packet;
-    packet.m_mask = GCFriendInteractPacket::kFirstValue | GCFriendInteractPacket::kSecondValue |
-                    GCFriendInteractPacket::kStateBits;
-    packet.m_friend = X_GUID(guid);
-    packet.m_first = sent;
-    packet.m_second = toTake;
-    packet.m_stateBits = taken ? FriendData::kStateFlagC : 0;
+std::unique_ptr<GCFriendInteractPacket> FriendChange(std::uint64_t guid, int sent, int toTake, bool taken) {
+    auto packet = std::make_unique<GCFriendInteractPacket>();
+    packet->m_mask = GCFriendInteractPacket::kFirstValue | GCFriendInteractPacket::kSecondValue |
+                     GCFriendInteractPacket::kStateBits;
+    packet->m_friend = X_GUID(guid);
+    packet->m_first = sent;
+    packet->m_second = toTake;
+    packet->m_stateBits = taken ? FriendData::kStateFlagC : 0;
     return packet;
+}
+
+void FactoryTables(testenv::ModelTables& tables, int factoryLevel, int landKey, int landLevel, int landGems) {
+    tables.Define(kNewSystemTable, {"NewSystem.tab", 2, {}, {}, {}});
+    for (int line = 0; line < 6; ++line)
+        tables.Row(kNewSystemTable, {{0, std::to_string(line + 1)}, {1, std::to_string(line == 4 ? factoryLevel : 1)}});
+    tables.Define(kLandOpenTable, {"landOpenTable.tab", 3, {}, {}, {}});
+    tables.Row(kLandOpenTable, {{0, std::to_string(landKey)}, {1, std::to_string(landLevel)},
+                                {2, std::to_string(landGems)}});
 }
 
 }  // namespace socialkit

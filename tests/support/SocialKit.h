@@ -12,6 +12,7 @@
 #include "Friend/GCFriendInteractPacket.h"
 #include "Friend/GCFriendListPacket.h"
 #include "Mail/GCMailOpenPacket.h"
+#include "ModelTables.h"
 
 namespace socialkit {
 
@@ -72,7 +73,13 @@ FriendData FriendOf(const FriendLine& line);
 // A full friend list (kind 0, replacing the stored one) or search results (kind 1), on the heap.
 std::unique_ptr<GCFriendListPacket> FriendList(const std::vector<FriendLine>& lines,
                                                std::int32_t kind = GCFriendListPacket::kFriendList);
-// A change of one friend's stamina values: what was sent, what can be taken, and the state bits.
-GCFriendInteractPacket FriendChange(std::uint64_t guid, int sent, int toTake, bool taken);
+// A change of one friend's stamina values, on the heap: what was sent, what can be taken, and the state bits.
+std::unique_ptr<GCFriendInteractPacket> FriendChange(std::uint64_t guid, int sent, int toTake, bool taken);
+
+// The level tables of the friends' factories: NewSystem.tab (44), `factoryLevel` on the gold
+// factory's line 4 and 1 on the others, and landOpenTable.tab (59) with one row {key, level, gems}.
+constexpr int kNewSystemTable = 44;
+constexpr int kLandOpenTable = 59;
+void FactoryTables(testenv::ModelTables& tables, int factoryLevel, int landKey, int landLevel, int landGems);
 
 }  // namespace socialkit

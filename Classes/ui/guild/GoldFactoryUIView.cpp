@@ -219,6 +219,11 @@ void GoldFactoryItem::initt() {
     m_image = stage::MenuButton::CreateFromFrames("ZV_Factoyr_Nor.png", "ZV_Factoyr_Nor.png", "ZV_Factory_Gray.png");
     if (!m_image)
         m_image = stage::MenuButton::CreateFromFiles("ZV_Factoyr_Nor.png", "ZV_Factoyr_Nor.png", "ZV_Factory_Gray.png");
+    m_button = CommonButton();
+    if (!m_image || !m_button) {
+        GAME_LOG(0, "gold factory: no land pictures");
+        return;
+    }
     m_image->SetName("landImage");
     m_image->SetScale(0.7f);
     m_image->SetAnchor({0.5f, 0.5f});
@@ -228,7 +233,6 @@ void GoldFactoryItem::initt() {
     m_imageMenu->AddChild(m_image.Get());
     const float imageHeight = m_image->ContentSize().height * m_image->ScaleY();
 
-    m_button = CommonButton();
     m_button->SetName("landButton");
     m_button->SetScale(0.6f);
     m_button->SetVisible(false);
@@ -462,13 +466,12 @@ void EnergyItem::initt() {
     menu->SetPosition(0.0f, 0.0f);
     AddChild(menu, 2);
     m_button = CommonButton();
+    if (!m_button) return;
     m_button->SetName("energyButton");
     m_button->SetPosition(0.0f, -0.75f * iconHeight);
     m_button->SetScale(0.8f);
     m_button->SetSelectorName("onButtonEnergyItem");
-    m_button->SetHandler([this](stage::Node*) {
-        if (m_target && m_callback) (m_target->*m_callback)(this);
-    });
+    m_button->SetHandler([this](stage::Node* sender) { onChosen(sender); });
     menu->AddChild(m_button.Get());
     const stage::Point at = m_button->Position();
     const DataPool* pool = Pool();
@@ -495,6 +498,10 @@ void EnergyItem::initt() {
         price->SetAnchor({1.0f, 0.5f});
         GameHelper::setFontColor(price, quality);
     }
+}
+
+void EnergyItem::onChosen(stage::Node*) {
+    if (m_target && m_callback) (m_target->*m_callback)(this);
 }
 
 // --- GoldFactoryUIView -----------------------------------------------------------------------------
@@ -1146,6 +1153,7 @@ void GoldFactoryUIView::buildHeroCell(stage::TableCell* cell, ObjectHero* hero, 
     menu->SetPosition(0.0f, 0.0f);
     row->AddChild(menu, 2);
     stage::MenuButton* button = CommonButton();
+    if (!button) return;
     button->SetName(cell ? "chooseButton" : "removeButton");
     button->SetPosition(0.85f * w, 0.5f * h);
     button->SetScale(0.8f);

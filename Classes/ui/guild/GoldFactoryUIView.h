@@ -129,6 +129,7 @@ private:
     ~EnergyItem() override = default;
 
     void initt();
+    void onChosen(stage::Node* sender);
 
     int m_itemId = 0;
     int m_starIndex = 0;

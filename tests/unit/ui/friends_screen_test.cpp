@@ -30,20 +30,19 @@ namespace {
 using nettest::Frames;
 using socialkit::FriendLine;
 
-constexpr int kLandOpenTable = 59;
-constexpr int kNewSystemTable = 44;
 constexpr int kVisitLevel = 28;    // table 59, row 0
 constexpr int kFactoryLevel = 22;  // table 44, line 4
 constexpr int kPointsMax = 60;     // VIP row, cell 11
 constexpr int kTakesPerDay = 10;   // VIP row, cell 12
 
-// A packed YYMMDDhhmm time of the device clock, `seconds` ago.
+// A packed YYMMDDhhmm time of the device clock, `seconds` ago (its 32 bits, as the clock keeps it).
 int PackedAgo(int seconds) {
     const std::time_t then = std::time(nullptr) - seconds;
     std::tm t{};
     localtime_r(&then, &t);
-    return (t.tm_year % 100) * 100000000 + (t.tm_mon + 1) * 1000000 + t.tm_mday * 10000 + t.tm_hour * 100 +
-           t.tm_min;
+    const std::int64_t packed = static_cast<std::int64_t>(t.tm_year % 100) * 100000000 +
+                                (t.tm_mon + 1) * 1000000 + t.tm_mday * 10000 + t.tm_hour * 100 + t.tm_min;
+    return static_cast<int>(static_cast<std::uint32_t>(packed));  // as the clock packs it
 }
 
 class FriendsScreenTest : public playertest::PlayerScreenTest {
@@ -52,12 +51,7 @@ protected:
         m_tables.Define(testenv::kVipTable, {"VIP.tab", 14, {}, {}, {}});
         m_tables.Row(testenv::kVipTable, {{0, "1"}, {11, std::to_string(kPointsMax)},
                                           {12, std::to_string(kTakesPerDay)}, {13, "40"}});
-        m_tables.Define(kLandOpenTable, {"landOpenTable.tab", 3, {}, {}, {}});
-        m_tables.Row(kLandOpenTable, {{0, "0"}, {1, std::to_string(kVisitLevel)}});
-        m_tables.Define(kNewSystemTable, {"NewSystem.tab", 2, {}, {}, {}});
-        for (int line = 0; line < 6; ++line)
-            m_tables.Row(kNewSystemTable, {{0, std::to_string(line + 1)},
-                                           {1, std::to_string(line == 4 ? kFactoryLevel : 1)}});
+        socialkit::FactoryTables(m_tables, kFactoryLevel, 0, kVisitLevel, 0);
         PlayerScreenTest::SetUp();
         Player().getVIPData()->setVipLvl(1);
         Player().getVIPData()->setGainPowerTimes(3);
@@ -231,20 +225,27 @@ TEST_F(FriendsScreenTest, ThePickerHidesTheOtherTabsAndHandsThePickToTheMail) {
     EXPECT_EQ(Pool().getGoodFriendData()->getGuid(), X_GUID(0x102));
     Run();
     EXPECT_EQ(View(), nullptr);
+    m_driver.Step();  // the released view goes at the frame's end
     EXPECT_EQ(Pool().getisWrite(), 0) << "the picker's end ends write mode";
     MailView* mail = ViewOf<MailView, MailUI>();
     ASSERT_NE(mail, nullptr);
     EXPECT_EQ(mail->recipient()->Text(), "Bob");
 
     // The close button returns to the write-mail screen as well; without write mode to the main page.
-    Pool().setisWrite(1);
-    Open(GoodFriendsUIView::kListTab);
-    Press("onButtonClose");
-    EXPECT_EQ(m_pressed, (playertest::Ids{GAME_EVENT_GOODFRIEND_CLOSE, GAME_EVENT_MAIL_SHOW}));
-    Run();
-    Open(GoodFriendsUIView::kListTab);
-    Press("onButtonClose");
-    EXPECT_EQ(m_pressed, (playertest::Ids{GAME_EVENT_GOODFRIEND_CLOSE, GAME_EVENT_MAINPAGE_SHOW}));
+    for (int writing : {1, 0}) {
+        Pool().setisWrite(writing);
+        Open(GoodFriendsUIView::kListTab);
+        stage::MenuButton* close = nullptr;  // the friends screen's own, over the write-mail screen's
+        for (stage::MenuButton* button : m_driver.ButtonsFor("onButtonClose"))
+            for (const stage::Node* up = button; up; up = up->Parent())
+                if (up == View()) close = button;
+        EXPECT_TRUE(Tap(close).empty());
+        EXPECT_EQ(m_pressed, (playertest::Ids{GAME_EVENT_GOODFRIEND_CLOSE,
+                                              writing ? GAME_EVENT_MAIL_SHOW : GAME_EVENT_MAINPAGE_SHOW}))
+            << writing;
+        Run();
+        m_driver.Step();
+    }
 }
 
 TEST_F(FriendsScreenTest, StaminaIsSentAndTakenOnlyWhenItCanBe) {
@@ -303,8 +304,7 @@ TEST_F(FriendsScreenTest, SendingStaminaDisablesTheRowOnceTheServerSaysSo) {
     EXPECT_EQ(sent->m_value, 1);
     EXPECT_EQ(sent->m_friend, X_GUID(0x101));
     EndWaiting();
-    GCFriendInteractPacket change = socialkit::FriendChange(0x101, 1, 0, false);
-    Answer(change);
+    Answer(*socialkit::FriendChange(0x101, 1, 0, false));
     EXPECT_FALSE(RowButton(0)->IsEnabled()) << "136 redrew the row from the new entry";
     EXPECT_EQ(RowText(0, "friendCaption"), "Sent");
 }

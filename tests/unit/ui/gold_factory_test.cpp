@@ -25,6 +25,7 @@
 #include "battle/StatusBar.h"
 #include "guild/GoldFactoryUIView.h"
 #include "stage/Skeleton.h"
+#include "stage/Stage.h"
 #include "stage/TextLabel.h"
 
 namespace {
@@ -32,8 +33,6 @@ namespace {
 using nettest::Frames;
 using socialkit::FriendLine;
 
-constexpr int kLandOpenTable = 59;
-constexpr int kNewSystemTable = 44;
 constexpr int kFactoryLevel = 22;  // table 44, line 4
 constexpr std::uint64_t kProducerGuid = 0x9001;
 constexpr std::uint64_t kOwner = 0x5001;
@@ -57,13 +56,15 @@ protected:
             Energy(GoldFactoryUIView::goldArr[i], "Gold " + std::to_string(i + 1), 10 * (i + 1), i + 1);
             Energy(GoldFactoryUIView::hzArr[i], "Badge " + std::to_string(i + 1), 10 * (i + 1), i + 1);
         }
-        m_tables.Define(kLandOpenTable, {"landOpenTable.tab", 3, {}, {}, {}});
-        m_tables.Row(kLandOpenTable, {{0, "2"}, {1, "30"}, {2, "150"}});
-        m_tables.Define(kNewSystemTable, {"NewSystem.tab", 2, {}, {}, {}});
-        for (int line = 0; line < 6; ++line)
-            m_tables.Row(kNewSystemTable, {{0, std::to_string(line + 1)},
-                                           {1, std::to_string(line == 4 ? kFactoryLevel : 1)}});
+        socialkit::FactoryTables(m_tables, kFactoryLevel, 2, 30, 150);  // the third land: level 30, 150 gems
         PlayerScreenTest::SetUp();
+        // The armatures' movements come from their description files; a registration by an earlier
+        // test of this process, made without these search paths, is given up first.
+        sys::FileUtils::Shared().AddSearchPath(std::string(GAME_SOURCE_DIR) + "/Resources/phone/");
+        for (const char* file : {"yingxiongzhantai/yingxiongzhantai.ExportJson", "lianjinglu/lianjinglu_2.ExportJson",
+                                 "lianxunzhang/lianxunzhang.ExportJson"})
+            while (stage::Stage::Shared().Skeletons().RemoveFile(file)) {
+            }
         Player().SetLevel(20);
         Pool().visitFactory = nullptr;
         Pool().getGoodFriendData()->setGuid(X_GUID());
@@ -181,7 +182,9 @@ TEST_F(GoldFactoryTest, EachLandStateShowsItsControls) {
         ASSERT_NE(land, nullptr) << c.name;
         EXPECT_EQ(land->image()->IsEnabled(), c.imageEnabled) << c.name;
         EXPECT_EQ(land->button()->IsVisible(), c.button) << c.name;
-        if (c.button) EXPECT_EQ(land->caption()->Text(), c.caption) << c.name;
+        if (c.button) {
+            EXPECT_EQ(land->caption()->Text(), c.caption) << c.name;
+        }
         stage::Skeleton* armature = land->armature();
         const bool animated = c.land.state == 3 || (c.land.state == 2 && c.land.secondsLeft > 0);
         EXPECT_EQ(armature != nullptr && armature->IsVisible(), animated) << c.name;
