@@ -254,19 +254,18 @@ TEST_F(RegistryTest, AShowWithoutASceneIsRefused) {
     EXPECT_EQ(stage::Object::LiveCount("PlaceholderView"), 0);
 }
 
-TEST_F(RegistryTest, OneEventReachesControllersInCreationOrder) {
-    Push(GAME_EVENT_ITEM_BOX_TIP, {"a"});
-    // Every placeholder that records the event heard it once, in the order the registry made them.
+TEST_F(RegistryTest, OneEventReachesTheScreensThatCareOnceWithItsArguments) {
+    Push(GAME_EVNET_USER_REG_SUCCESS, {"a"});
+    // The one placeholder left records the event; it heard it once, with its arguments.
     std::vector<const PlaceholderUI::Received*> heard;
     for (const std::unique_ptr<UI>& ui : registry().getAllUI()) {
         const auto* placeholder = dynamic_cast<const PlaceholderUI*>(ui.get());
         if (!placeholder) continue;
         for (const PlaceholderUI::Received& received : placeholder->received())
-            if (received.id == GAME_EVENT_ITEM_BOX_TIP) heard.push_back(&received);
+            if (received.id == GAME_EVNET_USER_REG_SUCCESS) heard.push_back(&received);
     }
-    ASSERT_GE(heard.size(), 2u);
-    for (std::size_t i = 1; i < heard.size(); ++i) EXPECT_LT(heard[i - 1]->order, heard[i]->order);
-    for (const PlaceholderUI::Received* received : heard) EXPECT_EQ(received->args, Names{"a"});
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0]->args, Names{"a"});
 
     // The marquee, created after the page, heard the page's event once the page was on top.
     Push(GAME_EVENT_MAINPAGE_SHOW, {"a"});
