@@ -94,8 +94,10 @@ void ReleasePool::Drain() {
     // A release may autorelease more objects; those wait for the next drain. The two lists trade
     // buffers instead of growing a fresh one each frame; a drain started by a release (nested)
     // takes a list of its own.
-    static thread_local std::vector<Object*> spare;
-    static thread_local bool draining = false;
+    // The spare list is never destroyed: a drain also runs from destructors at exit, after the
+    // thread's and the file's own objects may be gone. The pool is one for the process.
+    static std::vector<Object*>& spare = *new std::vector<Object*>();
+    static bool draining = false;
     std::vector<Object*> own;
     const bool nested = draining;
     std::vector<Object*>& objects = nested ? own : spare;

@@ -95,7 +95,6 @@ constexpr int kAttackText = 10600, kHpText = 10601, kChooseCaption = 13412;
 
 constexpr stage::Color3 kGreen{0, 255, 0};
 constexpr stage::Color3 kYellow{255, 255, 0};
-constexpr stage::Color3 kWhite{255, 255, 255};
 
 std::string Formatted(int id, const FormatArg& a) {
     const FormatArg args[] = {a};

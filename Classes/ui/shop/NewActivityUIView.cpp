@@ -62,7 +62,6 @@ constexpr const char* const kArmatureFiles[] = {"jinbichanggui/jinbichanggui.Exp
 constexpr const char* kButtonFrames[] = {"ZV_Public_Btn_Common.png", "ZV_Public_Btn_Common_Sel.png",
                                          "ZV_Public_Btn_Common_Gray.png"};
 constexpr const char* kRowBack = "ZV_CommonOneBg.png";
-constexpr int kUiText = 1;
 constexpr int kRowMenuPriority = 9;
 constexpr int kCaptionZ = 100;
 constexpr int kUsedWithoutPlayer = 30;
