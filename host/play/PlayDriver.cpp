@@ -27,11 +27,15 @@
 #include "UI.h"
 #include "UISystem.h"
 #include "UtilTools.h"
+#include "campaign/CampaignLookups.h"
 #include "campaign/leveSceneUIView.h"
 #include "element/DialogLayer.h"
 #include "element/HeroIcon.h"
 #include "element/LogicTouchItem.h"
+#include "hero/EquipmentConsiceUIView.h"
 #include "hero/HeroReplaceUIView.h"
+#include "hero/HeroToEvolveUIView.h"
+#include "hero/HeroToUpgradeUIView.h"
 #include "hero/HeroLookups.h"
 #include "hero/HeroteamListUIView.h"
 #include "hero/SmallFriendUIView.h"
@@ -102,6 +106,24 @@ const char* StepName(PlayDriver::Road step) {
             return "the hero detail";
         case Road::Again:
             return "the line-up detail again";
+        case Road::GrowUp:
+            return "the line-up detail's level-up button";
+        case Road::GrowBatch:
+            return "the level-up screen's batch and confirm";
+        case Road::GrowLeave:
+            return "the level-up screen's cancel";
+        case Road::GrowEvolve:
+            return "the line-up detail's advance button";
+        case Road::GrowAdvance:
+            return "the advance screen's advance";
+        case Road::GrowBack:
+            return "the advance screen's close";
+        case Road::GrowAwake:
+            return "the line-up detail's awakening button";
+        case Road::GrowAwaken:
+            return "the awakening screen's awaken";
+        case Road::GrowClose:
+            return "the awakening screen's close";
         case Road::LineupAdd:
             return "the line-up detail's add icon";
         case Road::LineupPick:
@@ -291,8 +313,11 @@ PlayDriver::PlayDriver(double deadlineSeconds, double playSeconds, EndFunction o
 PlayDriver::~PlayDriver() {
     if (m_tipsHeard) {
         if (EventSystem* events = EventSystem::GetSingletonPtr())
+        {
             events->UnRegisterEventFunctionHandle(GAME_EVENT_LEVELLIST_TIPS, OnChapterTips,
                                                   reinterpret_cast<std::uintptr_t>(this));
+            events->UnRegisterEventFunctionHandle(GAME_EVENT_TIP_UPDATA, OnTip, reinterpret_cast<std::uintptr_t>(this));
+        }
     }
     if (m_hook) {
         stage::Stage::Shared().GetScheduler().UnscheduleAll(m_hook);
@@ -311,9 +336,11 @@ void PlayDriver::Start() {
     if (!m_hook) m_hook = new Hook();
     stage::Stage::Shared().GetScheduler().ScheduleUpdate(m_hook, 0, [this](float) { Poll(); });
     EventSystem* events = EventSystem::GetSingletonPtr();
-    if (!m_tipsHeard && events)
+    if (!m_tipsHeard && events) {
         m_tipsHeard = events->RegisterEventFunctionHandle(GAME_EVENT_LEVELLIST_TIPS, OnChapterTips,
                                                           reinterpret_cast<std::uintptr_t>(this));
+        events->RegisterEventFunctionHandle(GAME_EVENT_TIP_UPDATA, OnTip, reinterpret_cast<std::uintptr_t>(this));
+    }
 }
 
 void PlayDriver::OnChapterTips(const tGameEventData*, std::uint64_t self) {
@@ -321,6 +348,13 @@ void PlayDriver::OnChapterTips(const tGameEventData*, std::uint64_t self) {
     if (driver->m_ended) return;
     ++driver->m_chapterTips;
     sys::ConsoleLog("play: GAME_EVENT_LEVELLIST_TIPS: the fight opened the next chapter");
+}
+
+void PlayDriver::OnTip(const tGameEventData* event, std::uint64_t self) {
+    auto* driver = reinterpret_cast<PlayDriver*>(static_cast<std::uintptr_t>(self));
+    if (driver->m_ended || !event || event->args.empty()) return;
+    const std::string awakened = campaignui::UiText(kAwakenedText);
+    if (!awakened.empty() && event->args.front() == awakened) ++driver->m_awakenedTips;
 }
 
 void PlayDriver::Poll() {
@@ -546,6 +580,17 @@ void PlayDriver::WalkRoad(double now) {
         case Road::Detail:
         case Road::Again:
             WalkLineup(now);
+            return;
+        case Road::GrowUp:
+        case Road::GrowBatch:
+        case Road::GrowLeave:
+        case Road::GrowEvolve:
+        case Road::GrowAdvance:
+        case Road::GrowBack:
+        case Road::GrowAwake:
+        case Road::GrowAwaken:
+        case Road::GrowClose:
+            WalkGrowth(now);
             return;
         case Road::LineupAdd:
         case Road::LineupPick:
@@ -984,7 +1029,143 @@ void PlayDriver::WalkLineup(double now) {
             return;
         }
         case Road::Again:
-            if (lineup) Advance(Road::LineupAdd, "the campaign road is walked");
+            if (lineup) Advance(Road::GrowUp, "the campaign road is walked");
+            return;
+        default:
+            return;
+    }
+}
+
+void PlayDriver::WalkGrowth(double now) {
+    auto* lineup = static_cast<HeroteamListUIView*>(ShownView(kLineupLayout));
+    auto* levelUp = static_cast<HeroToUpgradeUIView*>(ShownView(kLevelUpScreen));
+    auto* advance = static_cast<HeroToEvolveUIView*>(ShownView(kAdvanceScreen));
+    auto* awake = static_cast<EquipmentConsiceUIView*>(ShownView(kAwakeScreen));
+    const auto next = [this](Road step, const char* line) {
+        m_changeSent = false;
+        m_bookTapped = false;
+        m_growFrom = -1;
+        Advance(step, line);
+    };
+    // A growth screen closed: the line-up detail in front again.
+    const auto back = [&](BaseView* screen, Road step, const char* line) {
+        if (!screen && lineup) next(step, line);
+    };
+    // From the line-up detail with the starting hero in view, the button opening a growth screen.
+    const auto open = [&](BaseView* screen, const char* selector, const char* what, const char* shot, Road step,
+                          const char* line) {
+        if (screen) {
+            next(step, line);
+            return;
+        }
+        if (!lineup) return;
+        if (lineup->currentIndex() != 0) {
+            m_roadTaps += TapWhenShown(lineup->pager().Icon(0), "the starting hero's head icon", "tap-hero-icon.png",
+                                       now, [lineup] { return lineup->currentIndex() == 0; });
+            return;
+        }
+        m_roadTaps += TapWhenShown(ButtonCalling(selector, lineup), what, shot, now);
+    };
+    switch (m_road) {
+        case Road::GrowUp:
+            open(levelUp, kLevelUpSelector, "the line-up detail's level-up", "tap-level-up.png", Road::GrowBatch,
+                 "the level-up screen shows");
+            return;
+        case Road::GrowBatch: {
+            if (!levelUp) return;
+            ObjectHero* hero = levelUp->hero();
+            if (m_changeSent) {
+                // Rebuilt from the answer: the hero's new level shown with fewer units.
+                const bool rebuilt = hero && hero->GetLevel() != m_growFrom && levelUp->shownLevel() == hero->GetLevel() &&
+                                     levelUp->units().size() < m_growUnits;
+                if (Stalled(rebuilt, now, "the level-up screen is not rebuilt with the hero's new level")) return;
+                sys::ConsoleLog("play: level-up: %s level %d to %d", hero->GetName(-1).c_str(), m_growFrom,
+                                hero->GetLevel());
+                next(Road::GrowLeave, "the level-up is answered");
+                return;
+            }
+            if (Stalled(hero && !levelUp->units().empty(), now, "the level-up screen lists no experience units")) return;
+            if (levelUp->selected().empty()) {
+                if (m_bookTapped) {
+                    Stalled(false, now, "the level-up screen's batch ticks no unit");
+                    return;
+                }
+                m_bookTapped = TapWhenShown(ButtonCalling(kBatchSelector, levelUp), "the level-up screen's batch",
+                                            "tap-batch.png", now);
+                m_roadTaps += m_bookTapped;
+                return;
+            }
+            m_growFrom = hero->GetLevel();
+            m_growUnits = levelUp->units().size();
+            m_changeSent = TapWhenShown(ButtonCalling(kConfirmSelector, levelUp), "the level-up screen's confirm",
+                                        "tap-confirm.png", now);
+            m_roadTaps += m_changeSent;
+            return;
+        }
+        case Road::GrowLeave:
+            back(levelUp, Road::GrowEvolve, "the level-up screen closed");
+            if (levelUp)
+                m_roadTaps += TapWhenShown(ButtonCalling(kLevelUpCloseSelector, levelUp), "the level-up screen's cancel",
+                                           "tap-level-up-close.png", now);
+            return;
+        case Road::GrowEvolve:
+            open(advance, kAdvanceOpenSelector, "the line-up detail's advance", "tap-advance-open.png", Road::GrowAdvance,
+                 "the advance screen shows");
+            return;
+        case Road::GrowAdvance: {
+            if (!advance) return;
+            ObjectHero* hero = advance->hero();
+            if (m_changeSent) {
+                // The answer's rebuild came and the burst played to its end.
+                const bool done = hero && hero->GetGrowRate() != m_growFrom && !advance->armature();
+                if (Stalled(done, now, "the advance screen does not show the answered advance")) return;
+                sys::ConsoleLog("play: advance: %s grow rate %d to %d", hero->GetName(-1).c_str(), m_growFrom,
+                                hero->GetGrowRate());
+                next(Road::GrowBack, "the advance is answered");
+                return;
+            }
+            if (Stalled(hero && advance->material(), now, "the advance screen offers no material")) return;
+            m_growFrom = hero->GetGrowRate();
+            m_changeSent = TapWhenShown(ButtonCalling(kAdvanceSelector, advance), "the advance screen's advance",
+                                        "tap-advance.png", now);
+            m_roadTaps += m_changeSent;
+            return;
+        }
+        case Road::GrowBack:
+            back(advance, Road::GrowAwake, "the advance screen closed");
+            if (advance)
+                m_roadTaps += TapWhenShown(ButtonCalling(kAdvanceCloseSelector, advance), "the advance screen's close",
+                                           "tap-advance-close.png", now);
+            return;
+        case Road::GrowAwake:
+            open(awake, kAwakeOpenSelector, "the line-up detail's awakening", "tap-awake-open.png", Road::GrowAwaken,
+                 "the awakening screen shows");
+            return;
+        case Road::GrowAwaken: {
+            if (!awake) return;
+            const DataPool* pool = DataPool::GetSingletonPtr();
+            ObjectHero* hero = pool ? pool->selectHero : nullptr;
+            if (m_changeSent) {
+                const bool done = hero && hero->GetAwakeLevel() != m_growFrom && m_awakenedTips > 0;
+                if (Stalled(done, now, "the awakening screen does not tell of the answered awakening")) return;
+                sys::ConsoleLog("play: awakening: %s stage %d to %d", hero->GetName(-1).c_str(), m_growFrom,
+                                hero->GetAwakeLevel());
+                next(Road::GrowClose, "the awakening is answered");
+                return;
+            }
+            if (Stalled(hero && awake->nextStage(), now, "the awakening screen offers no next stage")) return;
+            m_growFrom = hero->GetAwakeLevel();
+            m_awakenedTips = 0;
+            m_changeSent = TapWhenShown(ButtonCalling(kAwakeSelector, awake), "the awakening screen's awaken",
+                                        "tap-awake.png", now);
+            m_roadTaps += m_changeSent;
+            return;
+        }
+        case Road::GrowClose:
+            back(awake, Road::LineupAdd, "the hero growth is walked");
+            if (awake)
+                m_roadTaps += TapWhenShown(ButtonCalling(kAwakeCloseSelector, awake), "the awakening screen's close",
+                                           "tap-awake-close.png", now);
             return;
         default:
             return;

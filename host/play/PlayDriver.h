@@ -2,7 +2,8 @@
 // entry road (the login screen's enter item, the role creation screen's next, the notice board's
 // close) to the main state, then the campaign road (the chapter map, chapter 1, the fight on its newest
 // stage, the battle, the result, the level list, back to the map), then the line-up detail (the starting
-// hero, its picture, the hero detail and back), then the line-up changes (a third hero added through the
+// hero, its picture, the hero detail and back), then the starting hero's growth (a level-up with experience
+// units, an advance with a copy of it, an awakening), then the line-up changes (a third hero added through the
 // hero picker, moved on the formation, taken out again, then into companion slot 1 and out again), then
 // the rankings (the rival's line-up compared, one of its heroes and back), then the magic book road (one level of a slot filled
 // with a hero, its small chest), then one lottery draw, then closes the game.
@@ -40,6 +41,16 @@ public:
         Picture,  // the line-up detail: the starting hero's picture opens the hero detail
         Detail,   // the hero detail: its close leads back to the line-up detail
         Again,    // the line-up detail again
+        // The starting hero's growth, from the line-up detail and back to it:
+        GrowUp,       // the starting hero's head icon unless it is in view; its level-up button
+        GrowBatch,    // the level-up screen: its page's batch tick and the confirm, until the rebuild shows the level
+        GrowLeave,    // the level-up screen's cancel, back to the line-up detail
+        GrowEvolve,   // the line-up detail's advance button
+        GrowAdvance,  // the advance screen: its advance, until the answer's rebuild and the burst's end
+        GrowBack,     // the advance screen's close, back to the line-up detail
+        GrowAwake,    // the line-up detail's awakening button
+        GrowAwaken,   // the awakening screen: its awaken, until the awakened tip
+        GrowClose,    // the awakening screen's close, back to the line-up detail
         // The line-up changes, each ending with the line-ups they began with:
         LineupAdd,     // the line-up detail's first add icon opens the hero picker
         LineupPick,    // the picker: the third hero's pick, until line-up 0 shows three heroes
@@ -166,6 +177,22 @@ public:
     static constexpr const char* kTakeOutSelector = "onButtonExitTeamA";
     static constexpr const char* kCompanionsSelector = "onButtonFriend";
     static constexpr const char* kCompanionOutSelector = "onButtonExitTeam";
+    // The growth screens' names and the selectors the growth steps tap.
+    static constexpr const char* kLevelUpScreen = "heroUpgrade";
+    static constexpr const char* kAdvanceScreen = "heroToEvolve";
+    static constexpr const char* kAwakeScreen = "EquipmentConsice";
+    static constexpr const char* kLevelUpSelector = "onButtonUp";
+    static constexpr const char* kBatchSelector = "onButtonBatch";
+    static constexpr const char* kConfirmSelector = "onButtonConfirm";
+    static constexpr const char* kLevelUpCloseSelector = "onButtonCancel";
+    static constexpr const char* kAdvanceOpenSelector = "onButtonJinHua";
+    static constexpr const char* kAdvanceSelector = "onButtonEvolve";
+    static constexpr const char* kAdvanceCloseSelector = "onbuttonClose";
+    static constexpr const char* kAwakeOpenSelector = "onButtonAwake";
+    static constexpr const char* kAwakeSelector = "onButtonConsice";
+    static constexpr const char* kAwakeCloseSelector = "onButtonClose";
+    // The text of the tip that ends an awakening.
+    static constexpr int kAwakenedText = 28212;
     // The chapter the road plays.
     static constexpr int kChapter = 1;
 
@@ -179,6 +206,8 @@ private:
                       const std::function<bool()>& answered);
     // The line-up detail's steps of the road.
     void WalkLineup(double now);
+    // The growth steps: level-up, advance and awakening of the starting hero.
+    void WalkGrowth(double now);
     // The line-up changes' steps: the picker, the formation and the companions.
     void WalkLineupChanges(double now);
     // Drags `node` to the world point `to` through the stage's touches (press, moves, release) when it
@@ -203,6 +232,7 @@ private:
     void End(int code, const std::string& why);
     double Now() const;
     static void OnChapterTips(const tGameEventData* event, std::uint64_t self);
+    static void OnTip(const tGameEventData* event, std::uint64_t self);
 
     double m_deadlineMs;
     double m_playMs;
@@ -224,12 +254,15 @@ private:
     double m_stepAtMs = -1;     // when the road's step began
     int m_bookSlot = 1;         // the book's slot the road looks at, 1-based
     int m_bookLevel = -2;       // that slot's level when its give-up was tapped, -2 before
-    bool m_bookTapped = false;  // the step's one tap (give-up, chest) went out
+    bool m_bookTapped = false;  // the step's one tap (give-up, chest, batch) went out
     bool m_battleShot = false;  // the battle's picture was taken
     bool m_changeSent = false;  // the line-up change's tap or drag went out; its answer is awaited
+    int m_growFrom = -1;        // the growth step's value (level, grow rate, stage) before its request
+    std::size_t m_growUnits = 0;  // the level-up screen's units before its confirm
+    int m_awakenedTips = 0;     // tips that told of an awakening since the driver started
     bool m_closeSent = false;   // the run ends at the next poll, once the request is on its way
     bool m_ended = false;
-    bool m_tipsHeard = false;  // the handler for the chapter tips is registered
+    bool m_tipsHeard = false;  // the handlers for the chapter tips and the tips are registered
     class Hook;
     Hook* m_hook = nullptr;  // the frame-update target, one reference held
 };

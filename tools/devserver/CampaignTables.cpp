@@ -1,6 +1,7 @@
 // CampaignTables: each table text parsed by the client's own table reader, then kept as plain rows.
 #include "CampaignTables.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -22,6 +23,11 @@ constexpr int kHeroAttrTable = 1;
 constexpr int kMagicHeroTable = 79;
 constexpr int kHumanLevelTable = 12;
 constexpr int kVipTable = 40;
+constexpr int kHeroExpTable = 11;
+constexpr int kCommonItemTable = 4;
+constexpr int kHeroAwakeTable = 80;
+// The hero qualities the experience table has a column for (cells 1 to 9).
+constexpr int kQualities = 9;
 // The VIP row a player without privileges reads (the client's VIP level 0 reads row 1 too), and its
 // action-point maximum's column.
 constexpr int kBaseVipRow = 1;
@@ -69,6 +75,10 @@ void CampaignTables::Load(const std::string& folder, std::vector<std::string>& p
     m_drops.clear();
     m_bookSlots.clear();
     m_levelNeeds.clear();
+    m_heroes.clear();
+    m_heroLevelNeeds.clear();
+    m_unitExp.clear();
+    m_awakeStages.clear();
     m_actionPointMax = kDefaultActionPointMax;
 
     std::vector<StageRow> stages;
@@ -151,7 +161,17 @@ void CampaignTables::Load(const std::string& folder, std::vector<std::string>& p
     std::map<int, int> kinds;
     ReadTable(
         folder, "HeroAttr", kHeroAttrTable,
-        [&](const DBRecord& row) { kinds[row.GetInt(0, -1)] = row.GetInt(1, -1); }, problems);
+        [&](const DBRecord& row) {
+            HeroRow hero;
+            hero.id = row.GetInt(0, -1);
+            hero.kind = row.GetInt(1, -1);
+            hero.quality = row.GetInt(5, 0);
+            hero.levelsAbovePlayer = row.GetInt(8, 0);
+            hero.growMax = row.GetInt(10, 9);
+            kinds[hero.id] = hero.kind;
+            m_heroes.push_back(hero);
+        },
+        problems);
     for (const auto& [key, book] : bases) {
         BookSlotRow slot;
         slot.book = book;
@@ -167,6 +187,31 @@ void CampaignTables::Load(const std::string& folder, std::vector<std::string>& p
     ReadTable(
         folder, "HumanLevel", kHumanLevelTable,
         [&](const DBRecord& row) { m_levelNeeds.emplace_back(row.GetInt(0, -1), row.GetInt(1, 0)); },
+        problems);
+    ReadTable(
+        folder, "HeroExp", kHeroExpTable,
+        [&](const DBRecord& row) {
+            std::vector<int> needs;
+            for (int quality = 1; quality <= kQualities; ++quality) needs.push_back(row.GetInt(quality, 0));
+            m_heroLevelNeeds.emplace_back(row.GetInt(0, -1), std::move(needs));
+        },
+        problems);
+    ReadTable(
+        folder, "CommonItem", kCommonItemTable,
+        [&](const DBRecord& row) { m_unitExp.emplace_back(row.GetInt(0, -1), row.GetInt(11, 0)); }, problems);
+    ReadTable(
+        folder, "HeroAwake", kHeroAwakeTable,
+        [&](const DBRecord& row) {
+            AwakeStageRow stage;
+            stage.kind = row.GetInt(1, -1);
+            stage.stage = row.GetInt(2, -1);
+            stage.gold = row.GetInt(3, 0);
+            stage.badges = row.GetInt(4, 0);
+            stage.item = row.GetInt(5, -1);
+            stage.itemCount = row.GetInt(6, 0);
+            stage.spareHero = row.GetInt(7, -1);
+            m_awakeStages.push_back(stage);
+        },
         problems);
     ReadTable(
         folder, "VIP", kVipTable,
@@ -188,6 +233,30 @@ int CampaignTables::LevelNeed(int level) const {
     for (const auto& [at, need] : m_levelNeeds)
         if (at == level) return need > 0 ? need : 0;
     return 0;
+}
+
+const HeroRow* CampaignTables::FindHero(int id) const {
+    return ById(m_heroes, id);
+}
+
+int CampaignTables::HeroLevelNeed(int level, int quality) const {
+    const int column = std::clamp(quality, 1, kQualities) - 1;
+    for (const auto& [at, needs] : m_heroLevelNeeds)
+        if (at == level) return std::max(needs[static_cast<std::size_t>(column)], 0);
+    return 0;
+}
+
+int CampaignTables::UnitExp(int itemId) const {
+    for (const auto& [id, exp] : m_unitExp)
+        if (id == itemId) return std::max(exp, 0);
+    return 0;
+}
+
+const AwakeStageRow* CampaignTables::AwakeStage(int kind, int stage) const {
+    const AwakeStageRow* found = nullptr;
+    for (const AwakeStageRow& row : m_awakeStages)
+        if (row.kind == kind && row.stage == stage) found = &row;
+    return found;
 }
 
 const ChapterRow* CampaignTables::FindChapter(int id) const {

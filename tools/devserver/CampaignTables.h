@@ -1,6 +1,8 @@
 // CampaignTables: what the development server knows of the campaign, read from the plain table texts
 // the client's tables are packed from: chapters, stages, monster groups, fighting monsters and drops,
-// the experience each player level needs and the action-point maximum; and the slots of the magic books.
+// the experience each player level needs and the action-point maximum; the slots of the magic books; and
+// what hero growth reads: the heroes' rows, the experience each hero level needs, the experience items'
+// units and the awakening stages.
 #pragma once
 
 #include <string>
@@ -44,6 +46,26 @@ struct BookSlotRow {
     int kind = -1;
 };
 
+// A hero's row as growth reads it.
+struct HeroRow {
+    int id = -1;
+    int kind = -1;
+    int quality = 0;
+    int levelsAbovePlayer = 0;  // a hero's level cap stands this far above the player's level
+    int growMax = 9;            // the client's reading of a row without the cell
+};
+
+// One awakening stage of a hero kind: what reaching it costs.
+struct AwakeStageRow {
+    int kind = -1;
+    int stage = -1;
+    int gold = 0;
+    int badges = 0;
+    int item = -1;
+    int itemCount = 0;
+    int spareHero = -1;  // the table id of the hero it consumes
+};
+
 class CampaignTables {
 public:
     // The fighting monsters' hit points when their row gives none.
@@ -74,6 +96,15 @@ public:
     // The action points a player without VIP privileges holds at most: the first VIP row's.
     int ActionPointMax() const { return m_actionPointMax; }
 
+    const HeroRow* FindHero(int id) const;
+    // The experience that takes a hero of `quality` from `level` to the next; 0 where no row gives one
+    // (the level is the last). Quality 0 reads the first quality's cell, as the client does.
+    int HeroLevelNeed(int level, int quality) const;
+    // The experience one unit of the goods item gives; 0 for an item without it.
+    int UnitExp(int itemId) const;
+    // The kind's row of that stage; the last of duplicates, as the client reads them. Null when none.
+    const AwakeStageRow* AwakeStage(int kind, int stage) const;
+
 private:
     struct GroupRow {
         int id = -1;
@@ -98,6 +129,10 @@ private:
     std::vector<DropRow> m_drops;
     std::vector<BookSlotRow> m_bookSlots;
     std::vector<std::pair<int, int>> m_levelNeeds;  // (level, experience to the next)
+    std::vector<HeroRow> m_heroes;
+    std::vector<std::pair<int, std::vector<int>>> m_heroLevelNeeds;  // (level, need by quality from 1)
+    std::vector<std::pair<int, int>> m_unitExp;                      // (goods item, experience a unit)
+    std::vector<AwakeStageRow> m_awakeStages;
     int m_actionPointMax = kDefaultActionPointMax;
 };
 

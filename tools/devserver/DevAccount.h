@@ -1,5 +1,6 @@
 // DevAccount: the development server's one account, the role it holds once created, the role's
-// purse, experience and level, its campaign progress, its magic book and its two line-ups.
+// purse, experience and level, its campaign progress, its magic book, its two line-ups, the growth of
+// its heroes and the experience units in its goods bag.
 #pragma once
 
 #include <algorithm>
@@ -100,7 +101,15 @@ public:
     // The heroes of the main container: the three heroes and the book hero's copies still held.
     bool OwnsHero(X_GUID guid) const {
         if (!m_hasRole || guid == X_GUID{}) return false;
-        return guid == kStartingHeroGuid || guid == kSecondHeroGuid || guid == kThirdHeroGuid || HoldsBookHero(guid);
+        return guid == kStartingHeroGuid || guid == kSecondHeroGuid || guid == kThirdHeroGuid || HoldsBookHero(guid) ||
+               HoldsStartingCopy(guid);
+    }
+    // In either line-up.
+    bool InLineup(X_GUID guid) const {
+        const auto holds = [guid](const Lineup& lineup) {
+            return std::find(lineup.begin(), lineup.end(), guid) != lineup.end();
+        };
+        return guid != X_GUID{} && (holds(m_battle) || holds(m_companions));
     }
 
     // Makes the role; false (nothing changed) when the account has one already.
@@ -195,6 +204,55 @@ public:
     }
     void GiveUpBookHero(X_GUID guid) { m_givenUp.insert(guid.Value()); }
 
+    // --- hero growth
+    // Copies of the starting hero in the main container, at fixed positions after the other heroes:
+    // what advances and awakenings consume.
+    static constexpr int kStartingCopies = 6;
+    static constexpr int kFirstCopyPosition = 20;
+    static constexpr X_GUID StartingCopyGuid(int copy) {
+        return X_GUID{0x0000000500000001ull + static_cast<std::uint64_t>(copy)};
+    }
+    bool HoldsStartingCopy(X_GUID guid) const {
+        for (int copy = 0; copy < kStartingCopies; ++copy)
+            if (StartingCopyGuid(copy) == guid) return m_givenUp.count(guid.Value()) == 0;
+        return false;
+    }
+    // The copy's position in the main container; -1 for any other hero.
+    static int CopyPosition(X_GUID guid) {
+        for (int copy = 0; copy < kStartingCopies; ++copy)
+            if (StartingCopyGuid(copy) == guid) return kFirstCopyPosition + copy;
+        return -1;
+    }
+    void GiveUpStartingCopy(X_GUID guid) {
+        if (HoldsStartingCopy(guid)) m_givenUp.insert(guid.Value());
+    }
+    // What growth changes of a hero; every hero starts at level 1 with nothing else.
+    struct HeroGrowth {
+        int level = 1;
+        int exp = 0;
+        int growRate = 0;
+        int awakeLevel = 0;
+    };
+    // The starting hero and its copies grow; null for any other hero (or one no longer held).
+    const HeroGrowth* Growth(X_GUID guid) const {
+        if (!m_hasRole || (guid != kStartingHeroGuid && !HoldsStartingCopy(guid))) return nullptr;
+        static const HeroGrowth ungrown;
+        const auto found = m_growth.find(guid.Value());
+        return found == m_growth.end() ? &ungrown : &found->second;
+    }
+    HeroGrowth* Growth(X_GUID guid) {
+        if (!m_hasRole || (guid != kStartingHeroGuid && !HoldsStartingCopy(guid))) return nullptr;
+        return &m_growth[guid.Value()];
+    }
+
+    // The experience item the goods bag holds: one stack of units, used up by level-ups.
+    static constexpr std::int32_t kExpItem = 12010001;
+    static constexpr X_GUID kExpItemGuid{0x0000000600000001ull};
+    static constexpr int kExpItemUnits = 30;
+    static constexpr int kExpItemPlace = 0;
+    int ExpUnits() const { return m_hasRole ? m_expUnits : 0; }
+    void SpendExpUnits(int units) { m_expUnits = std::max(0, m_expUnits - std::max(0, units)); }
+
 private:
     void AddLineup(int type, GCRetHumanDetailAttrPacket& player) const {
         const Lineup& lineup = LineupOf(type);
@@ -222,7 +280,9 @@ private:
     std::set<int> m_chestsTaken;
     int m_furthestChapter = 0;
     std::map<int, BookSlotState> m_bookSlots;
-    std::set<std::uint64_t> m_givenUp;
+    std::set<std::uint64_t> m_givenUp;  // book hero and starting hero copies no longer held
+    std::map<std::uint64_t, HeroGrowth> m_growth;
+    int m_expUnits = kExpItemUnits;
     Lineup m_battle{kStartingHeroGuid, kSecondHeroGuid};
     Lineup m_companions{};
 };

@@ -68,7 +68,7 @@ public:
 };
 
 DevGameServer::DevGameServer(std::FILE* out, const CampaignTables& tables)
-    : m_out(out), m_campaign(m_account, tables), m_books(m_account, tables) {
+    : m_out(out), m_campaign(m_account, tables), m_books(m_account, tables), m_growth(m_account, tables) {
     if (m_listener.Create("127.0.0.1", 0) && m_listener.SetNonBlocking(1)) m_port = m_listener.GetPort();
 }
 
@@ -161,7 +161,7 @@ void DevGameServer::HandleFrames(Session& session) {
         const Request request{id, length, &session.m_stream};
         if (!m_lottery.Handle(request, session) && !m_campaign.Handle(request, session) &&
             !m_books.Handle(request, session) && !m_lineups.Handle(request, session) &&
-            !m_ranks.Handle(request, session))
+            !m_ranks.Handle(request, session) && !m_growth.Handle(request, session))
             m_chain.Handle(request, session);
         const int left = frame - (before - input.Length());
         if (left > 0) input.Skip(left);

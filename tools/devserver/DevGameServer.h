@@ -11,6 +11,7 @@
 #include "CampaignAnswers.h"
 #include "CampaignTables.h"
 #include "DevAccount.h"
+#include "GrowthAnswers.h"
 #include "LineupAnswers.h"
 #include "LotteryAnswers.h"
 #include "RankAnswers.h"
@@ -60,6 +61,7 @@ private:
     LotteryAnswers m_lottery;
     LineupAnswers m_lineups{m_account};
     RankAnswers m_ranks{m_account};
+    GrowthAnswers m_growth;
     std::vector<std::unique_ptr<Session>> m_sessions;
 };
 

@@ -44,6 +44,7 @@ constexpr int kRoleCreated = 50;
 // The item containers the user data carries: goods, equipment, runes.
 constexpr int kItemContainers = 3;
 constexpr int kItemContainerSize = 100;
+constexpr int kGoodsContainer = 0;
 constexpr int kEquipContainer = 1;
 constexpr int kHeroContainerSize = 100;
 
@@ -199,7 +200,16 @@ void LoginChain::AnswerItems(int container, Connection& connection) {
     items->m_owner = m_account.Role();
     items->m_containerType = static_cast<std::uint8_t>(container);
     items->m_containerSize = kItemContainerSize;
-    // The equipment bag holds the two set pieces the starting hero wears; the other bags are empty.
+    // The goods bag holds the experience units left, the equipment bag the two set pieces the starting
+    // hero wears; the rune bag is empty.
+    if (container == kGoodsContainer && m_account.ExpUnits() > 0) {
+        GCNewItemListPacket::Entry& entry = items->m_items[0];
+        entry.m_place = DevAccount::kExpItemPlace;
+        entry.m_item.m_tableId = DevAccount::kExpItem;
+        entry.m_item.m_guid = DevAccount::kExpItemGuid;
+        entry.m_item.SetCountBits(static_cast<std::uint16_t>(m_account.ExpUnits()));
+        items->m_count = 1;
+    }
     if (container == kEquipContainer && m_account.HasRole()) {
         for (int i = 0; i < 2; ++i) {
             GCNewItemListPacket::Entry& entry = items->m_items[i];
@@ -222,8 +232,9 @@ void LoginChain::AnswerHeroes(int container, Connection& connection) {
     heroes->m_clear = 1;
     heroes->m_purpose = 0;  // the player's own heroes
     heroes->m_ownerName.Set(m_account.Name().c_str());
-    // The main container holds the starting hero, wearing the set pieces, the second and third heroes and the
-    // copies of the book hero the role has not given up yet; the others are empty.
+    // The main container holds the starting hero, wearing the set pieces, the second and third heroes, the
+    // copies of the book hero the role has not given up yet and those of the starting hero at their own
+    // positions; the others are empty.
     if (container == 0 && m_account.HasRole()) {
         const std::pair<X_GUID, std::int32_t> held[] = {{DevAccount::kStartingHeroGuid, m_account.StartingHero()},
                                                         {DevAccount::kSecondHeroGuid, DevAccount::kSecondHero},
@@ -248,6 +259,26 @@ void LoginChain::AnswerHeroes(int container, Connection& connection) {
             copyEntry.m_attr.m_level = 1;
             copyEntry.m_position = static_cast<std::int16_t>(heroes->m_heroCount);
             ++heroes->m_heroCount;
+        }
+        for (int copy = 0; copy < DevAccount::kStartingCopies; ++copy) {
+            const X_GUID guid = DevAccount::StartingCopyGuid(copy);
+            if (!m_account.HoldsStartingCopy(guid)) continue;
+            HeroListEntry& copyEntry = heroes->m_heroes[heroes->m_heroCount];
+            copyEntry.m_attr.m_guid = guid;
+            copyEntry.m_attr.m_ownerGuid = m_account.Role();
+            copyEntry.m_attr.m_tableId = m_account.StartingHero();
+            copyEntry.m_position = static_cast<std::int16_t>(DevAccount::CopyPosition(guid));
+            ++heroes->m_heroCount;
+        }
+        // What growth gave the starting hero and the copies.
+        for (int i = 0; i < heroes->m_heroCount; ++i) {
+            HeroAttrData& attr = heroes->m_heroes[i].m_attr;
+            if (const DevAccount::HeroGrowth* growth = m_account.Growth(attr.m_guid)) {
+                attr.m_level = growth->level;
+                attr.m_exp = growth->exp;
+                attr.m_growRate = growth->growRate;
+                attr.m_awakeLevel = growth->awakeLevel;
+            }
         }
     }
     connection.Send(*heroes);

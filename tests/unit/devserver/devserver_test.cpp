@@ -218,8 +218,14 @@ TEST_F(DevServerTest, LoginChainAndFirstRequestsEachGetTheirAnswersInOrder) {
              if (i >= 2 && i <= 4) {
                  auto& items = As<GCNewItemListPacket>(a);
                  EXPECT_EQ(std::size_t{items.m_containerType}, i - 2);
-                 // The equipment bag holds the two set pieces, worn by the starting hero.
-                 ASSERT_EQ(items.ItemCount(), i == 3 ? 2 : 0) << i;
+                 // The goods bag holds the experience units, the equipment bag the two set pieces, worn by
+                 // the starting hero.
+                 ASSERT_EQ(items.ItemCount(), i == 3 ? 2 : (i == 2 ? 1 : 0)) << i;
+                 if (i == 2) {
+                     EXPECT_EQ(items.m_items[0].m_item.m_tableId, devserver::DevAccount::kExpItem);
+                     EXPECT_EQ(items.m_items[0].m_item.m_value64 & 0xFFFF, 30u);
+                     return;
+                 }
                  for (int k = 0; k < items.ItemCount(); ++k) {
                      EXPECT_EQ(items.m_items[k].m_item.m_flagA, 1);
                      EXPECT_EQ(items.m_items[k].m_item.m_value64, devserver::DevAccount::kStartingHeroGuid.Value());
@@ -229,8 +235,13 @@ TEST_F(DevServerTest, LoginChainAndFirstRequestsEachGetTheirAnswersInOrder) {
                  auto& heroes = As<GCNewHeroListPacket>(a);
                  EXPECT_EQ(heroes.m_owner, role);
                  EXPECT_EQ(heroes.m_containerType, 0);
-                 // The starting, second and third heroes, then the book hero's copies.
-                 ASSERT_EQ(heroes.m_heroCount, 6);
+                 // The starting, second and third heroes, the book hero's copies, then six copies of the
+                 // starting hero.
+                 ASSERT_EQ(heroes.m_heroCount, 12);
+                 for (int k = 6; k < 12; ++k) {
+                     EXPECT_EQ(heroes.m_heroes[k].m_attr.m_tableId, 50080) << k;
+                     EXPECT_EQ(heroes.m_heroes[k].m_position, devserver::DevAccount::kFirstCopyPosition + k - 6);
+                 }
                  EXPECT_EQ(heroes.m_heroes[0].m_attr.m_tableId, 50080);  // the hero of the create request
                  EXPECT_EQ(heroes.m_heroes[1].m_attr.m_tableId, devserver::DevAccount::kSecondHero);
                  EXPECT_EQ(heroes.m_heroes[1].m_position, 1);
@@ -259,7 +270,7 @@ TEST_F(DevServerTest, LoginChainAndFirstRequestsEachGetTheirAnswersInOrder) {
         {"heroes",
          Ask<CGAskHeroListPacket>([](auto& p) { p.m_containerType = 0; }),
          {81},
-         [](std::size_t, Packet& a) { EXPECT_EQ(As<GCNewHeroListPacket>(a).m_heroCount, 6); }},
+         [](std::size_t, Packet& a) { EXPECT_EQ(As<GCNewHeroListPacket>(a).m_heroCount, 12); }},
         {"achievements", Ask<CGAskAchievementPacket>(), {234}, nullptr},
         {"mail box", Ask<CGMailAskOpenPacket>(), {122}, nullptr},
         {"activities", Ask<CGAskHuoDongListPacket>([](auto& p) { p.m_kind = 0; }), {211}, nullptr},
