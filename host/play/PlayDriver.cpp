@@ -1068,7 +1068,7 @@ void PlayDriver::WalkGrowth(double now) {
     };
     switch (m_road) {
         case Road::GrowUp:
-            open(levelUp, kLevelUpSelector, "the line-up detail's level-up", "tap-level-up.png", Road::GrowBatch,
+            open(levelUp, kLevelUpSelector, "the line-up detail's level-up", "tap-hero-level-up.png", Road::GrowBatch,
                  "the level-up screen shows");
             return;
         case Road::GrowBatch: {
@@ -1104,6 +1104,13 @@ void PlayDriver::WalkGrowth(double now) {
         }
         case Road::GrowLeave:
             back(levelUp, Road::GrowEvolve, "the level-up screen closed");
+            if (stage::Node* question = levelUp ? levelUp->ChildByTag(HeroToUpgradeUIView::kShopDialogTag) : nullptr) {
+                // The last units used: the screen asks whether to go to the shop; the player stays.
+                auto* stay = dynamic_cast<stage::MenuButton*>(
+                    FindUnder(question, [](stage::Node& node) { return node.Name() == "cancel"; }));
+                m_roadTaps += TapWhenShown(stay, "the empty bag's question's cancel", "tap-bag-question.png", now);
+                return;
+            }
             if (levelUp)
                 m_roadTaps += TapWhenShown(ButtonCalling(kLevelUpCloseSelector, levelUp), "the level-up screen's cancel",
                                            "tap-level-up-close.png", now);

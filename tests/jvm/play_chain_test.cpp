@@ -3,7 +3,7 @@
 // its first run, then its existing role twice), through the real logo, update (first run), login and
 // role creation screens to the real main page, then the campaign: the chapter map, chapter 1's level
 // list, the fight on its newest stage, the battle, the fight result, the list with the stage passed and
-// back to the map; the third run's fight, on the chapter's last stage, tells the story first and opens
+// back to the map, then the starting hero's level-up, advance and awakening; the third run's fight, on the chapter's last stage, tells the story first and opens
 // the next chapter. The driver only taps the screens' own buttons.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -149,11 +149,12 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
     nettest::DevServerProcess server;
     ASSERT_TRUE(server.Running());
     // 102: the player record names the furthest chapter, whose stage list the client asks for; 183: the
-    // main page asks for the badge counts as it builds; 101: the stage's fight; 725: the magic book's
+    // main page asks for the badge counts as it builds; 101: the stage's fight; 28, 93 and 589: the starting
+    // hero's level-up, advance and awakening; 725: the magic book's
     // record, give-up and chest; 86: the lottery's draw; 47: the close; 62: the line-up changes; 727 and
     // 152: the ranking and the rival's line-up.
-    const std::vector<int> after = {43,  102, 45,  1,   60,  445, 20,  20,  20,  80,  233, 121, 210,
-                                    183, 250, 483, 464, 101, 62,  727, 152, 725, 86,  47};
+    const std::vector<int> after = {43,  102, 45,  1,   60,  445, 20,  20,  20, 80,  233, 121, 210, 183,
+                                    250, 483, 464, 101, 28,  93,  589, 62,  727, 152, 725, 86, 47};
     struct Case {
         const char* name;
         std::vector<int> first;  // the requests before those every entry sends
@@ -163,6 +164,8 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
         bool lastStage;      // the chapter's last stage: its story first, then the next chapter opens
         int bookSlot;                   // the slot the magic book road fills
         std::vector<std::string> book;  // the magic book road's lines on that slot after its give-up
+        std::vector<std::string> growth;  // the growth steps' lines: level, grow rate and stage before and after
+        bool lastUnits;  // the level-up uses the last units: the screen asks whether to go to the shop
     };
     const Case cases[] = {
         {"a new account",
@@ -173,7 +176,12 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
          false,
          1,
          {"play: book 1 slot 1 level 0 to 1", "play: tapping the slot's small chest at ",
-          "play: book 1 slot 1 small chest taken"}},
+          "play: book 1 slot 1 small chest taken"},
+         // Ten units of 30 experience take a hero needing 50, 100 and 150 from level 1 to 4; each run
+         // spends two copies of the starting hero and one stage.
+         {"play: level-up: Yagu level 1 to 4", "play: advance: Yagu grow rate 0 to 1",
+          "play: awakening: Yagu stage 0 to 1"},
+         false},
         {"the role made by the first run, on the same installation",
          {40},
          false,
@@ -181,7 +189,10 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
          "play: stage 1002 status 2 with 3 stars; stage 1003 status 1",
          false,
          1,
-         {"play: book 1 slot 1 level 1 to 2", "play: book 1 slot 1 small chest already taken"}},
+         {"play: book 1 slot 1 level 1 to 2", "play: book 1 slot 1 small chest already taken"},
+         {"play: level-up: Yagu level 4 to 5", "play: advance: Yagu grow rate 1 to 2",
+          "play: awakening: Yagu stage 1 to 2"},
+         false},
         {"the third run: chapter 1's last stage",
          {40},
          false,
@@ -190,7 +201,10 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
          true,
          2,
          {"play: book 1 slot 2 level 0 to 1",
-          "play: tapping the slot's small chest at ", "play: book 1 slot 2 small chest taken"}},
+          "play: tapping the slot's small chest at ", "play: book 1 slot 2 small chest taken"},
+         {"play: level-up: Yagu level 5 to 6", "play: advance: Yagu grow rate 2 to 3",
+          "play: awakening: Yagu stage 2 to 3"},
+         true},
     };
     // One installation for both runs: its storage and settings folders stay.
     testenv::TempDir storage;
@@ -263,6 +277,20 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
                      "play: tapping the starting hero's picture at ", "play: the hero detail shows after ",
                      "play: tapping the hero detail's close at ", "play: the line-up detail shows again after ",
                      "play: the campaign road is walked after "});
+        // The starting hero's growth from the line-up detail: a page of experience units, an advance with
+        // a copy of it, an awakening with another, each screen closed back to the line-up detail.
+        road.insert(road.end(), {"play: tapping the line-up detail's level-up at ", "play: the level-up screen shows after ",
+                                 "play: tapping the level-up screen's batch at ",
+                                 "play: tapping the level-up screen's confirm at ", c.growth[0]});
+        if (c.lastUnits) road.push_back("play: tapping the empty bag's question's cancel at ");
+        road.insert(road.end(), {"play: tapping the level-up screen's cancel at ", "play: the level-up screen closed after ",
+                                 "play: tapping the line-up detail's advance at ", "play: the advance screen shows after ",
+                                 "play: tapping the advance screen's advance at ", c.growth[1],
+                                 "play: tapping the advance screen's close at ", "play: the advance screen closed after ",
+                                 "play: tapping the line-up detail's awakening at ",
+                                 "play: the awakening screen shows after ", "play: tapping the awakening screen's awaken at ",
+                                 c.growth[2], "play: tapping the awakening screen's close at ",
+                                 "play: the hero growth is walked after "});
         // The line-up changes: the third hero into line-up 0 through the picker, onto position 3 on the
         // formation, out again through the picker's take-out, into companion slot 1 and out again.
         road.insert(road.end(),
@@ -329,6 +357,8 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
              {"play: tapping the navigation bar's fight", "play: tapping chapter 1",
               "play: tapping the newest stage's fight", "play: tapping the fight result's confirm",
               "play: tapping the level list's close", "play: tapping the navigation bar's line-up",
+              "play: tapping the level-up screen's batch", "play: tapping the level-up screen's confirm",
+              "play: tapping the advance screen's advance", "play: tapping the awakening screen's awaken",
               "play: tapping the starting hero's picture", "play: tapping the hero detail's close",
               "play: tapping the line-up detail's first add icon", "play: tapping the line-up detail's formation",
               "play: dragging the third hero's head", "play: tapping the formation's list",
@@ -355,7 +385,8 @@ TEST(PlayChainTest, NewAccountThenExistingRoleWalkTheEntryAndCampaignRoads) {
             for (const char* shot :
                  {"tap-next.png", "tap-board-close.png", "tap-nav-fight.png", "tap-chapter.png",
                   "tap-fight.png", "tap-result.png", "tap-close.png", "tap-lineup.png", "tap-picture.png",
-                  "tap-detail-close.png", "tap-nav-home.png", "tap-lottery.png", "tap-draw.png",
+                  "tap-detail-close.png", "tap-hero-level-up.png", "tap-confirm.png", "tap-advance.png", "tap-awake.png",
+                  "tap-nav-home.png", "tap-lottery.png", "tap-draw.png",
                   "tap-result-ok.png", "tap-lottery-home.png"}) {
                 const stage::Picture tap = stage::Picture::ReadPng(shots.File(shot));
                 EXPECT_FALSE(tap.Empty()) << shot;
