@@ -1079,7 +1079,7 @@ void PlayDriver::WalkGrowth(double now) {
                 const bool rebuilt = hero && hero->GetLevel() != m_growFrom && levelUp->shownLevel() == hero->GetLevel() &&
                                      levelUp->units().size() < m_growUnits;
                 if (Stalled(rebuilt, now, "the level-up screen is not rebuilt with the hero's new level")) return;
-                sys::ConsoleLog("play: level-up: %s level %d to %d", hero->GetName(-1).c_str(), m_growFrom,
+                sys::ConsoleLog("play: level-up: %s level %d to %d", m_growName.c_str(), m_growFrom,
                                 hero->GetLevel());
                 next(Road::GrowLeave, "the level-up is answered");
                 return;
@@ -1096,6 +1096,7 @@ void PlayDriver::WalkGrowth(double now) {
                 return;
             }
             m_growFrom = hero->GetLevel();
+            m_growName = hero->GetName(-1);
             m_growUnits = levelUp->units().size();
             m_changeSent = TapWhenShown(ButtonCalling(kConfirmSelector, levelUp), "the level-up screen's confirm",
                                         "tap-confirm.png", now);
@@ -1126,13 +1127,14 @@ void PlayDriver::WalkGrowth(double now) {
                 // The answer's rebuild came and the burst played to its end.
                 const bool done = hero && hero->GetGrowRate() != m_growFrom && !advance->armature();
                 if (Stalled(done, now, "the advance screen does not show the answered advance")) return;
-                sys::ConsoleLog("play: advance: %s grow rate %d to %d", hero->GetName(-1).c_str(), m_growFrom,
+                sys::ConsoleLog("play: advance: %s grow rate %d to %d", m_growName.c_str(), m_growFrom,
                                 hero->GetGrowRate());
                 next(Road::GrowBack, "the advance is answered");
                 return;
             }
             if (Stalled(hero && advance->material(), now, "the advance screen offers no material")) return;
             m_growFrom = hero->GetGrowRate();
+            m_growName = hero->GetName(-1);
             m_changeSent = TapWhenShown(ButtonCalling(kAdvanceSelector, advance), "the advance screen's advance",
                                         "tap-advance.png", now);
             m_roadTaps += m_changeSent;
@@ -1155,13 +1157,14 @@ void PlayDriver::WalkGrowth(double now) {
             if (m_changeSent) {
                 const bool done = hero && hero->GetAwakeLevel() != m_growFrom && m_awakenedTips > 0;
                 if (Stalled(done, now, "the awakening screen does not tell of the answered awakening")) return;
-                sys::ConsoleLog("play: awakening: %s stage %d to %d", hero->GetName(-1).c_str(), m_growFrom,
+                sys::ConsoleLog("play: awakening: %s stage %d to %d", m_growName.c_str(), m_growFrom,
                                 hero->GetAwakeLevel());
                 next(Road::GrowClose, "the awakening is answered");
                 return;
             }
             if (Stalled(hero && awake->nextStage(), now, "the awakening screen offers no next stage")) return;
             m_growFrom = hero->GetAwakeLevel();
+            m_growName = hero->GetName(-1);
             m_awakenedTips = 0;
             m_changeSent = TapWhenShown(ButtonCalling(kAwakeSelector, awake), "the awakening screen's awaken",
                                         "tap-awake.png", now);

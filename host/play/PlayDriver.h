@@ -259,6 +259,7 @@ private:
     bool m_changeSent = false;  // the line-up change's tap or drag went out; its answer is awaited
     int m_growFrom = -1;        // the growth step's value (level, grow rate, stage) before its request
     std::size_t m_growUnits = 0;  // the level-up screen's units before its confirm
+    std::string m_growName;       // the hero's name before the growth step's request
     int m_awakenedTips = 0;     // tips that told of an awakening since the driver started
     bool m_closeSent = false;   // the run ends at the next poll, once the request is on its way
     bool m_ended = false;

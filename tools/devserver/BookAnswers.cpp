@@ -68,6 +68,9 @@ void BookAnswers::GiveUp(const CGMagicBookPacket& ask, Connection& connection) {
         gone.m_containerType = 0;
         gone.m_count = 1;
         gone.m_heroes[0].m_hero = ask.m_item;
+        for (int copy = 0; copy < DevAccount::kBookHeroCopies; ++copy)
+            if (DevAccount::BookHeroGuid(copy) == ask.m_item)
+                gone.m_heroes[0].m_position = static_cast<std::uint8_t>(DevAccount::BookCopyPosition(copy));
         connection.Send(gone);
         connection.Note("slot " + std::to_string(slot.key) + " filled to level " +
                         std::to_string(state.level));

@@ -190,6 +190,8 @@ public:
     static constexpr X_GUID BookHeroGuid(int copy) {
         return X_GUID{0x0000000400000001ull + static_cast<std::uint64_t>(copy)};
     }
+    // Each copy keeps its position after the three heroes, so that its removal can name it.
+    static constexpr int BookCopyPosition(int copy) { return 3 + copy; }
     // A slot's record; a slot never touched starts at level 0 with its small chest to be taken.
     struct BookSlotState {
         int level = 0;

@@ -257,7 +257,7 @@ void LoginChain::AnswerHeroes(int container, Connection& connection) {
             copyEntry.m_attr.m_ownerGuid = m_account.Role();
             copyEntry.m_attr.m_tableId = DevAccount::kBookHero;
             copyEntry.m_attr.m_level = 1;
-            copyEntry.m_position = static_cast<std::int16_t>(heroes->m_heroCount);
+            copyEntry.m_position = static_cast<std::int16_t>(DevAccount::BookCopyPosition(copy));
             ++heroes->m_heroCount;
         }
         for (int copy = 0; copy < DevAccount::kStartingCopies; ++copy) {

@@ -106,6 +106,9 @@ protected:
                 const auto& gone = dynamic_cast<GCHeroDeletePacket&>(p);
                 ASSERT_EQ(gone.HeroCount(), 1);
                 EXPECT_EQ(gone.m_heroes[0].m_hero, fields.hero);
+                // The position the hero list gave it, which the client removes it by.
+                for (int copy = 0; copy < 3; ++copy)
+                    if (Copy(copy) == fields.hero) EXPECT_EQ(gone.m_heroes[0].m_position, copy + 3);
                 return;
             }
             const MagicBooks& book = dynamic_cast<GCMagicBookPacket&>(p).m_books.m_books[0];
@@ -126,8 +129,8 @@ TEST_F(DevBookTest, TheRoleHoldsThreeCopiesOfTheBookHero) {
     ask.m_containerType = 0;
     Exchange(ask, {GCNewHeroListPacket::kPacketID}, [](std::size_t, Packet& p) {
         const auto& list = dynamic_cast<GCNewHeroListPacket&>(p);
-        // The starting, second and third heroes come first.
-        ASSERT_EQ(list.HeroCount(), 6);
+        // The starting, second and third heroes come first; the starting hero's copies follow.
+        ASSERT_EQ(list.HeroCount(), 12);
         for (int copy = 0; copy < 3; ++copy) {
             EXPECT_EQ(list.m_heroes[copy + 3].m_attr.m_tableId, kBookHero);
             EXPECT_EQ(list.m_heroes[copy + 3].m_attr.m_guid, Copy(copy));

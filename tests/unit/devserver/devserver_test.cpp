@@ -365,7 +365,7 @@ TEST_F(DevServerTest, CreateWithoutHeroTemplateStartsWithTheDefaultHeroAndASecon
         data[0], [](Packet& p) { EXPECT_STREQ(As<GCRetHumanDetailAttrPacket>(p).m_name.c_str(), "First"); });
     m_registry.Take(data[5], [](Packet& p) {
         auto& heroes = As<GCNewHeroListPacket>(p);
-        ASSERT_EQ(heroes.m_heroCount, 6);  // the three heroes, then the book hero's copies
+        ASSERT_EQ(heroes.m_heroCount, 12);  // the three heroes, the book hero's copies, the starting hero's
         EXPECT_EQ(heroes.m_heroes[0].m_attr.m_tableId, 50070);
     });
 }

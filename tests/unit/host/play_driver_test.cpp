@@ -31,7 +31,16 @@
 #include "MagicBook/CGRanksByTypePacket.h"
 #include "MagicBook/GCRanksByTypePacket.h"
 #include "Arena/CGArenaAskDetailPacket.h"
+#include "Hero/CGHeroAwakePacket.h"
+#include "Hero/CGUpGrowRateHeroPacket.h"
+#include "Hero/GCHeroDeletePacket.h"
+#include "Hero/GCHeroDetailAttrPacket.h"
 #include "Hero/GCNewHeroListPacket.h"
+#include "Item/CGUseItemPacket.h"
+#include "Item/GCItemInfoPacket.h"
+#include "Result/GCGameResultPacket.h"
+#include "hero/EquipmentConsiceUIView.h"
+#include "unit/ui/HeroGrowthFixture.h"
 #include "MagicBookKit.h"
 #include "Login/CGCheckSameNamePacket.h"
 #include "Login/CGCreateRolePacket.h"
@@ -693,6 +702,8 @@ protected:
         play.StartAt(PlayDriver::Road::Back);
         play.Start();
         for (int i = 0; i < 1500 && !play.Ended() && play.Step() < until; ++i) {
+            // The growth steps have a test of their own; this bag holds nothing for them.
+            if (play.Step() == PlayDriver::Road::GrowUp) play.StartAt(PlayDriver::Road::LineupAdd);
             Settle();
             // The requests out, the server's answers in.
             Tick();
@@ -770,11 +781,11 @@ TEST_F(PlayDriverLineupTest, FromTheMapThroughTheLineupAndTheHeroDetailBackToThe
         sys::ConsoleCapture console;
         PlayDriver play(
             600, 1, [](int, const std::string&) {}, [this] { return m_driver.Elapsed() * 1000.0; });
-        Walk(play, PlayDriver::Road::LineupAdd);
+        Walk(play, PlayDriver::Road::GrowUp);
 
         const std::string said = PlayLines(console);
         ASSERT_FALSE(play.Ended()) << said;
-        EXPECT_EQ(play.Step(), PlayDriver::Road::LineupAdd) << said;
+        EXPECT_EQ(play.Step(), PlayDriver::Road::GrowUp) << said;
         // Each line once, in order: every tap reached its node at the first try.
         std::size_t at = 0;
         const std::vector<std::string> lines = console.Lines();
@@ -990,3 +1001,177 @@ TEST_F(PlayDriverRankingTest, ARankingWithoutARivalFailsNamingTheStep) {
 }
 
 }  // namespace
+
+// The starting hero's growth from the real line-up detail through the real level-up, advance and
+// awakening screens over the test game server, which answers as the development server does: the hero's
+// new level and the stack's count, the material's removal with the new grow rate and result 1560, the
+// spare's removal with the new stage. The starting hero has two ungrown copies outside the line-up.
+class PlayDriverGrowthTest : public growthtest::GrowthScreenTest {
+protected:
+    std::vector<std::pair<int, std::string>> Texts() const override {
+        return {{EquipmentConsiceUIView::kAwakenedTip, "Awakened"}};
+    }
+    void AddGrowthRows() override {
+        for (int stage : {0, 1})
+            m_tables.Row(kAwakeTable, {{0, std::to_string(stage + 1)}, {1, "7"}, {2, std::to_string(stage)}, {3, "0"},
+                                       {4, "0"}, {5, "-1"}, {6, "0"}, {7, std::to_string(growthtest::kBase)},
+                                       {8, "0"}, {9, std::to_string(100 * stage)}, {14, "Stage"}, {15, "Stage"}});
+    }
+    void SetUp() override {
+        growthtest::GrowthScreenTest::SetUp();
+        if (HasFatalFailure()) return;
+        m_hero = Grown(0x100, growthtest::kBase, 0);
+        Lineup({m_hero, Grown(0x101, growthtest::kOtherQuality, 1)});
+        for (int slot : {2, 3}) Grown(0x100 + slot, growthtest::kBase, slot);
+        MainGame::GetSingleton()->SetGameMainProState(MainGame::MAIN);
+        // Each request's answers leave in one write, as one burst.
+        using nettest::TestGameServer;
+        Server().OnRequest(CGUseItemPacket::kPacketID, [this](const nettest::ClientFrame& frame, TestGameServer& server) {
+            auto ask = std::make_unique<CGUseItemPacket>();
+            if (!TestGameServer::Decode(frame, *ask)) return;
+            int used = 0;
+            for (int i = 0; i < ask->m_count; ++i) used += ask->m_items[i].m_useCount;
+            ++m_requests;
+            auto hero = Detail(ask->m_hero);
+            hero->m_mask.SetBit(3);
+            hero->m_level = m_hero->GetLevel() + 2;
+            hero->m_mask.SetBit(4);
+            hero->m_exp = 0;
+            GCItemInfoPacket stack;
+            stack.m_container = 0;
+            stack.m_item = ask->m_items[0].m_item;
+            stack.m_mask = GCItemInfoPacket::kOwner;
+            stack.m_tableId = growthtest::kScroll;
+            stack.m_place = 0;
+            stack.m_count = static_cast<std::uint16_t>(m_units - used);
+            server.SendRaw(TestGameServer::FrameOf(*hero) + TestGameServer::FrameOf(stack));
+        });
+        Server().OnRequest(CGUpGrowRateHeroPacket::kPacketID, [this](const nettest::ClientFrame& frame, TestGameServer& server) {
+            auto ask = std::make_unique<CGUpGrowRateHeroPacket>();
+            if (!TestGameServer::Decode(frame, *ask) || ask->m_materialCount != 1) return;
+            ++m_requests;
+            auto hero = Detail(ask->m_hero);
+            hero->m_mask.SetBit(23);
+            hero->m_growRate = m_hero->GetGrowRate() + 1;
+            GCGameResultPacket result;
+            result.m_code = 1560;
+            result.m_guid = ask->m_hero;
+            server.SendRaw(Gone(ask->m_materials[0]) + TestGameServer::FrameOf(*hero) + TestGameServer::FrameOf(result));
+        });
+        Server().OnRequest(CGHeroAwakePacket::kPacketID, [this](const nettest::ClientFrame& frame, TestGameServer& server) {
+            CGHeroAwakePacket ask;
+            if (!TestGameServer::Decode(frame, ask)) return;
+            ++m_requests;
+            auto hero = Detail(ask.m_hero);
+            hero->m_mask.SetBit(35);
+            hero->m_awakeLevel = m_hero->GetAwakeLevel() + 1;
+            // The copy the advance left.
+            server.SendRaw(Gone({3, X_GUID(0x103), CGUpGrowRateHeroPacket::kEntryHero}) + TestGameServer::FrameOf(*hero));
+        });
+    }
+    void TearDown() override {
+        EquipmentConsiceUIView::CREATE_LAYER_TYPE = EquipmentConsiceUIView::kEquipMode;
+        growthtest::GrowthScreenTest::TearDown();
+    }
+    // An own hero's detail record with nothing in it yet.
+    std::unique_ptr<GCHeroDetailAttrPacket> Detail(X_GUID hero) {
+        auto detail = std::make_unique<GCHeroDetailAttrPacket>();
+        detail->m_owner = Self().GetGUID();
+        detail->m_hero = hero;
+        return detail;
+    }
+    // The frame removing the hero from the main container.
+    static std::string Gone(const CGUpGrowRateHeroPacket::Material& hero) {
+        GCHeroDeletePacket gone;
+        gone.m_containerType = 0;
+        gone.m_count = 1;
+        gone.m_heroes[0].m_position = static_cast<std::uint8_t>(hero.m_position);
+        gone.m_heroes[0].m_hero = hero.m_guid;
+        return nettest::TestGameServer::FrameOf(gone);
+    }
+    // The line-up detail with the hero at `index` in view, the driver from the growth's first step until
+    // it left the growth or ended.
+    void Walk(PlayDriver& play, int index) {
+        Pool().lineupIndex = index;
+        OpenTeam();
+        play.StartAt(PlayDriver::Road::GrowUp);
+        play.Start();
+        for (int i = 0; i < 1500 && !play.Ended() && play.Step() < PlayDriver::Road::LineupAdd; ++i) {
+            Settle();
+            Tick();
+            Server().Pump();
+            Tick();
+        }
+    }
+
+    ObjectHero* m_hero = nullptr;
+    int m_units = 12;
+    int m_requests = 0;
+};
+
+TEST_F(PlayDriverGrowthTest, LevelsUpAdvancesAndAwakensTheStartingHeroBackToTheLineup) {
+    Goods(growthtest::kScroll, 0, m_units);
+    sys::ConsoleCapture console;
+    PlayDriver play(
+        600, 1, [](int, const std::string&) {}, [this] { return m_driver.Elapsed() * 1000.0; });
+    Walk(play, 1);
+    const std::vector<std::string> lines = {"play: tapping the starting hero's head icon at ",
+                                            "play: tapping the line-up detail's level-up at ",
+                                            "play: the level-up screen shows after ",
+                                            "play: tapping the level-up screen's batch at ",
+                                            "play: tapping the level-up screen's confirm at ",
+                                            "play: level-up: Hawk level 1 to 3",
+                                            "play: tapping the level-up screen's cancel at ",
+                                            "play: the level-up screen closed after ",
+                                            "play: tapping the line-up detail's advance at ",
+                                            "play: the advance screen shows after ",
+                                            "play: tapping the advance screen's advance at ",
+                                            "play: advance: Hawk grow rate 0 to 1",
+                                            "play: tapping the advance screen's close at ",
+                                            "play: tapping the line-up detail's awakening at ",
+                                            "play: tapping the awakening screen's awaken at ",
+                                            "play: awakening: Hawk+1 stage 0 to 1",
+                                            "play: tapping the awakening screen's close at ",
+                                            "play: the hero growth is walked after "};
+    std::string said;
+    for (const std::string& line : console.Lines())
+        if (line.rfind("play:", 0) == 0) said += line + "\n";
+    ASSERT_FALSE(play.Ended()) << said;
+    EXPECT_EQ(play.Step(), PlayDriver::Road::LineupAdd) << said;
+    std::size_t at = 0;
+    const std::vector<std::string> all = console.Lines();
+    for (const std::string& line : lines) {
+        EXPECT_EQ(console.Count(line), 1) << line << "\n" << said;
+        const auto found =
+            std::find_if(all.begin() + at, all.end(), [&](const std::string& l) { return l.rfind(line, 0) == 0; });
+        EXPECT_NE(found, all.end()) << "out of order: " << line << "\n" << said;
+        if (found != all.end()) at = static_cast<std::size_t>(found - all.begin()) + 1;
+    }
+    EXPECT_FALSE(console.Contains("the tap did not reach")) << said;
+    // One request each: the page of ten units, the first copy, the stage.
+    EXPECT_EQ(m_requests, 3);
+    EXPECT_EQ(m_hero->GetLevel(), 3);
+    EXPECT_EQ(m_hero->GetGrowRate(), 1);
+    EXPECT_EQ(m_hero->GetAwakeLevel(), 1);
+    EXPECT_EQ(Pool().getSelfBagData()->getItem(0, EM_ITEM_CONTAINER_GOODS)->GetCount(), 2);
+}
+
+TEST_F(PlayDriverGrowthTest, AnEmptyBagFailsNamingTheStep) {
+    std::string why;
+    int code = 0;
+    sys::ConsoleCapture console;
+    PlayDriver play(
+        600, 1,
+        [&](int c, const std::string& w) {
+            code = c;
+            why = w;
+        },
+        [this] { return m_driver.Elapsed() * 1000.0; });
+    Walk(play, 0);
+    EXPECT_TRUE(play.Ended());
+    EXPECT_NE(code, 0);
+    EXPECT_EQ(why.rfind("the level-up screen lists no experience units", 0), 0u) << why;
+    EXPECT_EQ(play.Step(), PlayDriver::Road::GrowBatch);
+    EXPECT_EQ(m_requests, 0);
+    EXPECT_FALSE(console.Contains("play: tapping the level-up screen's batch"));
+}

@@ -233,6 +233,28 @@ TEST_F(HeroToUpgradeUITest, ConfirmSendsRunsOnceAndTheAnswerRebuildsTheFirstPage
     EXPECT_EQ(view->heroLvl->Text(), "Lv.2");
 }
 
+TEST_F(HeroToUpgradeUITest, WithoutTheEffectSheetTheConfirmStillSendsAndTheAnswerRebuilds) {
+    // A package whose effect sheet lists no frame of the animation.
+    stage::Stage::Shared().Assets().AddSheet("levelup.plist", {});
+    stage::Stage::Shared().SpriteFrames().RemoveSheet("levelup.plist");
+    Goods(kTome, 0, 2);
+    View* view = Open(m_hero);
+    ASSERT_NE(view, nullptr);
+    Tap(*view, 0);
+    const auto frames = FramesOf([&] { ASSERT_TRUE(m_driver.Activate("onButtonConfirm")); });
+    const auto sent = nettest::OnlyPacket<CGUseItemPacket>(frames);
+    ASSERT_NE(sent, nullptr);
+    ASSERT_EQ(sent->m_count, 1);
+    EXPECT_EQ(sent->m_items[0].m_useCount, 1);
+    EXPECT_EQ(view->levelUpAnimation(), nullptr);
+    EXPECT_TRUE(view->selected().empty());
+
+    m_hero->SetLevel(2);
+    Show(GAME_EVENT_HEROUPGRADE_UPDATA);
+    EXPECT_EQ(view->heroLvl->Text(), "Lv.2");
+    EXPECT_EQ(view->levelUpAnimation(), nullptr);
+}
+
 TEST_F(HeroToUpgradeUITest, AnEmptyBagOffersTheShopAndNoHeroStillCloses) {
     Goods(kStone, 0, 2);
     View* view = Open(m_hero);
