@@ -353,7 +353,8 @@ void PlayDriver::OnChapterTips(const tGameEventData*, std::uint64_t self) {
 void PlayDriver::OnTip(const tGameEventData* event, std::uint64_t self) {
     auto* driver = reinterpret_cast<PlayDriver*>(static_cast<std::uintptr_t>(self));
     if (driver->m_ended || !event || event->args.empty()) return;
-    const std::string awakened = campaignui::UiText(kAwakenedText);
+    // The tip the awakening screen gives once its animation of a new stage has played.
+    const std::string awakened = campaignui::UiText(EquipmentConsiceUIView::kAwakenedTip);
     if (!awakened.empty() && event->args.front() == awakened) ++driver->m_awakenedTips;
 }
 

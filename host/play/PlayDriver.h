@@ -191,8 +191,6 @@ public:
     static constexpr const char* kAwakeOpenSelector = "onButtonAwake";
     static constexpr const char* kAwakeSelector = "onButtonConsice";
     static constexpr const char* kAwakeCloseSelector = "onButtonClose";
-    // The text of the tip that ends an awakening.
-    static constexpr int kAwakenedText = 28212;
     // The chapter the road plays.
     static constexpr int kChapter = 1;
 
