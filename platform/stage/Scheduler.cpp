@@ -181,10 +181,12 @@ void Scheduler::Update(float frameDt) {
 
 void Scheduler::EndFrame(std::size_t sortedUpdates) {
     if (sortedUpdates < m_updates.size()) {
-        // Arrivals of the frame are in arrival order; sort them by priority, then merge.
+        // Arrivals of the frame are in arrival order; sort them by priority, then merge. Mostly
+        // they share one priority and so already belong at the end: then neither step moves anything.
         const auto middle = m_updates.begin() + static_cast<std::ptrdiff_t>(sortedUpdates);
-        std::stable_sort(middle, m_updates.end(), RunsBefore);
-        std::inplace_merge(m_updates.begin(), middle, m_updates.end(), RunsBefore);
+        if (!std::is_sorted(middle, m_updates.end(), RunsBefore)) std::stable_sort(middle, m_updates.end(), RunsBefore);
+        if (middle != m_updates.begin() && RunsBefore(*middle, *(middle - 1)))
+            std::inplace_merge(m_updates.begin(), middle, m_updates.end(), RunsBefore);
     }
     DropDead();
 }

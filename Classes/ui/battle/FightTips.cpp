@@ -2,8 +2,7 @@
 #include "battle/FightTips.h"
 
 #include <algorithm>
-#include <cinttypes>
-#include <cstdio>
+#include <charconv>
 #include <limits>
 #include <string>
 
@@ -25,18 +24,18 @@ std::int64_t Negated(std::int64_t v) {
     return v == std::numeric_limits<std::int64_t>::min() ? std::numeric_limits<std::int64_t>::max() : -v;
 }
 
+// The value with its sign, "+0" for zero. Written by hand: a field shows hundreds of numbers a
+// second, and a formatted print costs more than the rest of making the text.
 std::string NumberForm(std::int64_t v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%+" PRId64, v);
-    return text;
+    char text[24];
+    char* at = text;
+    if (v >= 0) *at++ = '+';
+    at = std::to_chars(at, text + sizeof text, v).ptr;
+    return std::string(text, at);
 }
 
 // Thousands towards zero, with a K.
-std::string ThousandsForm(std::int64_t v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%+" PRId64 "%s", v / 1000, "K");
-    return text;
-}
+std::string ThousandsForm(std::int64_t v) { return NumberForm(v / 1000) + "K"; }
 
 stage::Node* Label(const std::string& text, const char* font) {
     stage::GlyphLabel* label = stage::GlyphLabel::Create(text, font);
@@ -223,11 +222,13 @@ FightTips* FightTipsShelf::take(int kind, std::int64_t value, float delay, bool 
     const int slot = slotOf(kind, big);
     if (slot >= 0) {
         std::vector<stage::Ptr<FightTips>>& spare = m_spare[slot];
-        // Oldest first: those are the likeliest to be held by nothing else by now.
+        // From the front: the tips that went longest ago are the likeliest to be held by nothing
+        // else by now. The last one fills the gap; which spare comes next does not matter.
         for (std::size_t i = 0; i < spare.size(); ++i) {
             if (spare[i]->RefCount() != 1) continue;
             stage::Ptr<FightTips> tip = std::move(spare[i]);
-            spare.erase(spare.begin() + static_cast<std::ptrdiff_t>(i));
+            if (i + 1 != spare.size()) spare[i] = std::move(spare.back());
+            spare.pop_back();
             if (!tip->refill(kind, value, delay)) break;  // let go; a new one follows
             // Owned by the release pool, as a new tip is.
             tip->Retain();

@@ -75,3 +75,68 @@ TEST(LiveCountsTest, OnlyTheMostDerivedNameCountsAndARenameMovesTheCount) {
 }
 
 }  // namespace
+
+// Freed object blocks wait by size class for the next object of that size.
+class Padded : public stage::Object {
+public:
+    Padded() { TrackAs("ObjectBlocksPadded"); }
+    char pad[100] = {};
+};
+
+class Large : public stage::Object {
+public:
+    Large() { TrackAs("ObjectBlocksLarge"); }
+    char pad[600] = {};
+};
+
+TEST(ObjectBlocksTest, AFreedBlockGoesToTheNextObjectOfItsSizeFreshlyMade) {
+    Derived* first = new Derived;
+    void* const where = first;
+    const std::size_t before = stage::Object::SpareBlocks();
+    first->Release();
+    EXPECT_EQ(stage::Object::SpareBlocks(), before + 1);
+    EXPECT_EQ(stage::Object::LiveCount("LiveCountsDerived"), 0);
+
+    // Another size does not take it; the next of its size does, and is a new object in it.
+    Padded* other = new Padded;
+    EXPECT_NE(static_cast<void*>(other), where);
+    const std::size_t waiting = stage::Object::SpareBlocks();
+    Derived* second = new Derived;
+    EXPECT_EQ(static_cast<void*>(second), where);
+    EXPECT_EQ(stage::Object::SpareBlocks(), waiting - 1);
+    EXPECT_EQ(second->RefCount(), 1);
+    EXPECT_STREQ(second->ClassName(), "LiveCountsDerived");
+    EXPECT_EQ(stage::Object::LiveCount("LiveCountsDerived"), 1);
+    second->Release();
+    other->Release();
+
+    // Beyond the largest size class blocks go back to the general allocator.
+    const std::size_t pooled = stage::Object::SpareBlocks();
+    (new Large)->Release();
+    EXPECT_EQ(stage::Object::SpareBlocks(), pooled);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define OBJECT_BLOCKS_POISONED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OBJECT_BLOCKS_POISONED 1
+#endif
+#endif
+
+#ifdef OBJECT_BLOCKS_POISONED
+TEST(ObjectBlocksDeathTest, AnObjectUsedAfterItsReleaseIsReportedThoughItsBlockWaitsForReuse) {
+    Padded* gone = new Padded;
+    gone->Release();
+    EXPECT_DEATH(
+        {
+            volatile int refs = gone->RefCount();
+            (void)refs;
+        },
+        "use-after-poison");
+    // Given out again, the block is an object like any other.
+    Padded* next = new Padded;
+    EXPECT_EQ(next->RefCount(), 1);
+    next->Release();
+}
+#endif
