@@ -54,6 +54,9 @@ private:
     // looks nothing up. Only a hint: the manager checks that the place still holds this action.
     const ActionManager* m_manager = nullptr;
     std::size_t m_slot = 0;
+    // The node's other running actions, in start order (kept by the manager while this one runs).
+    Action* m_prevOnTarget = nullptr;
+    Action* m_nextOnTarget = nullptr;
 };
 
 // Runs over a fixed duration; subclasses map progress 0..1 to property values in Apply.

@@ -37,8 +37,39 @@ void ActionManager::Add(Node* target, Action* action) {
     action->m_manager = this;
     action->m_slot = m_entries.size();
     m_entries.push_back(Entry{target, Ptr<Action>(action)});
-    m_byTarget[target].push_back(action);
+    Link(target, action);
     action->Start(target);
+}
+
+void ActionManager::Link(const Node* target, Action* action) {
+    TargetList& list = m_byTarget[target];
+    action->m_prevOnTarget = list.last;
+    action->m_nextOnTarget = nullptr;
+    if (list.last) {
+        list.last->m_nextOnTarget = action;
+    } else {
+        list.first = action;
+    }
+    list.last = action;
+    ++list.count;
+}
+
+void ActionManager::Unlink(const Node* target, Action* action) {
+    auto found = m_byTarget.find(target);
+    if (found == m_byTarget.end()) return;
+    TargetList& list = found->second;
+    if (action->m_prevOnTarget) {
+        action->m_prevOnTarget->m_nextOnTarget = action->m_nextOnTarget;
+    } else {
+        list.first = action->m_nextOnTarget;
+    }
+    if (action->m_nextOnTarget) {
+        action->m_nextOnTarget->m_prevOnTarget = action->m_prevOnTarget;
+    } else {
+        list.last = action->m_prevOnTarget;
+    }
+    action->m_prevOnTarget = action->m_nextOnTarget = nullptr;
+    if (--list.count == 0) m_byTarget.erase(found);
 }
 
 void ActionManager::Forget(Entry& entry) {
@@ -46,11 +77,7 @@ void ActionManager::Forget(Entry& entry) {
     ++m_dead;
     Action* action = entry.action.Get();
     action->m_manager = nullptr;
-    auto found = m_byTarget.find(entry.target);
-    if (found == m_byTarget.end()) return;
-    std::vector<Action*>& actions = found->second;
-    actions.erase(std::find(actions.begin(), actions.end(), action));
-    if (actions.empty()) m_byTarget.erase(found);
+    Unlink(entry.target, action);
 }
 
 void ActionManager::Remove(Action* action) {
@@ -66,16 +93,19 @@ void ActionManager::RemoveAllFromTarget(const Node* target) {
     auto found = m_byTarget.find(target);
     if (found == m_byTarget.end()) return;
     // Taken out of the index first: stopping may start or stop other actions.
-    const std::vector<Action*> actions = std::move(found->second);
+    const TargetList list = found->second;
     m_byTarget.erase(found);
     std::vector<Ptr<Action>> removed;
-    removed.reserve(actions.size());
-    for (Action* action : actions) {
+    removed.reserve(list.count);
+    for (Action* action = list.first; action;) {
+        Action* next = action->m_nextOnTarget;
         Entry& entry = m_entries[action->m_slot];
         entry.dead = true;
         ++m_dead;
         action->m_manager = nullptr;
+        action->m_prevOnTarget = action->m_nextOnTarget = nullptr;
         removed.push_back(entry.action);
+        action = next;
     }
     CompactIfMostlyDead();
     for (const Ptr<Action>& action : removed) action->Stop();
@@ -84,7 +114,7 @@ void ActionManager::RemoveAllFromTarget(const Node* target) {
 Action* ActionManager::FindByTag(const Node* target, int tag) const {
     auto found = m_byTarget.find(target);
     if (found == m_byTarget.end()) return nullptr;
-    for (Action* action : found->second) {
+    for (Action* action = found->second.first; action; action = action->m_nextOnTarget) {
         if (action->Tag() == tag) return action;
     }
     return nullptr;
@@ -92,7 +122,7 @@ Action* ActionManager::FindByTag(const Node* target, int tag) const {
 
 std::size_t ActionManager::CountFor(const Node* target) const {
     auto found = m_byTarget.find(target);
-    return found == m_byTarget.end() ? 0 : found->second.size();
+    return found == m_byTarget.end() ? 0 : found->second.count;
 }
 
 void ActionManager::Update(float dt) {

@@ -57,8 +57,18 @@ private:
     // slot here; a compaction renumbers them.
     std::vector<Entry> m_entries;
     std::size_t m_dead = 0;
-    // The live actions by node, in start order, so stopping all of a node's never walks the others'.
-    std::unordered_map<const Node*, std::vector<Action*>> m_byTarget;
+    // The live actions of one node, linked through the actions in start order.
+    struct TargetList {
+        Action* first = nullptr;
+        Action* last = nullptr;
+        std::size_t count = 0;
+    };
+    // Links `action` at the end of its node's list / takes it out of it.
+    void Link(const Node* target, Action* action);
+    void Unlink(const Node* target, Action* action);
+
+    // The live actions by node, so stopping all of a node's never walks the others'.
+    std::unordered_map<const Node*, TargetList> m_byTarget;
     // The frame's steps, kept from frame to frame so its buffer is not asked for again each frame;
     // an update started from inside an action (a nested frame) takes a list of its own.
     std::vector<Step> m_steps;

@@ -198,6 +198,28 @@ TEST_F(ActionOrderTest, EveryActionIsFoundAgainAfterTheListIsCompactedAndAfterTh
         EXPECT_TRUE(w.log.empty());
     }
 
+    // A node's list stays in start order whichever of its actions stop: first, middle or last.
+    {
+        World w{OnStage(), OnStage(), {}};
+        std::vector<stage::Action*> started;
+        for (int i = 0; i < 6; ++i) {
+            started.push_back(w.Run(w.a, "n" + std::to_string(i)));
+            started.back()->SetTag(i % 2);
+        }
+        w.Run(w.b, "other");
+        for (int i : {2, 5, 0}) w.a->StopAction(started[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(w.a->RunningActionCount(), 3u);
+        EXPECT_EQ(w.a->ActionByTag(0), started[4]);
+        EXPECT_EQ(w.a->ActionByTag(1), started[1]);
+        stage::Action* late = w.Run(w.a, "late");
+        w.log.clear();
+        w.a->StopAllActions();
+        EXPECT_EQ(w.log, (Log{"n1~", "n3~", "n4~", "late~"}));
+        EXPECT_FALSE(late->IsRunning());
+        EXPECT_EQ(w.b->RunningActionCount(), 1u);
+        w.b->StopAllActions();
+    }
+
     // An action kept past the stage that ran it runs and stops on the next one, which may well sit
     // where the old one did.
     World w{OnStage(), OnStage(), {}};
