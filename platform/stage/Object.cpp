@@ -3,22 +3,8 @@
 
 #include <cassert>
 #include <cstdint>
-#include <atomic>
-#include <new>
-#include <thread>
 #include <string_view>
 #include <unordered_map>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define STAGE_POISON_SPARE_BLOCKS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define STAGE_POISON_SPARE_BLOCKS 1
-#endif
-#endif
-#ifdef STAGE_POISON_SPARE_BLOCKS
-#include <sanitizer/asan_interface.h>
-#endif
 
 namespace stage {
 namespace {
@@ -69,92 +55,7 @@ int& CountOf(const char* className) {
     return slot.name == className ? *slot.count : CountOfMissed(className);
 }
 
-// Freed object blocks by size class (16 bytes apart, up to 512). The lists sit outside the blocks,
-// so a block waiting here can be poisoned whole under the address sanitizer: an object used after
-// its release is reported even though its memory was not given back. Objects are made and freed
-// on several threads (a worker's callbacks), hence the lock: a spin lock, since it is held for a
-// push or a pop and a mutex's calls cost more than the rest of a take. Never destroyed: objects
-// that other statics hold are freed at exit, after this file's statics may be gone.
-class BlockPool {
-public:
-    static constexpr std::size_t kGrain = 16;
-    static constexpr std::size_t kLargest = 512;
-
-    static BlockPool& Shared() {
-        static auto* pool = new BlockPool;
-        return *pool;
-    }
-    static bool Pooled(std::size_t size) { return size != 0 && size <= kLargest; }
-    static std::size_t ClassOf(std::size_t size) { return (size - 1) / kGrain; }
-    static std::size_t BlockSize(std::size_t size) { return (ClassOf(size) + 1) * kGrain; }
-
-    void* Take(std::size_t size) {
-        std::vector<void*>& spare = m_spare[ClassOf(size)];
-        void* block = nullptr;
-        {
-            Guard guard(m_busy);
-            if (!spare.empty()) {
-                block = spare.back();
-                spare.pop_back();
-            }
-        }
-        if (!block) return ::operator new(BlockSize(size));
-#ifdef STAGE_POISON_SPARE_BLOCKS
-        ASAN_UNPOISON_MEMORY_REGION(block, BlockSize(size));
-#endif
-        return block;
-    }
-
-    void Put(void* block, std::size_t size) {
-#ifdef STAGE_POISON_SPARE_BLOCKS
-        ASAN_POISON_MEMORY_REGION(block, BlockSize(size));
-#endif
-        Guard guard(m_busy);
-        m_spare[ClassOf(size)].push_back(block);
-    }
-
-    std::size_t Spare() {
-        Guard guard(m_busy);
-        std::size_t total = 0;
-        for (const auto& spare : m_spare) total += spare.size();
-        return total;
-    }
-
-private:
-    class Guard {
-    public:
-        explicit Guard(std::atomic<bool>& busy) : m_busy(busy) {
-            while (m_busy.exchange(true, std::memory_order_acquire)) std::this_thread::yield();
-        }
-        ~Guard() { m_busy.store(false, std::memory_order_release); }
-        Guard(const Guard&) = delete;
-        Guard& operator=(const Guard&) = delete;
-
-    private:
-        std::atomic<bool>& m_busy;
-    };
-
-    std::atomic<bool> m_busy{false};
-    std::vector<void*> m_spare[kLargest / kGrain];
-};
-
 }  // namespace
-
-void* Object::operator new(std::size_t size) {
-    if (!BlockPool::Pooled(size)) return ::operator new(size);
-    return BlockPool::Shared().Take(size);
-}
-
-void Object::operator delete(void* block, std::size_t size) {
-    if (!block) return;
-    if (!BlockPool::Pooled(size)) {
-        ::operator delete(block);
-        return;
-    }
-    BlockPool::Shared().Put(block, size);
-}
-
-std::size_t Object::SpareBlocks() { return BlockPool::Shared().Spare(); }
 
 Object::Object() { TrackAs("Object"); }
 

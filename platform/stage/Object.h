@@ -35,13 +35,6 @@ public:
     static int LiveCount(const std::string& className);
     static int LiveTotal();
 
-    // Stage objects come and go by the hundred each frame: freed blocks wait, by size class, for
-    // the next object of that size instead of going back to the general allocator.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* block, std::size_t size);
-    // Blocks waiting in the size classes (tests check that a freed block is handed out again).
-    static std::size_t SpareBlocks();
-
 protected:
     virtual ~Object();
     // Counts the object under its class name; every class calls it in its constructor, so the
