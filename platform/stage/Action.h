@@ -2,6 +2,7 @@
 // composites that chain, repeat and ease them.
 #pragma once
 
+#include <cstddef>
 #include <limits>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 namespace stage {
 
+class ActionManager;
 class Node;
 
 // One action runs on one node at a time. Time reaches it through Advance, which hands back the
@@ -43,9 +45,18 @@ protected:
     void Finish() { m_done = true; }
 
 private:
+    friend class ActionManager;
+
     Node* m_target = nullptr;
     bool m_done = false;
     int m_tag = -1;
+    // The manager running this action and the action's place in its list, so stopping one action
+    // looks nothing up. Only a hint: the manager checks that the place still holds this action.
+    const ActionManager* m_manager = nullptr;
+    std::size_t m_slot = 0;
+    // The node's other running actions, in start order (kept by the manager while this one runs).
+    Action* m_prevOnTarget = nullptr;
+    Action* m_nextOnTarget = nullptr;
 };
 
 // Runs over a fixed duration; subclasses map progress 0..1 to property values in Apply.

@@ -2,6 +2,7 @@
 #include "ActionManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Action.h"
 #include "Node.h"
@@ -17,35 +18,73 @@ constexpr std::size_t kDeadSlack = 32;
 
 ActionManager::ActionManager() = default;
 
-ActionManager::~ActionManager() = default;
+ActionManager::~ActionManager() {
+    // Actions someone else still holds must not point here.
+    for (Entry& entry : m_entries) {
+        if (!entry.dead) entry.action->m_manager = nullptr;
+    }
+}
+
+ActionManager::Entry* ActionManager::Find(const Action* action) {
+    if (!action || action->m_manager != this || action->m_slot >= m_entries.size()) return nullptr;
+    Entry& entry = m_entries[action->m_slot];
+    return !entry.dead && entry.action.Get() == action ? &entry : nullptr;
+}
 
 void ActionManager::Add(Node* target, Action* action) {
     // An action runs once: started again, its old entry goes (Start rebinds it, nothing to stop).
-    auto running = m_byAction.find(action);
-    if (running != m_byAction.end()) Forget(*running->second);
-    m_entries.push_back(std::make_unique<Entry>(Entry{target, Ptr<Action>(action)}));
-    Entry* entry = m_entries.back().get();
-    m_byAction.emplace(action, entry);
-    m_byTarget[target].push_back(entry);
+    if (Entry* running = Find(action)) Forget(*running);
+    action->m_manager = this;
+    action->m_slot = m_entries.size();
+    m_entries.push_back(Entry{target, Ptr<Action>(action)});
+    Link(target, action);
     action->Start(target);
+}
+
+void ActionManager::Link(const Node* target, Action* action) {
+    TargetList& list = m_byTarget[target];
+    action->m_prevOnTarget = list.last;
+    action->m_nextOnTarget = nullptr;
+    if (list.last) {
+        list.last->m_nextOnTarget = action;
+    } else {
+        list.first = action;
+    }
+    list.last = action;
+    ++list.count;
+}
+
+void ActionManager::Unlink(const Node* target, Action* action) {
+    auto found = m_byTarget.find(target);
+    if (found == m_byTarget.end()) return;
+    TargetList& list = found->second;
+    if (action->m_prevOnTarget) {
+        action->m_prevOnTarget->m_nextOnTarget = action->m_nextOnTarget;
+    } else {
+        list.first = action->m_nextOnTarget;
+    }
+    if (action->m_nextOnTarget) {
+        action->m_nextOnTarget->m_prevOnTarget = action->m_prevOnTarget;
+    } else {
+        list.last = action->m_prevOnTarget;
+    }
+    action->m_prevOnTarget = action->m_nextOnTarget = nullptr;
+    if (--list.count == 0) m_byTarget.erase(found);
 }
 
 void ActionManager::Forget(Entry& entry) {
     entry.dead = true;
     ++m_dead;
-    m_byAction.erase(entry.action.Get());
-    auto found = m_byTarget.find(entry.target);
-    if (found == m_byTarget.end()) return;
-    std::vector<Entry*>& entries = found->second;
-    entries.erase(std::find(entries.begin(), entries.end(), &entry));
-    if (entries.empty()) m_byTarget.erase(found);
+    Action* action = entry.action.Get();
+    action->m_manager = nullptr;
+    Unlink(entry.target, action);
 }
 
 void ActionManager::Remove(Action* action) {
-    auto found = m_byAction.find(action);
-    if (found == m_byAction.end()) return;
-    Ptr<Action> keep = found->second->action;
-    Forget(*found->second);
+    Entry* entry = Find(action);
+    if (!entry) return;
+    Ptr<Action> keep = entry->action;
+    Forget(*entry);
     CompactIfMostlyDead();
     keep->Stop();
 }
@@ -54,15 +93,19 @@ void ActionManager::RemoveAllFromTarget(const Node* target) {
     auto found = m_byTarget.find(target);
     if (found == m_byTarget.end()) return;
     // Taken out of the index first: stopping may start or stop other actions.
-    const std::vector<Entry*> entries = std::move(found->second);
+    const TargetList list = found->second;
     m_byTarget.erase(found);
     std::vector<Ptr<Action>> removed;
-    removed.reserve(entries.size());
-    for (Entry* entry : entries) {
-        entry->dead = true;
+    removed.reserve(list.count);
+    for (Action* action = list.first; action;) {
+        Action* next = action->m_nextOnTarget;
+        Entry& entry = m_entries[action->m_slot];
+        entry.dead = true;
         ++m_dead;
-        m_byAction.erase(entry->action.Get());
-        removed.push_back(entry->action);
+        action->m_manager = nullptr;
+        action->m_prevOnTarget = action->m_nextOnTarget = nullptr;
+        removed.push_back(entry.action);
+        action = next;
     }
     CompactIfMostlyDead();
     for (const Ptr<Action>& action : removed) action->Stop();
@@ -71,34 +114,25 @@ void ActionManager::RemoveAllFromTarget(const Node* target) {
 Action* ActionManager::FindByTag(const Node* target, int tag) const {
     auto found = m_byTarget.find(target);
     if (found == m_byTarget.end()) return nullptr;
-    for (const Entry* entry : found->second) {
-        if (entry->action->Tag() == tag) return entry->action.Get();
+    for (Action* action = found->second.first; action; action = action->m_nextOnTarget) {
+        if (action->Tag() == tag) return action;
     }
     return nullptr;
 }
 
 std::size_t ActionManager::CountFor(const Node* target) const {
     auto found = m_byTarget.find(target);
-    return found == m_byTarget.end() ? 0 : found->second.size();
+    return found == m_byTarget.end() ? 0 : found->second.count;
 }
 
 void ActionManager::Update(float dt) {
-    struct Step {
-        Ptr<Node> target;
-        Ptr<Action> action;
-    };
-    // The frame's list keeps its buffer from frame to frame: a fresh one of several kilobytes each
-    // frame costs more in the allocator than the steps themselves. An update started from inside
-    // an action (a nested frame) takes a list of its own.
-    static thread_local std::vector<Step> reused;
-    static thread_local bool inUse = false;
     std::vector<Step> own;
-    const bool nested = inUse;
-    std::vector<Step>& steps = nested ? own : reused;
-    inUse = true;
+    const bool nested = m_updating;
+    std::vector<Step>& steps = nested ? own : m_steps;
+    m_updating = true;
     steps.reserve(m_entries.size() - m_dead);
-    for (const auto& e : m_entries) {
-        if (!e->dead && e->target->IsRunning()) steps.push_back(Step{Ptr<Node>(e->target), e->action});
+    for (const Entry& e : m_entries) {
+        if (!e.dead && e.target->IsRunning()) steps.push_back(Step{Ptr<Node>(e.target), e.action});
     }
     for (const Step& step : steps) {
         Action* action = step.action.Get();
@@ -110,24 +144,34 @@ void ActionManager::Update(float dt) {
     DropDead();
     // Released after the drop, in order, as the frame's own list was; a release may stop actions.
     steps.clear();
-    if (!nested) inUse = false;
+    if (!nested) m_updating = false;
 }
 
 void ActionManager::Clear() {
-    std::vector<std::unique_ptr<Entry>> entries;
+    std::vector<Entry> entries;
     entries.swap(m_entries);
     m_dead = 0;
-    m_byAction.clear();
     m_byTarget.clear();
-    for (const auto& e : entries) {
-        if (!e->dead) e->action->Stop();
+    for (Entry& e : entries) {
+        if (!e.dead) e.action->m_manager = nullptr;
+    }
+    for (const Entry& e : entries) {
+        if (!e.dead) e.action->Stop();
     }
 }
 
 void ActionManager::DropDead() {
     if (m_dead == 0) return;
-    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(), [](const auto& e) { return e->dead; }),
-                    m_entries.end());
+    // Live entries move up in order, the dead ones go to the end; none is released before every
+    // live slot is renumbered (a release may stop or start actions).
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        if (m_entries[i].dead) continue;
+        if (kept != i) std::swap(m_entries[kept], m_entries[i]);
+        m_entries[kept].action->m_slot = kept;
+        ++kept;
+    }
+    m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(kept), m_entries.end());
     m_dead = 0;
 }
 

@@ -27,7 +27,7 @@ public:
     void RemoveAllFromTarget(const Node* target);
     Action* FindByTag(const Node* target, int tag) const;
     std::size_t CountFor(const Node* target) const;
-    std::size_t Count() const { return m_byAction.size(); }
+    std::size_t Count() const { return m_entries.size() - m_dead; }
 
     // Advances every action whose node is running; actions of other nodes wait. Actions started
     // during the frame begin with the next one; actions stopped during it stop at once. Each node
@@ -41,19 +41,38 @@ private:
         Ptr<Action> action;
         bool dead = false;
     };
-    // Takes a live entry out of both indexes; its slot in m_entries stays until DropDead.
+    // One (node, action) step of a frame; both are held while the frame runs.
+    struct Step {
+        Ptr<Node> target;
+        Ptr<Action> action;
+    };
+    // The live entry of `action` in m_entries, or null.
+    Entry* Find(const Action* action);
+    // Takes a live entry out of the index by node; its slot in m_entries stays until DropDead.
     void Forget(Entry& entry);
     void DropDead();
     void CompactIfMostlyDead();
 
-    // Every entry in start order, including dead ones not yet dropped. Boxed so the indexes'
-    // pointers survive the vector growing and compacting.
-    std::vector<std::unique_ptr<Entry>> m_entries;
+    // Every entry in start order, including dead ones not yet dropped. Each live action keeps its
+    // slot here; a compaction renumbers them.
+    std::vector<Entry> m_entries;
     std::size_t m_dead = 0;
-    // The live entries, by action and by node (in start order), so stopping one action or all of
-    // a node's never walks the others'.
-    std::unordered_map<const Action*, Entry*> m_byAction;
-    std::unordered_map<const Node*, std::vector<Entry*>> m_byTarget;
+    // The live actions of one node, linked through the actions in start order.
+    struct TargetList {
+        Action* first = nullptr;
+        Action* last = nullptr;
+        std::size_t count = 0;
+    };
+    // Links `action` at the end of its node's list / takes it out of it.
+    void Link(const Node* target, Action* action);
+    void Unlink(const Node* target, Action* action);
+
+    // The live actions by node, so stopping all of a node's never walks the others'.
+    std::unordered_map<const Node*, TargetList> m_byTarget;
+    // The frame's steps, kept from frame to frame so its buffer is not asked for again each frame;
+    // an update started from inside an action (a nested frame) takes a list of its own.
+    std::vector<Step> m_steps;
+    bool m_updating = false;
 };
 
 }  // namespace stage

@@ -40,10 +40,21 @@ void GlyphLabel::SetText(const std::string& text) {
 }
 
 void GlyphLabel::Relayout() {
-    const std::vector<text::LineCount> lines = text::CountLines(m_text);
-    std::size_t widest = 0;
-    for (const text::LineCount& line : lines) widest = std::max(widest, line.Characters());
-    SetContentSize(Size{m_cell.width * static_cast<float>(widest), m_cell.height * static_cast<float>(lines.size())});
+    // Numbers and plain words, most labels: one line of one-byte characters, counted without a list.
+    const bool plain = std::all_of(m_text.begin(), m_text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x80 && byte != '\n';
+    });
+    std::size_t widest = 0, lineCount = 0;
+    if (plain) {
+        widest = m_text.size();
+        lineCount = m_text.empty() ? 0 : 1;
+    } else {
+        const std::vector<text::LineCount> lines = text::CountLines(m_text);
+        for (const text::LineCount& line : lines) widest = std::max(widest, line.Characters());
+        lineCount = lines.size();
+    }
+    SetContentSize(Size{m_cell.width * static_cast<float>(widest), m_cell.height * static_cast<float>(lineCount)});
 }
 
 std::string GlyphLabel::Describe() const { return "text=\"" + m_text + "\" font=\"" + m_font + "\""; }

@@ -19,6 +19,38 @@ namespace {
 std::uint64_t g_nextArrival = 1;
 int g_liveNodes = 0;
 
+// The children as a pass found them, each held for the pass. Most nodes have a few children: those
+// are held in place, so a pass over a small subtree asks the allocator for nothing.
+class ChildSnapshot {
+public:
+    explicit ChildSnapshot(const std::vector<Ptr<Node>>& children) {
+        if (children.size() <= kInPlace) {
+            std::copy(children.begin(), children.end(), m_inPlace);
+            m_begin = m_inPlace;
+            m_end = m_inPlace + children.size();
+        } else {
+            m_more = children;
+            m_begin = m_more.data();
+            m_end = m_begin + m_more.size();
+        }
+    }
+    // Released first to last, as a copied list is.
+    ~ChildSnapshot() {
+        for (Ptr<Node>& child : m_inPlace) child.Reset();
+    }
+    ChildSnapshot(const ChildSnapshot&) = delete;
+    ChildSnapshot& operator=(const ChildSnapshot&) = delete;
+    const Ptr<Node>* begin() const { return m_begin; }
+    const Ptr<Node>* end() const { return m_end; }
+
+private:
+    static constexpr std::size_t kInPlace = 4;
+    Ptr<Node> m_inPlace[kInPlace];
+    std::vector<Ptr<Node>> m_more;
+    const Ptr<Node>* m_begin = nullptr;
+    const Ptr<Node>* m_end = nullptr;
+};
+
 bool DrawsBefore(const Ptr<Node>& a, const Ptr<Node>& b, std::uint64_t arrivalA, std::uint64_t arrivalB) {
     return a->LocalZ() != b->LocalZ() ? a->LocalZ() < b->LocalZ() : arrivalA < arrivalB;
 }
@@ -137,7 +169,7 @@ void Node::RemoveChildByTag(int tag, bool cleanup) {
 }
 
 void Node::RemoveAllChildren(bool cleanup) {
-    const std::vector<Ptr<Node>> children = m_children;
+    const ChildSnapshot children(m_children);
     for (const Ptr<Node>& child : children) RemoveChild(child.Get(), cleanup);
 }
 
@@ -180,7 +212,7 @@ void Node::RunEnter() {
     if (Stage* stage = Stage::Existing()) stage->GetScheduler().ResumeTarget(this);
     EnteringStage();
     OnEnter();
-    const std::vector<Ptr<Node>> children = m_children;
+    const ChildSnapshot children(m_children);
     for (const Ptr<Node>& child : children) {
         if (m_phase != Phase::Entered) break;
         if (child->m_parent == this) child->RunEnter();
@@ -192,7 +224,7 @@ void Node::RunEnterFinished() {
     Ptr<Node> self(this);
     m_phase = Phase::Active;
     OnEnterFinished();
-    const std::vector<Ptr<Node>> children = m_children;
+    const ChildSnapshot children(m_children);
     for (const Ptr<Node>& child : children) {
         if (m_phase != Phase::Active) break;
         if (child->m_parent == this) child->RunEnterFinished();
@@ -204,7 +236,7 @@ void Node::RunExitStart() {
     Ptr<Node> self(this);
     m_phase = Phase::Leaving;
     OnExitStart();
-    const std::vector<Ptr<Node>> children = m_children;
+    const ChildSnapshot children(m_children);
     for (const Ptr<Node>& child : children) {
         if (m_phase != Phase::Leaving) break;
         if (child->m_parent == this) child->RunExitStart();
@@ -221,7 +253,7 @@ void Node::RunExit() {
     }
     OnExit();
     LeavingStage();
-    const std::vector<Ptr<Node>> children = m_children;
+    const ChildSnapshot children(m_children);
     for (const Ptr<Node>& child : children) {
         if (m_phase != Phase::Off) break;
         if (child->m_parent == this) child->RunExit();
@@ -235,7 +267,7 @@ void Node::Cleanup() {
         stage->Actions().RemoveAllFromTarget(this);
         stage->GetScheduler().UnscheduleAll(this);
     }
-    const std::vector<Ptr<Node>> children = m_children;
+    const ChildSnapshot children(m_children);
     for (const Ptr<Node>& child : children) child->Cleanup();
 }
 

@@ -19,16 +19,25 @@ std::map<std::string, int, std::less<>>& Counts() {
 
 // Class names are literals that live as long as the program: a name's address finds its counter
 // without comparing text, which every construction would otherwise do once per class it derives
-// from. Two literals of the same text share the named counter. A small table by address sits in
-// front of the map, since a few dozen classes make nearly all constructions.
-int& CountOf(const char* className) {
-    struct Slot {
-        const char* name = nullptr;
-        int* count = nullptr;
-    };
-    static thread_local Slot recent[256];  // per thread: filling a slot never races
-    Slot& slot = recent[(reinterpret_cast<std::uintptr_t>(className) >> 3) & 255];
-    if (slot.name == className) return *slot.count;
+// from. Two literals of the same text share the named counter. A table by address sits in front of
+// the map, since a few dozen classes make nearly all constructions; the address is spread over the
+// table by a multiplicative hash (literals of one file sit close together, and neighbours must not
+// evict each other on every construction).
+struct RecentName {
+    const char* name;
+    int* count;
+};
+constexpr unsigned kRecentBits = 10;
+thread_local RecentName t_recent[1u << kRecentBits];  // per thread: filling a slot never races
+
+RecentName& RecentSlot(const char* className) {
+    const std::uint64_t spread = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(className)) *
+                                 0x9E3779B97F4A7C15ull;
+    return t_recent[spread >> (64 - kRecentBits)];
+}
+
+// Out of line, so the common case above keeps no registers to save.
+__attribute__((noinline)) int& CountOfMissed(const char* className) {
     static auto* byAddress = new std::unordered_map<const char*, int*>;
     auto known = byAddress->find(className);
     if (known == byAddress->end()) {
@@ -37,8 +46,13 @@ int& CountOf(const char* className) {
         if (it == counts.end()) it = counts.emplace(className, 0).first;
         known = byAddress->emplace(className, &it->second).first;
     }
-    slot = Slot{className, known->second};
-    return *slot.count;
+    RecentSlot(className) = RecentName{className, known->second};
+    return *known->second;
+}
+
+int& CountOf(const char* className) {
+    const RecentName& slot = RecentSlot(className);
+    return slot.name == className ? *slot.count : CountOfMissed(className);
 }
 
 }  // namespace
@@ -54,11 +68,6 @@ void Object::TrackAs(const char* className) {
     m_tracked = className;
     m_count = &CountOf(className);
     ++*m_count;
-}
-
-void Object::Release() {
-    assert(m_refs > 0 && "released more often than retained");
-    if (--m_refs == 0) delete this;
 }
 
 Object* Object::Autorelease() {

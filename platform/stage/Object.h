@@ -1,6 +1,7 @@
 // Reference-counted base of every stage object, the per-frame release pool and live counts per class.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <map>
 #include <string>
@@ -16,8 +17,12 @@ public:
     Object& operator=(const Object&) = delete;
 
     void Retain() { ++m_refs; }
-    // Drops one reference; the object is deleted when none is left.
-    void Release();
+    // Drops one reference; the object is deleted when none is left. Inline: every counted pointer
+    // that goes calls it, thousands of times a frame.
+    void Release() {
+        assert(m_refs > 0 && "released more often than retained");
+        if (--m_refs == 0) delete this;
+    }
     // Hands one reference to the release pool, which drops it at the end of the frame.
     Object* Autorelease();
     int RefCount() const { return m_refs; }

@@ -43,7 +43,7 @@ void Scheduler::Schedule(Object* target, const std::string& key, TimerCallback c
     timer->clock = clock;
     m_targets[target].timers.push_back(timer.get());
     m_timers.push_back(std::move(timer));
-    if (paused) m_paused.insert(target);
+    if (paused) m_paused.Insert(target);
 }
 
 void Scheduler::Unschedule(Object* target, const std::string& key) {
@@ -73,7 +73,7 @@ void Scheduler::ScheduleUpdate(Object* target, int priority, TimerCallback callb
         m_updates.insert(std::upper_bound(m_updates.begin(), m_updates.end(), update, RunsBefore),
                          std::move(update));
     }
-    if (paused) m_paused.insert(target);
+    if (paused) m_paused.Insert(target);
 }
 
 void Scheduler::UnscheduleUpdate(Object* target) {
@@ -84,7 +84,7 @@ void Scheduler::UnscheduleUpdate(Object* target) {
 }
 
 void Scheduler::UnscheduleAll(Object* target) {
-    m_paused.erase(target);
+    m_paused.Erase(target);
     auto found = m_targets.find(target);
     if (found == m_targets.end()) return;
     // Taken out of the index first: the drops below then find nothing left to erase.
@@ -107,15 +107,15 @@ void Scheduler::UnscheduleEverything() {
     m_deadTimers = m_timers.size();
     m_deadUpdates = m_updates.size();
     m_targets.clear();
-    m_paused.clear();
+    m_paused.Clear();
     if (m_frameDepth == 0) DropDead();
 }
 
 void Scheduler::PauseTarget(Object* target) {
-    m_paused.insert(target);
+    m_paused.Insert(target);
 }
 void Scheduler::ResumeTarget(Object* target) {
-    m_paused.erase(target);
+    m_paused.Erase(target);
 }
 
 void Scheduler::Drop(Timer& timer) {
@@ -156,14 +156,14 @@ void Scheduler::Update(float frameDt) {
     const std::size_t updateCount = m_updates.size();
     for (std::size_t i = 0; i < updateCount && i < m_updates.size(); ++i) {
         FrameUpdate* update = m_updates[i].get();
-        if (update->dead || (!m_paused.empty() && m_paused.count(update->target))) continue;
+        if (update->dead || (!m_paused.Empty() && m_paused.Contains(update->target))) continue;
         Invoke(update->target, update->callback, dt);
     }
 
     const std::size_t timerCount = m_timers.size();
     for (std::size_t i = 0; i < timerCount && i < m_timers.size(); ++i) {
         Timer* timer = m_timers[i].get();
-        if (timer->dead || (!m_paused.empty() && m_paused.count(timer->target))) continue;
+        if (timer->dead || (!m_paused.Empty() && m_paused.Contains(timer->target))) continue;
         timer->elapsed += timer->clock == Clock::Unscaled ? frameDt : dt;
         const bool first = timer->calls == 0;
         const float due = (first && timer->delay > 0.0f) ? timer->delay : timer->interval;
@@ -181,10 +181,12 @@ void Scheduler::Update(float frameDt) {
 
 void Scheduler::EndFrame(std::size_t sortedUpdates) {
     if (sortedUpdates < m_updates.size()) {
-        // Arrivals of the frame are in arrival order; sort them by priority, then merge.
+        // Arrivals of the frame are in arrival order; sort them by priority, then merge. Mostly
+        // they share one priority and so already belong at the end: then neither step moves anything.
         const auto middle = m_updates.begin() + static_cast<std::ptrdiff_t>(sortedUpdates);
-        std::stable_sort(middle, m_updates.end(), RunsBefore);
-        std::inplace_merge(m_updates.begin(), middle, m_updates.end(), RunsBefore);
+        if (!std::is_sorted(middle, m_updates.end(), RunsBefore)) std::stable_sort(middle, m_updates.end(), RunsBefore);
+        if (middle != m_updates.begin() && RunsBefore(*middle, *(middle - 1)))
+            std::inplace_merge(m_updates.begin(), middle, m_updates.end(), RunsBefore);
     }
     DropDead();
 }

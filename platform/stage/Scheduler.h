@@ -1,6 +1,7 @@
 // Timers and per-frame updates, driven once per frame by the stage with a scaled delta.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -45,7 +46,7 @@ public:
 
     void PauseTarget(Object* target);
     void ResumeTarget(Object* target);
-    bool IsTargetPaused(Object* target) const { return m_paused.count(target) != 0; }
+    bool IsTargetPaused(Object* target) const { return m_paused.Contains(target); }
 
     // Multiplies the delta given to per-frame updates and to scaled timers.
     void SetTimeScale(float scale) { m_timeScale = scale; }
@@ -59,6 +60,28 @@ public:
     std::size_t UpdateCount() const { return m_updates.size() - m_deadUpdates; }
 
 private:
+    // Targets kept sorted in a plain list: every node pauses when it leaves the stage and resumes
+    // when it enters, and once grown the list asks the allocator for nothing.
+    class TargetSet {
+    public:
+        bool Contains(const Object* target) const {
+            return std::binary_search(m_targets.begin(), m_targets.end(), target, std::less<const Object*>());
+        }
+        void Insert(Object* target) {
+            auto at = std::lower_bound(m_targets.begin(), m_targets.end(), target, std::less<const Object*>());
+            if (at == m_targets.end() || *at != target) m_targets.insert(at, target);
+        }
+        void Erase(const Object* target) {
+            auto at = std::lower_bound(m_targets.begin(), m_targets.end(), target, std::less<const Object*>());
+            if (at != m_targets.end() && *at == target) m_targets.erase(at);
+        }
+        bool Empty() const { return m_targets.empty(); }
+        void Clear() { m_targets.clear(); }
+
+    private:
+        std::vector<Object*> m_targets;
+    };
+
     struct Timer {
         Object* target;
         std::string key;
@@ -103,7 +126,7 @@ private:
     std::vector<std::unique_ptr<Timer>> m_timers;         // scheduling order
     std::vector<std::unique_ptr<FrameUpdate>> m_updates;  // by (priority, arrival)
     Targets m_targets;
-    std::set<Object*> m_paused;
+    TargetSet m_paused;
     std::size_t m_deadTimers = 0;
     std::size_t m_deadUpdates = 0;
     std::uint64_t m_nextOrder = 0;

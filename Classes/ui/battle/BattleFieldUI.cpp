@@ -162,7 +162,7 @@ BattleFieldUIView* BattleFieldUIView::create(cFightInfo* record) {
     return view->init() ? view : nullptr;
 }
 
-BattleFieldUIView::BattleFieldUIView() {
+BattleFieldUIView::BattleFieldUIView() : m_tipShelf(std::make_shared<FightTipsShelf>()) {
     TrackAs("BattleFieldUIView");
     SetName("BattleFieldUIView");
 }
@@ -652,7 +652,7 @@ stage::Node* BattleFieldUIView::playEffect(const std::string& name, float scale,
 }
 
 void BattleFieldUIView::showTip(int kind, std::int64_t value, float delay, bool big, stage::Point at) {
-    FightTips* tip = FightTips::createWith(kind, value, delay, big);
+    FightTips* tip = m_tipShelf->take(kind, value, delay, big);
     if (!tip) {
         GAME_LOG(0, "fightTips: no tip of kind %d", kind);
         return;

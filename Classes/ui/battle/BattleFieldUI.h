@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct cAttackInfo;
 struct cFightInfo;
 struct cSkillAttack;
 class BattleObject;
+class FightTipsShelf;
 class FightHero;
 class StatusBar;
 
@@ -189,6 +191,7 @@ private:
     bool m_selfChangesShown = false;  // the attacker's own heal and damage of this attack
     stage::Point m_homePoint, m_targetPoint, m_frontPoint, m_attackSpot, m_sideCentre;
     std::vector<stage::Ptr<stage::Node>> m_effects;  // lasting effects of the round
+    std::shared_ptr<FightTipsShelf> m_tipShelf;      // finished number tips, shown again
 
     // Skill uses.
     SkillSlot m_slots[kSkillSlots];

@@ -2,8 +2,7 @@
 #include "battle/FightTips.h"
 
 #include <algorithm>
-#include <cinttypes>
-#include <cstdio>
+#include <charconv>
 #include <limits>
 #include <string>
 
@@ -25,18 +24,18 @@ std::int64_t Negated(std::int64_t v) {
     return v == std::numeric_limits<std::int64_t>::min() ? std::numeric_limits<std::int64_t>::max() : -v;
 }
 
+// The value with its sign, "+0" for zero. Written by hand: a field shows hundreds of numbers a
+// second, and a formatted print costs more than the rest of making the text.
 std::string NumberForm(std::int64_t v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%+" PRId64, v);
-    return text;
+    char text[24];
+    char* at = text;
+    if (v >= 0) *at++ = '+';
+    at = std::to_chars(at, text + sizeof text, v).ptr;
+    return std::string(text, at);
 }
 
 // Thousands towards zero, with a K.
-std::string ThousandsForm(std::int64_t v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%+" PRId64 "%s", v / 1000, "K");
-    return text;
-}
+std::string ThousandsForm(std::int64_t v) { return NumberForm(v / 1000) + "K"; }
 
 stage::Node* Label(const std::string& text, const char* font) {
     stage::GlyphLabel* label = stage::GlyphLabel::Create(text, font);
@@ -65,6 +64,87 @@ const char* PictureOf(int kind) {
     }
 }
 
+// What a tip of a kind shows: a label's text, font and first scale, or a picture.
+struct Look {
+    std::string text;
+    const char* font = nullptr;
+    const char* picture = nullptr;
+    float scale = 1.0f;
+};
+
+Look LookOf(int kind, std::int64_t value, bool big) {
+    Look look;
+    switch (kind) {
+        case FightTips::kHpChange: {
+            const std::int64_t shown = Negated(value);
+            const bool large = value >= FightTips::kThousandsFrom || value <= -FightTips::kThousandsFrom;
+            look.font = value < 0 ? "n_green.fnt" : (big ? "n_red.fnt" : "n_largeYellow.fnt");
+            look.text = large ? ThousandsForm(shown) : NumberForm(shown);
+            break;
+        }
+        case FightTips::kMpChange: {
+            const std::int64_t shown = Negated(value);
+            look.font = "n_blue.fnt";
+            look.text = value >= FightTips::kThousandsFrom ? ThousandsForm(shown) : NumberForm(shown);
+            look.scale = 2.0f;
+            break;
+        }
+        case FightTips::kCritical:
+        case FightTips::kDodge:
+        case FightTips::kDoubleAttack:
+        case FightTips::kCounter:
+            look.picture = PictureOf(kind);
+            break;
+        case FightTips::kGain:
+            look.font = value < 2 ? "n_red.fnt" : "n_largeYellow.fnt";
+            look.text = value >= FightTips::kThousandsFrom ? ThousandsForm(value) : NumberForm(value);
+            break;
+        default:
+            break;
+    }
+    return look;
+}
+
+// The pop of a number or the drift of a word, once the tip shows.
+stage::Action* MotionOf(int kind, bool big) {
+    namespace act = stage::act;
+    const float pause = big ? kBigPause : kPause;
+    switch (kind) {
+        case FightTips::kHpChange:
+            return act::Sequence({act::ScaleTo(kPopSeconds, 2.0f), act::Delay(pause), act::ScaleTo(kPopSeconds, 0.5f),
+                                  act::Delay(pause), act::ScaleTo(kPopSeconds, 0.8f)});
+        case FightTips::kMpChange:
+            return act::Sequence({act::ScaleBy(kPopSeconds, big ? 6.0f : 4.0f), act::Delay(pause),
+                                  act::ScaleTo(kPopSeconds, big ? 3.2f : 1.6f)});
+        case FightTips::kGain:
+            return act::Sequence(
+                {act::ScaleBy(kPopSeconds, 3.0f), act::Delay(kPause), act::ScaleTo(kPopSeconds, 1.2f)});
+        case FightTips::kCritical:
+        case FightTips::kDodge:
+        case FightTips::kDoubleAttack:
+        case FightTips::kCounter: {
+            const float rise = stage::Stage::Shared().WindowSize().height * 0.1f;
+            return act::MoveBy(FightTips::kLifeAfterDelay, stage::Point{0.0f, rise});
+        }
+        default:
+            return nullptr;
+    }
+}
+
+// Look and place as a new node has them.
+void ResetLook(stage::Node& node, stage::Point anchor) {
+    node.SetVisible(true);
+    node.SetColor(stage::Color3{});
+    node.SetOpacity(255);
+    node.SetPosition(stage::Point{});
+    node.SetAnchor(anchor);
+    node.SetScale(1.0f);
+    node.SetRotation(0.0f);
+    node.SetTag(stage::Node::kNoTag);
+    node.SetName(std::string());
+    node.SetUserData(nullptr);
+}
+
 }  // namespace
 
 FightTips* FightTips::createWith(int kind, std::int64_t value, float delay, bool big) {
@@ -72,56 +152,39 @@ FightTips* FightTips::createWith(int kind, std::int64_t value, float delay, bool
     tip->SetVisible(false);
     tip->m_delayLeft = delay;
     tip->m_lifeLeft = delay + kLifeAfterDelay;
+    tip->m_kind = kind;
+    tip->m_big = big;
 
-    namespace act = stage::act;
-    const float pause = big ? kBigPause : kPause;
-    stage::Node* content = nullptr;
-    stage::Action* motion = nullptr;
-    switch (kind) {
-        case kHpChange: {
-            const std::int64_t shown = Negated(value);
-            const bool large = value >= kThousandsFrom || value <= -kThousandsFrom;
-            const char* font = value < 0 ? "n_green.fnt" : (big ? "n_red.fnt" : "n_largeYellow.fnt");
-            content = Label(large ? ThousandsForm(shown) : NumberForm(shown), font);
-            motion = act::Sequence({act::ScaleTo(kPopSeconds, 2.0f), act::Delay(pause),
-                                    act::ScaleTo(kPopSeconds, 0.5f), act::Delay(pause),
-                                    act::ScaleTo(kPopSeconds, 0.8f)});
-            break;
-        }
-        case kMpChange: {
-            const std::int64_t shown = Negated(value);
-            content = Label(value >= kThousandsFrom ? ThousandsForm(shown) : NumberForm(shown), "n_blue.fnt");
-            if (content) content->SetScale(2.0f);
-            motion = act::Sequence({act::ScaleBy(kPopSeconds, big ? 6.0f : 4.0f), act::Delay(pause),
-                                    act::ScaleTo(kPopSeconds, big ? 3.2f : 1.6f)});
-            break;
-        }
-        case kCritical:
-        case kDodge:
-        case kDoubleAttack:
-        case kCounter: {
-            content = Picture(PictureOf(kind));
-            const float rise = stage::Stage::Shared().WindowSize().height * 0.1f;
-            motion = act::MoveBy(kLifeAfterDelay, stage::Point{0.0f, rise});
-            break;
-        }
-        case kGain: {
-            const char* font = value < 2 ? "n_red.fnt" : "n_largeYellow.fnt";
-            content = Label(value >= kThousandsFrom ? ThousandsForm(value) : NumberForm(value), font);
-            motion = act::Sequence(
-                {act::ScaleBy(kPopSeconds, 3.0f), act::Delay(kPause), act::ScaleTo(kPopSeconds, 1.2f)});
-            break;
-        }
-        default:
-            break;
-    }
+    const Look look = LookOf(kind, value, big);
+    stage::Node* content = look.font ? Label(look.text, look.font) : look.picture ? Picture(look.picture) : nullptr;
     if (content) {
+        content->SetScale(look.scale);
         tip->m_content = content;
         tip->AddChild(content);
+        tip->m_motion = MotionOf(kind, big);
         // The pop or drift starts when the tip shows.
-        content->RunAction(act::Sequence({act::Delay(std::max(delay, 0.0f)), motion}));
+        content->RunAction(stage::act::Sequence({stage::act::Delay(std::max(delay, 0.0f)), tip->m_motion.Get()}));
     }
     return tip;
+}
+
+bool FightTips::refill(int kind, std::int64_t value, float delay) {
+    auto* label = dynamic_cast<stage::GlyphLabel*>(m_content.Get());
+    const Look look = LookOf(kind, value, m_big);
+    if (!label || !look.font || kind != m_kind || !m_motion || m_motion->IsRunning() || label->Parent() != this ||
+        ChildCount() != 1 || label->ChildCount() != 0)
+        return false;
+    if (label->FontFile() != look.font && !label->SetFontFile(look.font)) return false;
+    ResetLook(*this, stage::Point{});
+    SetContentSize(stage::Size{});
+    SetVisible(false);
+    ResetLook(*label, stage::Point{0.5f, 0.5f});
+    label->SetScale(look.scale);
+    if (label->Text() != look.text) label->SetText(look.text);
+    m_delayLeft = delay;
+    m_lifeLeft = delay + kLifeAfterDelay;
+    label->RunAction(stage::act::Sequence({stage::act::Delay(std::max(delay, 0.0f)), m_motion.Get()}));
+    return true;
 }
 
 FightTips::FightTips() {
@@ -134,6 +197,7 @@ void FightTips::update(float dt) {
     if (m_delayLeft < 0.0f && !IsVisible()) SetVisible(true);
     if (m_lifeLeft < 0.0f) {
         UnscheduleUpdate();
+        if (std::shared_ptr<FightTipsShelf> shelf = m_shelf.lock()) shelf->put(this);
         RemoveFromParent(true);
     }
 }
@@ -146,4 +210,45 @@ void FightTips::OnEnter() {
 void FightTips::OnExit() {
     UnscheduleUpdate();
     stage::Node::OnExit();
+}
+
+int FightTipsShelf::slotOf(int kind, bool big) {
+    // Numbers only: a word picture is rare, and its drift depends on the window.
+    if (kind != FightTips::kHpChange && kind != FightTips::kMpChange && kind != FightTips::kGain) return -1;
+    return kind * 2 + (big ? 1 : 0);
+}
+
+FightTips* FightTipsShelf::take(int kind, std::int64_t value, float delay, bool big) {
+    const int slot = slotOf(kind, big);
+    if (slot >= 0) {
+        std::vector<stage::Ptr<FightTips>>& spare = m_spare[slot];
+        // From the front: the tips that went longest ago are the likeliest to be held by nothing
+        // else by now. The last one fills the gap; which spare comes next does not matter.
+        for (std::size_t i = 0; i < spare.size(); ++i) {
+            if (spare[i]->RefCount() != 1) continue;
+            stage::Ptr<FightTips> tip = std::move(spare[i]);
+            if (i + 1 != spare.size()) spare[i] = std::move(spare.back());
+            spare.pop_back();
+            if (!tip->refill(kind, value, delay)) break;  // let go; a new one follows
+            // Owned by the release pool, as a new tip is.
+            tip->Retain();
+            tip->Autorelease();
+            return tip.Get();
+        }
+    }
+    FightTips* tip = FightTips::createWith(kind, value, delay, big);
+    if (tip) tip->m_shelf = weak_from_this();
+    return tip;
+}
+
+void FightTipsShelf::put(FightTips* tip) {
+    const int slot = slotOf(tip->m_kind, tip->m_big);
+    if (slot < 0 || !tip->getContent() || m_spare[slot].size() >= kKeep) return;
+    m_spare[slot].emplace_back(tip);
+}
+
+std::size_t FightTipsShelf::size() const {
+    std::size_t total = 0;
+    for (const auto& spare : m_spare) total += spare.size();
+    return total;
 }

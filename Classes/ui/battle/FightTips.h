@@ -3,8 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "stage/Action.h"
 #include "stage/Node.h"
+
+class FightTipsShelf;
 
 class FightTips : public stage::Node {
 public:
@@ -40,7 +45,39 @@ protected:
     void OnExit() override;
 
 private:
+    friend class FightTipsShelf;
+    // Shows another value of the same kind and size: the tip and its label look as new ones do,
+    // and the kept motion runs again. False when the label cannot take the value's font.
+    bool refill(int kind, std::int64_t value, float delay);
+
     stage::Ptr<stage::Node> m_content;
     float m_delayLeft = 0.0f;
     float m_lifeLeft = kLifeAfterDelay;
+    int m_kind = -1;
+    bool m_big = false;
+    stage::Ptr<stage::Action> m_motion;     // the pop or drift, run after the delay
+    std::weak_ptr<FightTipsShelf> m_shelf;  // where the tip goes when its time is up
+};
+
+// Finished number tips kept by a field for its next ones: a round of skill uses shows hundreds,
+// each a node, a label and a chain of nine actions. A tip is handed out again only once nothing
+// but the shelf holds it (the frame it ended in has been drained and nobody else kept it), so
+// whoever still looks at a finished tip never sees it change.
+class FightTipsShelf : public std::enable_shared_from_this<FightTipsShelf> {
+public:
+    // Finished tips kept per kind and size; more are let go.
+    static constexpr std::size_t kKeep = 512;
+
+    // A tip as FightTips::createWith gives it, made anew or refilled; it comes back here when its
+    // time is up.
+    FightTips* take(int kind, std::int64_t value, float delay, bool big);
+    // Finished tips waiting.
+    std::size_t size() const;
+
+private:
+    friend class FightTips;
+    void put(FightTips* tip);
+    static int slotOf(int kind, bool big);
+
+    std::vector<stage::Ptr<FightTips>> m_spare[2 * (FightTips::kGain + 1)];
 };

@@ -71,6 +71,16 @@ void StatusBar::setLen(float ratio) {
 }
 
 void StatusBar::setFrame(const char* image) {
+    // Told the picture it shows already (a rage bar hears its picture at every hit): the frame it
+    // has is the one the picture would give again, cached or cut from the same file, so no sprite
+    // and no frame need making.
+    if (image && m_bar->Frame() && m_bar->Frame()->Name() == image) {
+        const stage::SpriteFrame* cached = stage::Stage::Shared().SpriteFrames().Find(image);
+        if (!cached || cached == m_bar->Frame()) {
+            m_bar->SetInsets(kCaps);
+            return;
+        }
+    }
     stage::Size size;
     if (!PictureSize(image, size)) return;
     stage::SpriteFrame* frame = FrameOf(image, size);

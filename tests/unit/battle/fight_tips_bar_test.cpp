@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "LoadPvrCczImage.h"
 #include "ScreenKit.h"
@@ -165,6 +167,144 @@ TEST_F(FightTipsBarTest, NumbersPopAndWordsDriftOnceShown) {
         EXPECT_GT(peak, c.peak * 0.9f);
         EXPECT_NEAR(content->ScaleX(), c.end, 1e-4);
         EXPECT_NEAR(content->Position().y, c.rise, c.rise * 0.05f + 1e-4f);
+    }
+}
+
+// Plays a tip on the scene until it goes; the content's scale and y at every frame.
+std::vector<float> PlayOut(stage::testing::ScreenDriver& driver, FightTips* tip) {
+    std::vector<float> trace;
+    const stage::Ptr<FightTips> keep(tip);
+    stage::Ptr<stage::Node> content(tip->getContent());
+    driver.Show(tip);
+    for (int frame = 0; tip->Parent() && frame < 200; ++frame) {
+        driver.Step();
+        trace.push_back(content->ScaleX());
+        trace.push_back(content->Position().y);
+        trace.push_back(tip->IsVisible() ? 1.0f : 0.0f);
+    }
+    return trace;
+}
+
+TEST_F(FightTipsBarTest, AShelvedTipComesBackLookingAndMovingAsANewOne) {
+    struct Case {
+        int kind;
+        bool big;
+        std::int64_t first, second;  // the two values shown, the second in another font
+        const char* text;
+        const char* font;
+        float scale;  // the label's first scale
+    };
+    const Case cases[] = {
+        {0, false, 1234, -250000, "+250K", "n_green.fnt", 1.0f},
+        {0, true, -5, 77, "-77", "n_red.fnt", 1.0f},
+        {1, false, 40, 100000, "-100K", "n_blue.fnt", 2.0f},
+        {6, false, 1, 150000, "+150K", "n_largeYellow.fnt", 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind) + (c.big ? " big" : ""));
+        auto shelf = std::make_shared<FightTipsShelf>();
+        FightTips* tip = shelf->take(c.kind, c.first, 0.1f, c.big);
+        ASSERT_NE(tip, nullptr);
+        auto* label = dynamic_cast<stage::GlyphLabel*>(tip->getContent());
+        ASSERT_NE(label, nullptr);
+        PlayOut(m_driver, tip);
+        EXPECT_EQ(tip->Parent(), nullptr);
+        ASSERT_EQ(shelf->size(), 1u);
+        m_driver.Step();  // the frame it went in is drained: only the shelf holds it
+        ASSERT_EQ(tip->RefCount(), 1);
+        // Whatever was changed on the finished tip does not come back with it.
+        for (stage::Node* node : {static_cast<stage::Node*>(tip), static_cast<stage::Node*>(label)}) {
+            node->SetColor(stage::Color3{1, 2, 3});
+            node->SetOpacity(9);
+            node->SetPosition(40.0f, 50.0f);
+            node->SetScale(3.0f, 4.0f);
+            node->SetRotation(30.0f);
+            node->SetTag(5);
+            node->SetName("old");
+            node->SetVisible(false);
+        }
+
+        FightTips* again = shelf->take(c.kind, c.second, 0.2f, c.big);
+        ASSERT_EQ(again, tip);
+        EXPECT_EQ(shelf->size(), 0u);
+        ASSERT_EQ(again->getContent(), label);
+        EXPECT_EQ(label->Text(), c.text);
+        EXPECT_EQ(label->FontFile(), c.font);
+        EXPECT_EQ(label->ContentSize().width, 10.0f * static_cast<float>(std::string(c.text).size()));
+        EXPECT_FALSE(again->IsVisible());
+        EXPECT_TRUE(label->IsVisible());
+        EXPECT_FLOAT_EQ(again->getDelayLeft(), 0.2f);
+        EXPECT_FLOAT_EQ(again->getLifeLeft(), 0.2f + FightTips::kLifeAfterDelay);
+        for (stage::Node* node : {static_cast<stage::Node*>(again), static_cast<stage::Node*>(label)}) {
+            EXPECT_EQ(node->Color(), stage::Color3{});
+            EXPECT_EQ(node->Opacity(), 255);
+            EXPECT_EQ(node->Position().x, 0.0f);
+            EXPECT_EQ(node->Position().y, 0.0f);
+            EXPECT_EQ(node->Rotation(), 0.0f);
+            EXPECT_EQ(node->Tag(), stage::Node::kNoTag);
+            EXPECT_EQ(node->Name(), "");
+            EXPECT_EQ(node->RunningActionCount(), node == label ? 1u : 0u);
+        }
+        EXPECT_EQ(again->ScaleX(), 1.0f);
+        EXPECT_EQ(again->ScaleY(), 1.0f);
+        EXPECT_EQ(label->ScaleX(), c.scale);
+        EXPECT_EQ(label->ScaleY(), c.scale);
+        EXPECT_EQ(label->Anchor().x, 0.5f);
+        EXPECT_EQ(label->Anchor().y, 0.5f);
+
+        // It pops, shows and goes frame by frame as a new tip of that value does.
+        const std::vector<float> reused = PlayOut(m_driver, again);
+        m_driver.Step();
+        const std::vector<float> fresh = PlayOut(m_driver, FightTips::createWith(c.kind, c.second, 0.2f, c.big));
+        EXPECT_EQ(reused, fresh);
+        EXPECT_EQ(shelf->size(), 1u);  // back for the next one; the one made without the shelf is not
+    }
+}
+
+TEST_F(FightTipsBarTest, TheShelfHandsOutOnlyFinishedNumbersOfTheSameKindAndSizeThatNothingElseHolds) {
+    struct Case {
+        const char* what;
+        int kind;
+        bool big;
+        int nextKind;
+        bool nextBig;
+        bool held;            // someone keeps the finished tip
+        std::size_t shelved;  // tips waiting once the first has gone
+        bool reused;
+    };
+    const Case cases[] = {
+        {"same kind and size", 0, false, 0, false, false, 1, true},
+        {"held by someone", 0, false, 0, false, true, 1, false},
+        {"another size", 0, false, 0, true, false, 1, false},
+        {"another kind", 0, false, 6, false, false, 1, false},
+        {"a word picture", FightTips::kDodge, false, FightTips::kDodge, false, false, 0, false},
+        {"an empty tip", 9, false, 9, false, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto shelf = std::make_shared<FightTipsShelf>();
+        FightTips* tip = shelf->take(c.kind, 7, 0.0f, c.big);
+        ASSERT_NE(tip, nullptr);
+        stage::Ptr<FightTips> holder(c.held ? tip : nullptr);
+        {
+            const stage::Ptr<FightTips> playing(tip);
+            m_driver.Show(tip);
+            for (int frame = 0; tip->Parent() && frame < 200; ++frame) m_driver.Step();
+        }
+        EXPECT_EQ(shelf->size(), c.shelved);
+        m_driver.Step();
+        const float delay = holder ? holder->getDelayLeft() : 0.0f;
+        const float life = holder ? holder->getLifeLeft() : 0.0f;
+        FightTips* next = shelf->take(c.nextKind, 8, 0.0f, c.nextBig);
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(shelf->size() < c.shelved, c.reused);
+        if (holder) {
+            EXPECT_NE(next, holder.Get());
+            EXPECT_EQ(holder->getDelayLeft(), delay);  // what the holder sees stays as it was
+            EXPECT_EQ(holder->getLifeLeft(), life);
+            EXPECT_EQ(holder->Parent(), nullptr);
+        }
+        m_driver.Step();
     }
 }
 

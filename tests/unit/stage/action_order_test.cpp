@@ -154,4 +154,94 @@ TEST_F(ActionOrderTest, AnUpdateRunFromInsideAnActionStepsTheOthersAndTheOuterFr
     w.a->StopAllActions();
 }
 
+TEST_F(ActionOrderTest, EveryActionIsFoundAgainAfterTheListIsCompactedAndAfterTheStageIsReplaced) {
+    const auto step = [] { stage::Stage::Shared().Step(0.05f); };
+    struct Case {
+        const char* name;
+        int finishing;  // of 100 actions on one node, how many finish in the first frame
+        int stopped;    // how many of the others, the first ones, are then stopped outside a frame
+    };
+    // Enough dead entries that the list is compacted (at the frame's end, or by the stops).
+    const Case cases[] = {
+        {"compacted at the frame's end", 80, 0},
+        {"compacted by stops outside a frame", 0, 80},
+        {"both", 40, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w{OnStage(), OnStage(), {}};
+        std::vector<stage::Action*> actions;
+        for (int i = 0; i < 100; ++i) actions.push_back(w.Run(w.a, std::to_string(i), i < c.finishing ? 1 : 0));
+        step();
+        std::vector<stage::Action*> left(actions.begin() + c.finishing, actions.end());
+        for (int k = 0; k < c.stopped; ++k) {
+            w.a->StopAction(left[static_cast<std::size_t>(k)]);
+        }
+        left.erase(left.begin(), left.begin() + c.stopped);
+        ASSERT_EQ(w.a->RunningActionCount(), left.size());
+        // Each one left is still itself: stopped by its pointer, in any order, exactly once.
+        w.log.clear();
+        for (auto it = left.rbegin(); it != left.rend(); ++it) {
+            stage::Ptr<stage::Action> keep(*it);
+            w.a->StopAction(*it);
+            w.a->StopAction(*it);
+            EXPECT_FALSE(keep->IsRunning());
+        }
+        Log expected;
+        for (std::size_t i = left.size(); i-- > 0;)
+            expected.push_back(std::to_string(c.finishing + c.stopped + static_cast<int>(i)) + "~");
+        EXPECT_EQ(w.log, expected);
+        EXPECT_EQ(w.a->RunningActionCount(), 0u);
+        EXPECT_EQ(stage::Stage::Shared().Actions().Count(), 0u);
+        w.log.clear();
+        step();
+        EXPECT_TRUE(w.log.empty());
+    }
+
+    // A node's list stays in start order whichever of its actions stop: first, middle or last.
+    {
+        World w{OnStage(), OnStage(), {}};
+        std::vector<stage::Action*> started;
+        for (int i = 0; i < 6; ++i) {
+            started.push_back(w.Run(w.a, "n" + std::to_string(i)));
+            started.back()->SetTag(i % 2);
+        }
+        w.Run(w.b, "other");
+        for (int i : {2, 5, 0}) w.a->StopAction(started[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(w.a->RunningActionCount(), 3u);
+        EXPECT_EQ(w.a->ActionByTag(0), started[4]);
+        EXPECT_EQ(w.a->ActionByTag(1), started[1]);
+        stage::Action* late = w.Run(w.a, "late");
+        w.log.clear();
+        w.a->StopAllActions();
+        EXPECT_EQ(w.log, (Log{"n1~", "n3~", "n4~", "late~"}));
+        EXPECT_FALSE(late->IsRunning());
+        EXPECT_EQ(w.b->RunningActionCount(), 1u);
+        w.b->StopAllActions();
+    }
+
+    // An action kept past the stage that ran it runs and stops on the next one, which may well sit
+    // where the old one did.
+    World w{OnStage(), OnStage(), {}};
+    stage::Ptr<stage::Action> kept(w.Run(w.a, "kept"));
+    for (int i = 0; i < 5; ++i) w.Run(w.a, "other" + std::to_string(i));
+    w.a.Reset();
+    w.b.Reset();
+    stage::Stage::ResetShared();
+    EXPECT_FALSE(kept->IsRunning());
+    m_scene = stage::Scene::Create();
+    stage::Stage::Shared().ReplaceScene(m_scene);
+    step();
+    stage::Ptr<Node> again = OnStage();
+    w.Run(again, "first");
+    again->RunAction(kept.Get());
+    w.log.clear();
+    step();
+    EXPECT_EQ(w.log, (Log{"first", "kept"}));
+    again->StopAction(kept.Get());
+    EXPECT_FALSE(kept->IsRunning());
+    EXPECT_EQ(again->RunningActionCount(), 1u);
+    again->StopAllActions();
+}
+
 }  // namespace
