@@ -107,8 +107,11 @@ protected:
                 ASSERT_EQ(gone.HeroCount(), 1);
                 EXPECT_EQ(gone.m_heroes[0].m_hero, fields.hero);
                 // The position the hero list gave it, which the client removes it by.
-                for (int copy = 0; copy < 3; ++copy)
-                    if (Copy(copy) == fields.hero) EXPECT_EQ(gone.m_heroes[0].m_position, copy + 3);
+                for (int copy = 0; copy < 3; ++copy) {
+                    if (Copy(copy) == fields.hero) {
+                        EXPECT_EQ(gone.m_heroes[0].m_position, copy + 3);
+                    }
+                }
                 return;
             }
             const MagicBooks& book = dynamic_cast<GCMagicBookPacket&>(p).m_books.m_books[0];
