@@ -2,6 +2,7 @@
 #include "GrowthAnswers.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "Hero/CGHeroAwakePacket.h"
@@ -48,12 +49,9 @@ bool GrowthAnswers::Handle(const Request& request, Connection& connection) {
 }
 
 void GrowthAnswers::UseItems(const CGUseItemPacket& ask, Connection& connection) {
-    DevAccount::HeroGrowth* growth = m_account.Growth(ask.m_hero);
-    const HeroRow* row = growth ? m_tables.FindHero(m_account.StartingHero()) : nullptr;
-    if (!row) {
-        connection.Note("no hero of the role's that grows; no answer");
-        return;
-    }
+    DevAccount::HeroGrowth* growth = nullptr;
+    const HeroRow* row = Growing(ask.m_hero, growth, connection);
+    if (!row) return;
     if (ask.m_container != kGoodsContainer) {
         connection.Note("only goods are used on heroes here; no answer");
         return;
@@ -89,14 +87,12 @@ void GrowthAnswers::UseItems(const CGUseItemPacket& ask, Connection& connection)
     growth->exp = static_cast<int>(std::min<long long>(exp, INT32_MAX));
     m_account.SpendExpUnits(static_cast<int>(units));
 
-    GCHeroDetailAttrPacket hero;
-    hero.m_owner = m_account.Role();
-    hero.m_hero = ask.m_hero;
-    hero.m_mask.SetBit(kLevelBit);
-    hero.m_level = growth->level;
-    hero.m_mask.SetBit(kExpBit);
-    hero.m_exp = growth->exp;
-    connection.Send(hero);
+    SendDetail(ask.m_hero, connection, [&](GCHeroDetailAttrPacket& hero) {
+        hero.m_mask.SetBit(kLevelBit);
+        hero.m_level = growth->level;
+        hero.m_mask.SetBit(kExpBit);
+        hero.m_exp = growth->exp;
+    });
     if (m_account.ExpUnits() > 0) {
         GCItemInfoPacket stack;
         stack.m_container = kGoodsContainer;
@@ -119,12 +115,9 @@ void GrowthAnswers::UseItems(const CGUseItemPacket& ask, Connection& connection)
 }
 
 void GrowthAnswers::Advance(const CGUpGrowRateHeroPacket& ask, Connection& connection) {
-    DevAccount::HeroGrowth* growth = m_account.Growth(ask.m_hero);
-    const HeroRow* row = growth ? m_tables.FindHero(m_account.StartingHero()) : nullptr;
-    if (!row) {
-        connection.Note("no hero of the role's that grows; no answer");
-        return;
-    }
+    DevAccount::HeroGrowth* growth = nullptr;
+    const HeroRow* row = Growing(ask.m_hero, growth, connection);
+    if (!row) return;
     if (ask.m_operation != CGUpGrowRateHeroPacket::OPERATION_NONE ||
         ask.m_materialKind != CGUpGrowRateHeroPacket::kMaterialHeroes) {
         connection.Note("only advances with heroes are answered here; no answer");
@@ -151,12 +144,10 @@ void GrowthAnswers::Advance(const CGUpGrowRateHeroPacket& ask, Connection& conne
     ++growth->growRate;
 
     SendGone(material, connection);
-    GCHeroDetailAttrPacket hero;
-    hero.m_owner = m_account.Role();
-    hero.m_hero = ask.m_hero;
-    hero.m_mask.SetBit(kGrowRateBit);
-    hero.m_growRate = growth->growRate;
-    connection.Send(hero);
+    SendDetail(ask.m_hero, connection, [&](GCHeroDetailAttrPacket& hero) {
+        hero.m_mask.SetBit(kGrowRateBit);
+        hero.m_growRate = growth->growRate;
+    });
     GCGameResultPacket result;
     result.m_code = kAdvanced;
     result.m_guid = ask.m_hero;
@@ -165,12 +156,9 @@ void GrowthAnswers::Advance(const CGUpGrowRateHeroPacket& ask, Connection& conne
 }
 
 void GrowthAnswers::Awaken(const CGHeroAwakePacket& ask, Connection& connection) {
-    DevAccount::HeroGrowth* growth = m_account.Growth(ask.m_hero);
-    const HeroRow* row = growth ? m_tables.FindHero(m_account.StartingHero()) : nullptr;
-    if (!row) {
-        connection.Note("no hero of the role's that grows; no answer");
-        return;
-    }
+    DevAccount::HeroGrowth* growth = nullptr;
+    const HeroRow* row = Growing(ask.m_hero, growth, connection);
+    if (!row) return;
     const AwakeStageRow* next = m_tables.AwakeStage(row->kind, growth->awakeLevel + 1);
     if (!next) {
         connection.Note("no awakening stage after " + std::to_string(growth->awakeLevel) + "; no answer");
@@ -181,12 +169,14 @@ void GrowthAnswers::Awaken(const CGHeroAwakePacket& ask, Connection& connection)
         connection.Note("the stage costs more than the role holds; no answer");
         return;
     }
+    // Only copies of the starting hero can be spent; a stage asking for another hero finds none.
     X_GUID spare{};
-    for (int copy = 0; copy < DevAccount::kStartingCopies && spare == X_GUID{}; ++copy) {
+    for (int copy = 0; copy < DevAccount::kStartingCopies && spare == X_GUID{} &&
+                       next->spareHero == m_account.StartingHero();
+         ++copy) {
         const X_GUID guid = DevAccount::StartingCopyGuid(copy);
         const DevAccount::HeroGrowth* other = m_account.Growth(guid);
-        if (guid == ask.m_hero || !other || m_account.InLineup(guid) || next->spareHero != m_account.StartingHero())
-            continue;
+        if (guid == ask.m_hero || !other || m_account.InLineup(guid)) continue;
         if (other->level <= 1 && other->awakeLevel == 0 && SpareGrowRate(other->growRate)) spare = guid;
     }
     if (spare == X_GUID{}) {
@@ -197,13 +187,28 @@ void GrowthAnswers::Awaken(const CGHeroAwakePacket& ask, Connection& connection)
     ++growth->awakeLevel;
 
     SendGone(spare, connection);
-    GCHeroDetailAttrPacket hero;
-    hero.m_owner = m_account.Role();
-    hero.m_hero = ask.m_hero;
-    hero.m_mask.SetBit(kAwakeBit);
-    hero.m_awakeLevel = growth->awakeLevel;
-    connection.Send(hero);
+    SendDetail(ask.m_hero, connection, [&](GCHeroDetailAttrPacket& hero) {
+        hero.m_mask.SetBit(kAwakeBit);
+        hero.m_awakeLevel = growth->awakeLevel;
+    });
     connection.Note("awakened to stage " + std::to_string(growth->awakeLevel));
+}
+
+const HeroRow* GrowthAnswers::Growing(X_GUID hero, DevAccount::HeroGrowth*& growth, Connection& connection) {
+    // Every hero that grows here is the starting hero or one of its copies: one row for all.
+    growth = m_account.Growth(hero);
+    const HeroRow* row = growth ? m_tables.FindHero(m_account.StartingHero()) : nullptr;
+    if (!row) connection.Note("no hero of the role's that grows; no answer");
+    return row;
+}
+
+void GrowthAnswers::SendDetail(X_GUID hero, Connection& connection,
+                               const std::function<void(GCHeroDetailAttrPacket&)>& fill) {
+    GCHeroDetailAttrPacket detail;
+    detail.m_owner = m_account.Role();
+    detail.m_hero = hero;
+    fill(detail);
+    connection.Send(detail);
 }
 
 void GrowthAnswers::SendGone(X_GUID hero, Connection& connection) {

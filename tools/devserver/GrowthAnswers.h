@@ -2,11 +2,14 @@
 // hero advanced with a copy of itself as material, and a hero awakened by one stage with a spare copy.
 #pragma once
 
+#include <functional>
+
 #include "CampaignTables.h"
 #include "DevAccount.h"
 #include "LoginChain.h"
 
 class CGHeroAwakePacket;
+class GCHeroDetailAttrPacket;
 class CGUpGrowRateHeroPacket;
 class CGUseItemPacket;
 
@@ -27,6 +30,10 @@ private:
     void UseItems(const CGUseItemPacket& ask, Connection& connection);
     void Advance(const CGUpGrowRateHeroPacket& ask, Connection& connection);
     void Awaken(const CGHeroAwakePacket& ask, Connection& connection);
+    // The growth of the hero and its row; null, with a note, for a hero of the role's that does not grow.
+    const HeroRow* Growing(X_GUID hero, DevAccount::HeroGrowth*& growth, Connection& connection);
+    // Sends the hero's detail record with what `fill` sets.
+    void SendDetail(X_GUID hero, Connection& connection, const std::function<void(GCHeroDetailAttrPacket&)>& fill);
     // Sends the hero's removal from the main container.
     void SendGone(X_GUID hero, Connection& connection);
 

@@ -76,6 +76,28 @@ using levellist::StageState;
 using magicbooktest::HeroOf;
 using magicbooktest::KindOf;
 
+// The driver's lines of the console, one a line.
+std::string PlayLines(const sys::ConsoleCapture& console) {
+    std::string said;
+    for (const std::string& line : console.Lines())
+        if (line.rfind("play:", 0) == 0) said += line + "\n";
+    return said;
+}
+
+// Each of `expected` begins exactly one console line, and they come in this order.
+void ExpectEachOnceInOrder(const sys::ConsoleCapture& console, const std::vector<std::string>& expected) {
+    const std::string said = PlayLines(console);
+    const std::vector<std::string> lines = console.Lines();
+    std::size_t at = 0;
+    for (const std::string& line : expected) {
+        EXPECT_EQ(console.Count(line), 1) << line << "\n" << said;
+        const auto found =
+            std::find_if(lines.begin() + at, lines.end(), [&](const std::string& l) { return l.rfind(line, 0) == 0; });
+        EXPECT_NE(found, lines.end()) << "out of order: " << line << "\n" << said;
+        if (found != lines.end()) at = static_cast<std::size_t>(found - lines.begin()) + 1;
+    }
+}
+
 class PlayDriverTest : public testenv::CleanTest {
 protected:
     void SetUp() override {
@@ -731,12 +753,6 @@ protected:
         failure.step = play.Step();
         return failure;
     }
-    static std::string PlayLines(const sys::ConsoleCapture& console) {
-        std::string said;
-        for (const std::string& line : console.Lines())
-            if (line.rfind("play:", 0) == 0) said += line + "\n";
-        return said;
-    }
 
     bool m_boardShown = true;
     std::uint64_t m_guid = 100;
@@ -787,15 +803,7 @@ TEST_F(PlayDriverLineupTest, FromTheMapThroughTheLineupAndTheHeroDetailBackToThe
         ASSERT_FALSE(play.Ended()) << said;
         EXPECT_EQ(play.Step(), PlayDriver::Road::GrowUp) << said;
         // Each line once, in order: every tap reached its node at the first try.
-        std::size_t at = 0;
-        const std::vector<std::string> lines = console.Lines();
-        for (const std::string& line : c.lines) {
-            EXPECT_EQ(console.Count(line), 1) << line << "\n" << said;
-            const auto found = std::find_if(lines.begin() + at, lines.end(),
-                                            [&](const std::string& l) { return l.rfind(line, 0) == 0; });
-            EXPECT_NE(found, lines.end()) << "out of order: " << line << "\n" << said;
-            if (found != lines.end()) at = static_cast<std::size_t>(found - lines.begin()) + 1;
-        }
+        ExpectEachOnceInOrder(console, c.lines);
         EXPECT_FALSE(console.Contains("the tap did not reach")) << said;
         EXPECT_EQ(play.RoadTaps(),
                   static_cast<int>(std::count_if(c.lines.begin(), c.lines.end(), [](const std::string& l) {
@@ -842,15 +850,7 @@ TEST_F(PlayDriverLineupTest, TheLineupChangesAddMoveAndTakeOutTheThirdHeroAndEnd
     ASSERT_FALSE(play.Ended()) << said;
     EXPECT_EQ(play.Step(), PlayDriver::Road::RankPage) << said;
     // Each line once, in order.
-    std::size_t at = 0;
-    const std::vector<std::string> lines = console.Lines();
-    for (const std::string& line : changes) {
-        EXPECT_EQ(console.Count(line), 1) << line << "\n" << said;
-        const auto found = std::find_if(lines.begin() + at, lines.end(),
-                                        [&](const std::string& l) { return l.rfind(line, 0) == 0; });
-        EXPECT_NE(found, lines.end()) << "out of order: " << line << "\n" << said;
-        if (found != lines.end()) at = static_cast<std::size_t>(found - lines.begin()) + 1;
-    }
+    ExpectEachOnceInOrder(console, changes);
     EXPECT_FALSE(console.Contains("the tap did not reach")) << said;
     // The road ends with the line-ups it began with, through five line-up requests.
     const PlayerData& player = *Self().GetPlayerData();
@@ -1133,20 +1133,10 @@ TEST_F(PlayDriverGrowthTest, LevelsUpAdvancesAndAwakensTheStartingHeroBackToTheL
                                             "play: awakening: Hawk+1 stage 0 to 1",
                                             "play: tapping the awakening screen's close at ",
                                             "play: the hero growth is walked after "};
-    std::string said;
-    for (const std::string& line : console.Lines())
-        if (line.rfind("play:", 0) == 0) said += line + "\n";
+    const std::string said = PlayLines(console);
     ASSERT_FALSE(play.Ended()) << said;
     EXPECT_EQ(play.Step(), PlayDriver::Road::LineupAdd) << said;
-    std::size_t at = 0;
-    const std::vector<std::string> all = console.Lines();
-    for (const std::string& line : lines) {
-        EXPECT_EQ(console.Count(line), 1) << line << "\n" << said;
-        const auto found =
-            std::find_if(all.begin() + at, all.end(), [&](const std::string& l) { return l.rfind(line, 0) == 0; });
-        EXPECT_NE(found, all.end()) << "out of order: " << line << "\n" << said;
-        if (found != all.end()) at = static_cast<std::size_t>(found - all.begin()) + 1;
-    }
+    ExpectEachOnceInOrder(console, lines);
     EXPECT_FALSE(console.Contains("the tap did not reach")) << said;
     // One request each: the page of ten units, the first copy, the stage.
     EXPECT_EQ(m_requests, 3);
