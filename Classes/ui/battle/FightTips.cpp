@@ -3,13 +3,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <string>
 
 #include "GameLog.h"
 #include "LoadPvrCczImage.h"
 #include "stage/Actions.h"
-#include "stage/ComposedActions.h"
 #include "stage/GlyphLabel.h"
 #include "stage/Sprite.h"
 #include "stage/Stage.h"
@@ -105,30 +106,11 @@ Look LookOf(int kind, std::int64_t value, bool big) {
     return look;
 }
 
-// The pop of a number or the drift of a word, once the tip shows.
-stage::Action* MotionOf(int kind, bool big) {
-    namespace act = stage::act;
-    const float pause = big ? kBigPause : kPause;
-    switch (kind) {
-        case FightTips::kHpChange:
-            return act::Sequence({act::ScaleTo(kPopSeconds, 2.0f), act::Delay(pause), act::ScaleTo(kPopSeconds, 0.5f),
-                                  act::Delay(pause), act::ScaleTo(kPopSeconds, 0.8f)});
-        case FightTips::kMpChange:
-            return act::Sequence({act::ScaleBy(kPopSeconds, big ? 6.0f : 4.0f), act::Delay(pause),
-                                  act::ScaleTo(kPopSeconds, big ? 3.2f : 1.6f)});
-        case FightTips::kGain:
-            return act::Sequence(
-                {act::ScaleBy(kPopSeconds, 3.0f), act::Delay(kPause), act::ScaleTo(kPopSeconds, 1.2f)});
-        case FightTips::kCritical:
-        case FightTips::kDodge:
-        case FightTips::kDoubleAttack:
-        case FightTips::kCounter: {
-            const float rise = stage::Stage::Shared().WindowSize().height * 0.1f;
-            return act::MoveBy(FightTips::kLifeAfterDelay, stage::Point{0.0f, rise});
-        }
-        default:
-            return nullptr;
-    }
+// The drift of a word, once the tip shows.
+stage::Action* DriftAfter(float delay) {
+    const float rise = stage::Stage::Shared().WindowSize().height * 0.1f;
+    return stage::act::Sequence({stage::act::Delay(std::max(delay, 0.0f)),
+                                 stage::act::MoveBy(FightTips::kLifeAfterDelay, stage::Point{0.0f, rise})});
 }
 
 // Look and place as a new node has them.
@@ -147,6 +129,118 @@ void ResetLook(stage::Node& node, stage::Point anchor) {
 
 }  // namespace
 
+// The pop of a number as one action on its label: a wait for the tip's delay, then timed scale
+// steps. Each step works as the stage's own scale and delay actions chained in a sequence do (the
+// time one step leaves over flows into the next within the frame, a step takes the scale it finds
+// when it begins), without an action object per step: a round of skill uses runs hundreds at once.
+class FightTips::Pop final : public stage::Action {
+public:
+    enum class Change { kNone, kTo, kBy };
+    struct Step {
+        Change change;
+        float seconds;
+        float scale;  // the end scale, or the factor
+    };
+    static constexpr std::size_t kMaxSteps = 6;  // the delay and up to five changes
+
+    // The pop of a kind and size, or null for a kind that does not pop.
+    static Pop* of(int kind, bool big) {
+        const float pause = big ? kBigPause : kPause;
+        switch (kind) {
+            case kHpChange:
+                return stage::Create<Pop>(std::initializer_list<Step>{{Change::kTo, kPopSeconds, 2.0f},
+                                                                      {Change::kNone, pause, 0.0f},
+                                                                      {Change::kTo, kPopSeconds, 0.5f},
+                                                                      {Change::kNone, pause, 0.0f},
+                                                                      {Change::kTo, kPopSeconds, 0.8f}});
+            case kMpChange:
+                return stage::Create<Pop>(std::initializer_list<Step>{{Change::kBy, kPopSeconds, big ? 6.0f : 4.0f},
+                                                                      {Change::kNone, pause, 0.0f},
+                                                                      {Change::kTo, kPopSeconds, big ? 3.2f : 1.6f}});
+            case kGain:
+                return stage::Create<Pop>(std::initializer_list<Step>{{Change::kBy, kPopSeconds, 3.0f},
+                                                                      {Change::kNone, kPause, 0.0f},
+                                                                      {Change::kTo, kPopSeconds, 1.2f}});
+            default:
+                return nullptr;
+        }
+    }
+
+    explicit Pop(std::initializer_list<Step> steps) {
+        TrackAs("FightTipsPop");
+        m_steps[0] = Step{Change::kNone, 0.0f, 0.0f};
+        for (const Step& step : steps) {
+            if (m_count == kMaxSteps) break;
+            m_steps[m_count++] = step;
+        }
+    }
+
+    // The wait before the first step.
+    void setDelay(float seconds) {
+        if (!std::isfinite(seconds)) GAME_LOG(0, "tips: a delay of %g s runs as 0 s", static_cast<double>(seconds));
+        m_steps[0].seconds = std::isfinite(seconds) ? std::max(seconds, 0.0f) : 0.0f;
+    }
+
+    float Duration() const override {
+        float total = 0.0f;
+        for (std::size_t i = 0; i < m_count; ++i) total += m_steps[i].seconds;
+        return total;
+    }
+
+protected:
+    void OnStart() override {
+        m_index = 0;
+        m_begun = false;
+    }
+
+    float OnAdvance(float dt) override {
+        while (m_index < m_count) {
+            const Step& step = m_steps[m_index];
+            if (!m_begun) {
+                m_begun = true;
+                m_elapsed = 0.0f;
+                m_startX = Target()->ScaleX();
+                m_startY = Target()->ScaleY();
+            }
+            m_elapsed += dt;
+            if (m_elapsed < step.seconds) {
+                apply(step, m_elapsed / step.seconds);
+                return 0.0f;
+            }
+            dt = m_elapsed - step.seconds;
+            m_elapsed = step.seconds;
+            apply(step, 1.0f);
+            ++m_index;
+            m_begun = false;
+        }
+        Finish();
+        return dt;
+    }
+
+private:
+    // The same arithmetic as the stage's scale-to and scale-by actions.
+    void apply(const Step& step, float t) {
+        switch (step.change) {
+            case Change::kTo:
+                Target()->SetScale(m_startX + (step.scale - m_startX) * t, m_startY + (step.scale - m_startY) * t);
+                break;
+            case Change::kBy:
+                Target()->SetScale(m_startX + (m_startX * step.scale - m_startX) * t,
+                                   m_startY + (m_startY * step.scale - m_startY) * t);
+                break;
+            case Change::kNone:
+                break;
+        }
+    }
+
+    Step m_steps[kMaxSteps];  // [0] is the delay
+    std::size_t m_count = 1;
+    std::size_t m_index = 0;
+    bool m_begun = false;
+    float m_elapsed = 0.0f;
+    float m_startX = 1.0f, m_startY = 1.0f;
+};
+
 FightTips* FightTips::createWith(int kind, std::int64_t value, float delay, bool big) {
     FightTips* tip = stage::Create<FightTips>();
     tip->SetVisible(false);
@@ -161,17 +255,23 @@ FightTips* FightTips::createWith(int kind, std::int64_t value, float delay, bool
         content->SetScale(look.scale);
         tip->m_content = content;
         tip->AddChild(content);
-        tip->m_motion = MotionOf(kind, big);
         // The pop or drift starts when the tip shows.
-        content->RunAction(stage::act::Sequence({stage::act::Delay(std::max(delay, 0.0f)), tip->m_motion.Get()}));
+        if (Pop* pop = Pop::of(kind, big)) {
+            pop->setDelay(delay);
+            tip->m_motion = pop;
+        } else {
+            tip->m_motion = DriftAfter(delay);
+        }
+        content->RunAction(tip->m_motion.Get());
     }
     return tip;
 }
 
 bool FightTips::refill(int kind, std::int64_t value, float delay) {
     auto* label = dynamic_cast<stage::GlyphLabel*>(m_content.Get());
+    auto* pop = dynamic_cast<Pop*>(m_motion.Get());
     const Look look = LookOf(kind, value, m_big);
-    if (!label || !look.font || kind != m_kind || !m_motion || m_motion->IsRunning() || label->Parent() != this ||
+    if (!label || !look.font || kind != m_kind || !pop || pop->IsRunning() || label->Parent() != this ||
         ChildCount() != 1 || label->ChildCount() != 0)
         return false;
     if (label->FontFile() != look.font && !label->SetFontFile(look.font)) return false;
@@ -183,7 +283,8 @@ bool FightTips::refill(int kind, std::int64_t value, float delay) {
     if (label->Text() != look.text) label->SetText(look.text);
     m_delayLeft = delay;
     m_lifeLeft = delay + kLifeAfterDelay;
-    label->RunAction(stage::act::Sequence({stage::act::Delay(std::max(delay, 0.0f)), m_motion.Get()}));
+    pop->setDelay(delay);
+    label->RunAction(pop);
     return true;
 }
 

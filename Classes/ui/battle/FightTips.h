@@ -46,6 +46,8 @@ protected:
 
 private:
     friend class FightTipsShelf;
+    class Pop;
+
     // Shows another value of the same kind and size: the tip and its label look as new ones do,
     // and the kept motion runs again. False when the label cannot take the value's font.
     bool refill(int kind, std::int64_t value, float delay);
@@ -55,7 +57,7 @@ private:
     float m_lifeLeft = kLifeAfterDelay;
     int m_kind = -1;
     bool m_big = false;
-    stage::Ptr<stage::Action> m_motion;     // the pop or drift, run after the delay
+    stage::Ptr<stage::Action> m_motion;     // on the content: the delay, then the pop or drift
     std::weak_ptr<FightTipsShelf> m_shelf;  // where the tip goes when its time is up
 };
 

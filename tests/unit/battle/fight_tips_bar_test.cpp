@@ -13,6 +13,8 @@
 #include "ScreenKit.h"
 #include "battle/FightTips.h"
 #include "battle/StatusBar.h"
+#include "stage/Actions.h"
+#include "stage/ComposedActions.h"
 #include "stage/GlyphLabel.h"
 #include "stage/NineSlice.h"
 #include "stage/Sprite.h"
@@ -183,6 +185,63 @@ std::vector<float> PlayOut(stage::testing::ScreenDriver& driver, FightTips* tip)
         trace.push_back(tip->IsVisible() ? 1.0f : 0.0f);
     }
     return trace;
+}
+
+// A number's pop, made anew and refilled from the shelf, scales its label at every frame exactly as
+// the stage's delay, scale-to and scale-by actions chained in a sequence scale a node.
+TEST_F(FightTipsBarTest, ANumberPopsFrameByFrameAsTheStagesScaleActionsInSequence) {
+    namespace act = stage::act;
+    struct Case {
+        int kind;
+        bool big;
+        float delay;
+    };
+    const float b = 0.03f, bigB = 0.05f, pop = 0.09f;
+    // The chain each kind promises, behind its delay.
+    auto chain = [&](const Case& c) -> stage::Action* {
+        const float pause = c.big ? bigB : b;
+        stage::Action* delay = act::Delay(std::max(c.delay, 0.0f));
+        switch (c.kind) {
+            case 0:
+                return act::Sequence({delay, act::ScaleTo(pop, 2.0f), act::Delay(pause), act::ScaleTo(pop, 0.5f),
+                                      act::Delay(pause), act::ScaleTo(pop, 0.8f)});
+            case 1:
+                return act::Sequence({delay, act::ScaleBy(pop, c.big ? 6.0f : 4.0f), act::Delay(pause),
+                                      act::ScaleTo(pop, c.big ? 3.2f : 1.6f)});
+            default:
+                return act::Sequence({delay, act::ScaleBy(pop, 3.0f), act::Delay(b), act::ScaleTo(pop, 1.2f)});
+        }
+    };
+    const Case cases[] = {
+        {0, false, 0.0f}, {0, true, 0.2f},  {0, false, 0.05f},  {1, false, kFrame}, {1, true, 0.0f},
+        {6, false, 0.13f}, {0, true, -1.0f}, {1, false, 0.301f}, {6, false, 0.0f},
+    };
+    auto shelf = std::make_shared<FightTipsShelf>();
+    for (const Case& c : cases) {
+        for (int round = 0; round < 2; ++round) {  // made anew, then refilled
+            SCOPED_TRACE("kind " + std::to_string(c.kind) + (c.big ? " big" : "") + " delay " +
+                         std::to_string(c.delay) + (round ? " refilled" : " new"));
+            stage::Ptr<FightTips> tip(shelf->take(c.kind, 9, c.delay, c.big));
+            ASSERT_TRUE(tip);
+            stage::Ptr<stage::Node> label(tip->getContent());
+            stage::Ptr<stage::Node> model(stage::Node::Create());
+            model->SetScale(label->ScaleX(), label->ScaleY());
+            m_driver.Show(tip.Get());
+            m_driver.Show(model.Get());
+            model->RunAction(chain(c));
+            for (int frame = 0; frame < 120 && (label->RunningActionCount() || model->RunningActionCount()); ++frame) {
+                m_driver.Step();
+                ASSERT_EQ(label->ScaleX(), model->ScaleX()) << "frame " << frame;
+                ASSERT_EQ(label->ScaleY(), model->ScaleY()) << "frame " << frame;
+                if (!tip->Parent()) break;  // a negative delay leaves the tip less than its pop lasts
+                ASSERT_EQ(label->RunningActionCount(), model->RunningActionCount()) << "frame " << frame;
+            }
+            while (tip->Parent()) m_driver.Step();
+            model->RemoveFromParent();
+            tip.Reset();
+            m_driver.Step();  // drained: only the shelf holds the tip
+        }
+    }
 }
 
 TEST_F(FightTipsBarTest, AShelvedTipComesBackLookingAndMovingAsANewOne) {
