@@ -62,7 +62,7 @@ private:
 };
 
 // Finished number tips kept by a field for its next ones: a round of skill uses shows hundreds,
-// each a node, a label and a chain of nine actions. A tip is handed out again only once nothing
+// each a node, a label and its pop. A tip is handed out again only once nothing
 // but the shelf holds it (the frame it ended in has been drained and nobody else kept it), so
 // whoever still looks at a finished tip never sees it change.
 class FightTipsShelf : public std::enable_shared_from_this<FightTipsShelf> {
