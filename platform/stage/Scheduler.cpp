@@ -23,7 +23,7 @@ void Forget(TimerCallback& callback) {
 
 // --- Index of updates by target ---------------------------------------------------------------
 
-std::size_t Scheduler::UpdateIndex::Home(const Object* target) const {
+inline std::size_t Scheduler::UpdateIndex::Home(const Object* target) const {
     return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(target) * 0x9E3779B97F4A7C15ull) >> m_shift);
 }
 
@@ -44,7 +44,7 @@ std::uint32_t Scheduler::UpdateIndex::Put(const Object* target, std::uint32_t sl
         m_nullSlot = slot;
         return before;
     }
-    if ((m_used + 1) * 2 > m_cells.size()) Grow();
+    if ((m_used + 1) * 4 > m_cells.size()) Grow();
     const std::size_t mask = m_cells.size() - 1;
     std::size_t i = Home(target);
     for (; m_cells[i].target; i = (i + 1) & mask) {

@@ -125,7 +125,7 @@ private:
         };
         std::size_t Home(const Object* target) const;
         void Grow();
-        std::vector<Cell> m_cells;  // a power of two long, at most half used
+        std::vector<Cell> m_cells;  // a power of two long, at most a quarter used: probes stay short
         std::size_t m_used = 0;
         unsigned m_shift = 64;
         // A null target (allowed) has no cell.
