@@ -214,6 +214,21 @@ struct ScriptCase {
     std::size_t updatesLeft;
 };
 
+// Sets each case up in a world of its own and checks the calls of every frame and what is left.
+void RunScripts(const std::vector<ScriptCase>& cases) {
+    for (const ScriptCase& c : cases) {
+        Scripted world;
+        c.setUp(world);
+        for (std::size_t frame = 0; frame < c.frames.size(); ++frame) {
+            world.log.clear();
+            world.scheduler.Update(0.02f);
+            EXPECT_EQ(world.log, c.frames[frame]) << c.name << ", frame " << frame;
+        }
+        EXPECT_EQ(world.scheduler.TimerCount(), c.timersLeft) << c.name;
+        EXPECT_EQ(world.scheduler.UpdateCount(), c.updatesLeft) << c.name;
+    }
+}
+
 TEST_F(SchedulerTest, RemovalAndReAddingKeepTheOrderOfCalls) {
     const std::vector<ScriptCase> cases = {
         {"an update removes a later update and a timer during the frame",
@@ -317,17 +332,7 @@ TEST_F(SchedulerTest, RemovalAndReAddingKeepTheOrderOfCalls) {
          1,
          0},
     };
-    for (const ScriptCase& c : cases) {
-        Scripted world;
-        c.setUp(world);
-        for (std::size_t frame = 0; frame < c.frames.size(); ++frame) {
-            world.log.clear();
-            world.scheduler.Update(0.02f);
-            EXPECT_EQ(world.log, c.frames[frame]) << c.name << ", frame " << frame;
-        }
-        EXPECT_EQ(world.scheduler.TimerCount(), c.timersLeft) << c.name;
-        EXPECT_EQ(world.scheduler.UpdateCount(), c.updatesLeft) << c.name;
-    }
+    RunScripts(cases);
 }
 
 // Runs a hook when the last copy goes: stands for what a callback captured.
@@ -425,17 +430,7 @@ TEST_F(SchedulerTest, UpdatesChangedFromInsideTheirOwnCallsKeepTheOrderOfCalls) 
          0,
          1},
     };
-    for (const ScriptCase& c : cases) {
-        Scripted world;
-        c.setUp(world);
-        for (std::size_t frame = 0; frame < c.frames.size(); ++frame) {
-            world.log.clear();
-            world.scheduler.Update(0.02f);
-            EXPECT_EQ(world.log, c.frames[frame]) << c.name << ", frame " << frame;
-        }
-        EXPECT_EQ(world.scheduler.TimerCount(), c.timersLeft) << c.name;
-        EXPECT_EQ(world.scheduler.UpdateCount(), c.updatesLeft) << c.name;
-    }
+    RunScripts(cases);
 }
 
 // Many targets scheduled, replaced and dropped between frames and from inside a frame, against a
