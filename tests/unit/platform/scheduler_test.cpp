@@ -343,6 +343,16 @@ struct OnGoing {
     }
 };
 
+// b's update, whose callback holds the only copy of a capture that, going, schedules c and drops a.
+void ScheduleHookedUpdate(Scripted& w) {
+    auto going = std::make_shared<OnGoing>();
+    going->hook = [&w] {
+        w.Update("c.u", w.c, -1);
+        w.scheduler.UnscheduleUpdate(w.a);
+    };
+    w.scheduler.ScheduleUpdate(w.b, 1, [&w, going](float) { w.log.push_back("b.u"); });
+}
+
 // Callbacks that drop, replace or free what is running, frames run from inside a callback, and
 // captures whose going schedules: each call still ends whole and the order rules hold.
 TEST_F(SchedulerTest, UpdatesChangedFromInsideTheirOwnCallsKeepTheOrderOfCalls) {
@@ -403,12 +413,7 @@ TEST_F(SchedulerTest, UpdatesChangedFromInsideTheirOwnCallsKeepTheOrderOfCalls) 
          3},
         {"a callback dropped during the frame goes at its end, and what that schedules starts next frame",
          [](Scripted& w) {
-             auto going = std::make_shared<OnGoing>();
-             going->hook = [&w] {
-                 w.Update("c.u", w.c, -1);
-                 w.scheduler.UnscheduleUpdate(w.a);
-             };
-             w.scheduler.ScheduleUpdate(w.b, 1, [&w, going](float) { w.log.push_back("b.u"); });
+             ScheduleHookedUpdate(w);
              w.Update("a.u", w.a, 0, [&w] { w.scheduler.UnscheduleUpdate(w.b); });
          },
          {{"a.u"}, {"c.u"}, {"c.u"}},
@@ -416,14 +421,8 @@ TEST_F(SchedulerTest, UpdatesChangedFromInsideTheirOwnCallsKeepTheOrderOfCalls) 
          1},
         {"a callback dropped between frames goes at once, and what that schedules runs in the next frame",
          [](Scripted& w) {
-             auto going = std::make_shared<OnGoing>();
-             going->hook = [&w] {
-                 w.Update("c.u", w.c, -1);
-                 w.scheduler.UnscheduleUpdate(w.a);
-             };
-             w.scheduler.ScheduleUpdate(w.b, 1, [&w, going](float) { w.log.push_back("b.u"); });
+             ScheduleHookedUpdate(w);
              w.Update("a.u", w.a, 0);
-             going.reset();
              w.scheduler.UnscheduleUpdate(w.b);
          },
          {{"c.u"}},
