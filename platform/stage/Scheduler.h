@@ -57,7 +57,9 @@ public:
     void Update(float frameDt);
 
     std::size_t TimerCount() const { return m_timers.size() - m_deadTimers; }
-    std::size_t UpdateCount() const { return m_updates.size() - m_deadUpdates; }
+    std::size_t UpdateCount() const {
+        return m_updates.size() - m_deadUpdates + m_arrivals.size() - m_deadArrivals;
+    }
 
 private:
     // Targets kept sorted in a plain list: every node pauses when it leaves the stage and resumes
@@ -94,44 +96,78 @@ private:
         unsigned calls = 0;
         bool dead = false;
     };
+    // Held by value: the frame's walk reads each entry where it lies, and a callback is called in
+    // place (the list never grows or moves while a frame runs).
     struct FrameUpdate {
-        Object* target;
-        int priority;
-        std::uint64_t order;
         TimerCallback callback;
+        Object* target;
+        std::uint64_t order;
+        int priority;
         bool dead = false;
     };
-    // The live entries of one target, so taking them out never walks the others'.
-    struct TargetEntries {
-        FrameUpdate* update = nullptr;
-        std::vector<Timer*> timers;
-    };
-    using Targets = std::unordered_map<Object*, TargetEntries>;
+    // Where each target's live update is, without a heap block per target: open addressing over
+    // the target's address with linear probing; taking one out shifts its followers back, so no
+    // tombstones pile up. Slots with kArrival set are in the arrivals list.
+    class UpdateIndex {
+    public:
+        static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+        std::uint32_t* Find(const Object* target);
+        // Records the target's slot; returns the one it had, or kNone.
+        std::uint32_t Put(const Object* target, std::uint32_t slot);
+        // Takes the target out; returns its slot, or kNone.
+        std::uint32_t Take(const Object* target);
+        void Clear();
 
-    static bool RunsBefore(const std::unique_ptr<FrameUpdate>& a, const std::unique_ptr<FrameUpdate>& b);
+    private:
+        struct Cell {
+            const Object* target = nullptr;
+            std::uint32_t slot = 0;
+        };
+        std::size_t Home(const Object* target) const;
+        void Grow();
+        std::vector<Cell> m_cells;  // a power of two long, at most a quarter used: probes stay short
+        std::size_t m_used = 0;
+        unsigned m_shift = 64;
+        // A null target (allowed) has no cell.
+        bool m_hasNull = false;
+        std::uint32_t m_nullSlot = 0;
+    };
+    static constexpr std::uint32_t kArrival = 0x80000000u;
+    using TimerTargets = std::unordered_map<Object*, std::vector<Timer*>>;
+
+    static bool RunsBefore(const FrameUpdate& a, const FrameUpdate& b);
     Timer* FindTimer(Object* target, const std::string& key) const;
-    // Marks the entry dead and takes it out of the index; the lists drop it at the next compaction.
+    // Marks the timer dead and takes it out of the index; the list drops it at the next compaction.
     void Drop(Timer& timer);
-    void Drop(FrameUpdate& update);
-    void ForgetIfEmpty(Targets::iterator found);
+    // Marks the update in `slot` dead (already out of the index) and hands back its callback for
+    // the caller to let go once its own bookkeeping is done (a callback's captures may schedule
+    // and unschedule as they go). One that may be running stays until the frame ends.
+    TimerCallback Retire(std::uint32_t slot);
     void Invoke(Object* target, const TimerCallback& callback, float elapsed);
-    // Merges the updates that arrived during the frame into their places; drops dead entries.
-    void EndFrame(std::size_t sortedUpdates);
-    void DropDead();
-    // Outside a frame: compacts once the dead outnumber the live, so removals stay cheap on average.
+    void EndFrame();
+    // Outside a frame: merges the arrivals into their places and, once a quarter of the list is
+    // dead, compacts it; the index follows every entry that moves.
+    void Settle();
+    void DropDeadTimers();
+    // Outside a frame: compacts the timers once the dead outnumber the live.
     void CompactIfMostlyDead();
 
-    // Entries stay where they are while a frame runs (a callback may hold its own); dead ones are
+    // Timers stay where they are while a frame runs (a callback may hold its own); dead ones are
     // dropped between frames, keeping the order.
-    std::vector<std::unique_ptr<Timer>> m_timers;         // scheduling order
-    std::vector<std::unique_ptr<FrameUpdate>> m_updates;  // by (priority, arrival)
-    Targets m_targets;
+    std::vector<std::unique_ptr<Timer>> m_timers;  // scheduling order
+    std::vector<FrameUpdate> m_updates;            // by (priority, arrival)
+    std::vector<FrameUpdate> m_arrivals;           // scheduled since the list last settled, in arrival order
+    std::vector<std::uint32_t> m_droppedInFrame;   // slots in m_updates whose callbacks go at the frame's end
+    std::vector<TimerCallback> m_letGo;            // room for those callbacks while they go
+    UpdateIndex m_updateIndex;
+    TimerTargets m_timerTargets;
     TargetSet m_paused;
     std::size_t m_deadTimers = 0;
     std::size_t m_deadUpdates = 0;
+    std::size_t m_deadArrivals = 0;
     std::uint64_t m_nextOrder = 0;
     float m_timeScale = 1.0f;
-    int m_frameDepth = 0;  // Update calls running; above 0 the lists are only appended to
+    int m_frameDepth = 0;  // Update calls running
 };
 
 }  // namespace stage

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestEnv.h"
@@ -209,6 +214,21 @@ struct ScriptCase {
     std::size_t updatesLeft;
 };
 
+// Sets each case up in a world of its own and checks the calls of every frame and what is left.
+void RunScripts(const std::vector<ScriptCase>& cases) {
+    for (const ScriptCase& c : cases) {
+        Scripted world;
+        c.setUp(world);
+        for (std::size_t frame = 0; frame < c.frames.size(); ++frame) {
+            world.log.clear();
+            world.scheduler.Update(0.02f);
+            EXPECT_EQ(world.log, c.frames[frame]) << c.name << ", frame " << frame;
+        }
+        EXPECT_EQ(world.scheduler.TimerCount(), c.timersLeft) << c.name;
+        EXPECT_EQ(world.scheduler.UpdateCount(), c.updatesLeft) << c.name;
+    }
+}
+
 TEST_F(SchedulerTest, RemovalAndReAddingKeepTheOrderOfCalls) {
     const std::vector<ScriptCase> cases = {
         {"an update removes a later update and a timer during the frame",
@@ -312,17 +332,180 @@ TEST_F(SchedulerTest, RemovalAndReAddingKeepTheOrderOfCalls) {
          1,
          0},
     };
-    for (const ScriptCase& c : cases) {
-        Scripted world;
-        c.setUp(world);
-        for (std::size_t frame = 0; frame < c.frames.size(); ++frame) {
-            world.log.clear();
-            world.scheduler.Update(0.02f);
-            EXPECT_EQ(world.log, c.frames[frame]) << c.name << ", frame " << frame;
-        }
-        EXPECT_EQ(world.scheduler.TimerCount(), c.timersLeft) << c.name;
-        EXPECT_EQ(world.scheduler.UpdateCount(), c.updatesLeft) << c.name;
+    RunScripts(cases);
+}
+
+// Runs a hook when the last copy goes: stands for what a callback captured.
+struct OnGoing {
+    std::function<void()> hook;
+    ~OnGoing() {
+        if (hook) hook();
     }
+};
+
+// b's update, whose callback holds the only copy of a capture that, going, schedules c and drops a.
+void ScheduleHookedUpdate(Scripted& w) {
+    auto going = std::make_shared<OnGoing>();
+    going->hook = [&w] {
+        w.Update("c.u", w.c, -1);
+        w.scheduler.UnscheduleUpdate(w.a);
+    };
+    w.scheduler.ScheduleUpdate(w.b, 1, [&w, going](float) { w.log.push_back("b.u"); });
+}
+
+// Callbacks that drop, replace or free what is running, frames run from inside a callback, and
+// captures whose going schedules: each call still ends whole and the order rules hold.
+TEST_F(SchedulerTest, UpdatesChangedFromInsideTheirOwnCallsKeepTheOrderOfCalls) {
+    const std::vector<ScriptCase> cases = {
+        {"an update drops itself and schedules another target: its call ends with what it captured, the "
+         "other starts next frame",
+         [](Scripted& w) {
+             const std::string said = "a.u ends its call after dropping itself";
+             w.scheduler.ScheduleUpdate(w.a, 0, [&w, said](float) {
+                 w.scheduler.UnscheduleUpdate(w.a);
+                 w.Update("c.u", w.c, -1);
+                 w.log.push_back(said);
+             });
+             w.Update("b.u", w.b, 1);
+         },
+         {{"a.u ends its call after dropping itself", "b.u"}, {"c.u", "b.u"}},
+         0,
+         2},
+        {"an update replaced by its own target from inside its call: the new one runs first from the next "
+         "frame",
+         [](Scripted& w) {
+             const std::string said = "a.u ends its call after being replaced";
+             w.scheduler.ScheduleUpdate(w.a, 0, [&w, said](float) {
+                 w.Update("a.u2", w.a, -1);
+                 w.log.push_back(said);
+             });
+             w.Update("b.u", w.b, 1);
+         },
+         {{"a.u ends its call after being replaced", "b.u"}, {"a.u2", "b.u"}},
+         0,
+         2},
+        {"a target freed inside its own call lives to the call's end; the frame goes on",
+         [](Scripted& w) {
+             Target* d = new Target();
+             w.scheduler.ScheduleUpdate(d, 0, [&w, d](float) {
+                 w.scheduler.UnscheduleAll(d);
+                 d->Release();
+                 w.log.push_back(d->RefCount() == 1 ? "d.u, held by the call" : "d.u, not held");
+             });
+             w.Update("b.u", w.b, 1);
+         },
+         {{"d.u, held by the call", "b.u"}, {"b.u"}},
+         0,
+         1},
+        {"a frame run from inside a call runs the arrivals of the frame around it; what it schedules waits",
+         [](Scripted& w) {
+             w.Update("a.u", w.a, 0, [&w] {
+                 if (w.log.size() > 1) return;
+                 w.Update("c.u", w.c, -1, [&w] {
+                     if (w.log.size() == 4) w.Update("b.u2", w.b, -2);
+                 });
+                 w.scheduler.Update(0.02f);
+             });
+             w.Update("b.u", w.b, 1);
+         },
+         {{"a.u", "a.u", "b.u", "c.u"}, {"b.u2", "c.u", "a.u"}},
+         0,
+         3},
+        {"a callback dropped during the frame goes at its end, and what that schedules starts next frame",
+         [](Scripted& w) {
+             ScheduleHookedUpdate(w);
+             w.Update("a.u", w.a, 0, [&w] { w.scheduler.UnscheduleUpdate(w.b); });
+         },
+         {{"a.u"}, {"c.u"}, {"c.u"}},
+         0,
+         1},
+        {"a callback dropped between frames goes at once, and what that schedules runs in the next frame",
+         [](Scripted& w) {
+             ScheduleHookedUpdate(w);
+             w.Update("a.u", w.a, 0);
+             w.scheduler.UnscheduleUpdate(w.b);
+         },
+         {{"c.u"}},
+         0,
+         1},
+    };
+    RunScripts(cases);
+}
+
+// Many targets scheduled, replaced and dropped between frames and from inside a frame, against a
+// plain list sorted by (priority, arrival): every frame calls exactly the updates that were live
+// when it began and still are, in that order. Spells of one priority let arrivals join at the end
+// and dead entries pile up; the targets are a scattered pick of many, so their addresses collide.
+TEST_F(SchedulerTest, ManyTargetsChurnedInAndBetweenFramesRunAsASortedListWould) {
+    constexpr int kTargets = 150;
+    stage::Scheduler scheduler;
+    unsigned seed = 20261230u;
+    auto pick = [&seed](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % n);
+    };
+    std::vector<stage::Ptr<Target>> pool;
+    for (int i = 0; i < 20 * kTargets; ++i) pool.push_back(stage::Create<Target>());
+    std::vector<stage::Ptr<Target>> targets;
+    for (int i = 0; i <= kTargets; ++i) {
+        const auto at = pool.begin() + pick(static_cast<unsigned>(pool.size()));
+        targets.push_back(*at);
+        pool.erase(at);
+    }
+    pool.clear();
+    bool oneLevel = false;
+    struct Entry {
+        int priority;
+        std::uint64_t order;
+    };
+    std::map<int, Entry> live;  // by target
+    std::uint64_t arrivals = 0;
+    std::vector<int> calls;
+    auto churn = [&](int steps) {
+        for (int step = 0; step < steps; ++step) {
+            const int id = pick(kTargets);
+            Target* target = targets[static_cast<std::size_t>(id)].Get();
+            switch (pick(5)) {
+                case 0:
+                    scheduler.UnscheduleUpdate(target);
+                    live.erase(id);
+                    break;
+                case 1:
+                    scheduler.UnscheduleAll(target);
+                    live.erase(id);
+                    break;
+                default: {
+                    const int priority = oneLevel ? 1 : pick(3) - 1;
+                    scheduler.ScheduleUpdate(target, priority, [&calls, id](float) { calls.push_back(id); });
+                    live[id] = Entry{priority, arrivals++};
+                }
+            }
+        }
+    };
+    int inFrame = 0;  // changes made by the first update of the next frame
+    scheduler.ScheduleUpdate(targets.back().Get(), -100, [&](float) { churn(inFrame); });
+
+    for (int frame = 0; frame < 80; ++frame) {
+        oneLevel = frame / 10 % 2 == 1;
+        churn(frame % 3 == 0 ? 40 : 5);
+        inFrame = frame % 2 == 0 ? 30 : 0;
+        std::vector<std::pair<int, Entry>> before(live.begin(), live.end());
+        std::sort(before.begin(), before.end(), [](const auto& x, const auto& y) {
+            return x.second.priority != y.second.priority ? x.second.priority < y.second.priority
+                                                          : x.second.order < y.second.order;
+        });
+        calls.clear();
+        scheduler.Update(0.02f);
+        std::vector<int> expected;
+        for (const auto& [id, entry] : before) {
+            auto now = live.find(id);
+            if (now != live.end() && now->second.order == entry.order) expected.push_back(id);
+        }
+        ASSERT_EQ(calls, expected) << "frame " << frame;
+        ASSERT_EQ(scheduler.UpdateCount(), live.size() + 1) << "frame " << frame;
+    }
+    scheduler.UnscheduleEverything();
+    EXPECT_EQ(scheduler.UpdateCount(), 0u);
 }
 
 // Many removals between frames: the dropped entries go without disturbing the order of the rest.
