@@ -52,7 +52,7 @@ private:
     int m_tag = -1;
     // The manager running this action and the action's place in its list, so stopping one action
     // looks nothing up. Only a hint: the manager checks that the place still holds this action.
-    const ActionManager* m_manager = nullptr;
+    ActionManager* m_manager = nullptr;
     std::size_t m_slot = 0;
     // The node's other running actions, in start order (kept by the manager while this one runs).
     Action* m_prevOnTarget = nullptr;
