@@ -28,6 +28,19 @@ bool Usable(const Action* action, const char* builder) {
     return true;
 }
 
+// The usable ones of `actions`, in order; a copy is made only when one is left out.
+Action* SequenceOf(Action* const* actions, std::size_t count) {
+    std::size_t usable = 0;
+    for (std::size_t i = 0; i < count; ++i) usable += Usable(actions[i], "Sequence") ? 1 : 0;
+    if (usable == count) return Create<SequenceAction>(actions, count);
+    std::vector<Action*> kept;
+    kept.reserve(usable);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (actions[i] && !actions[i]->IsRunning()) kept.push_back(actions[i]);
+    }
+    return Create<SequenceAction>(kept.data(), kept.size());
+}
+
 }  // namespace
 
 MoveAction::MoveAction(float duration, Point value, bool relative)
@@ -183,14 +196,9 @@ Action* RemoveSelf() { return Create<RemoveSelfAction>(); }
 Action* Show() { return Create<VisibilityAction>(true); }
 Action* Hide() { return Create<VisibilityAction>(false); }
 
-Action* Sequence(const std::vector<Action*>& actions) {
-    std::vector<Ptr<Action>> kept;
-    kept.reserve(actions.size());
-    for (Action* action : actions) {
-        if (Usable(action, "Sequence")) kept.emplace_back(action);
-    }
-    return Create<SequenceAction>(std::move(kept));
-}
+Action* Sequence(const std::vector<Action*>& actions) { return SequenceOf(actions.data(), actions.size()); }
+
+Action* Sequence(std::initializer_list<Action*> actions) { return SequenceOf(actions.begin(), actions.size()); }
 
 Action* Repeat(Action* action, unsigned times) {
     if (!Usable(action, "Repeat")) return nullptr;

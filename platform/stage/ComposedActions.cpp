@@ -8,25 +8,29 @@
 
 namespace stage {
 
-TogetherAction::TogetherAction(std::vector<Ptr<Action>> actions) : m_actions(std::move(actions)) {
+TogetherAction::TogetherAction(std::vector<Ptr<Action>> actions) : m_actions(actions) {
+    TrackAs("TogetherAction");
+}
+
+TogetherAction::TogetherAction(Action* const* actions, std::size_t count) : m_actions(actions, count) {
     TrackAs("TogetherAction");
 }
 
 float TogetherAction::Duration() const {
     float longest = 0.0f;
-    for (const Ptr<Action>& action : m_actions) longest = std::max(longest, action->Duration());
+    for (const Action* action : m_actions) longest = std::max(longest, action->Duration());
     return longest;
 }
 
 void TogetherAction::OnStart() {
-    for (const Ptr<Action>& action : m_actions) action->Start(Target());
+    for (Action* action : m_actions) action->Start(Target());
 }
 
 float TogetherAction::OnAdvance(float dt) {
     // Every action gets the whole step; what is left over is what the last one to end did not use.
     float left = dt;
     bool allDone = true;
-    for (const Ptr<Action>& action : m_actions) {
+    for (Action* action : m_actions) {
         if (!action->IsRunning()) continue;
         const float unused = action->Advance(dt);
         if (!IsRunning()) return 0.0f;  // stopped from inside, e.g. by a call that removed the node
@@ -43,7 +47,7 @@ float TogetherAction::OnAdvance(float dt) {
 }
 
 void TogetherAction::OnStop() {
-    for (const Ptr<Action>& action : m_actions) action->Stop();
+    for (Action* action : m_actions) action->Stop();
 }
 
 ScaleByAction::ScaleByAction(float duration, float factorX, float factorY)
@@ -77,19 +81,35 @@ void TurnAction::Apply(float t) {
 
 namespace act {
 
-Action* Together(const std::vector<Action*>& actions) {
-    std::vector<Ptr<Action>> kept;
-    for (Action* action : actions) {
+namespace {
+
+// The usable ones of `actions`; a copy is made only when one is left out.
+Action* TogetherOf(Action* const* actions, std::size_t count) {
+    std::size_t usable = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        Action* action = actions[i];
         if (!action) {
             sys::ConsoleLog("stage: Together was given a null action");
         } else if (action->IsRunning()) {
             sys::ConsoleLog("stage: Together was given a %s that already runs", action->ClassName());
         } else {
-            kept.emplace_back(action);
+            ++usable;
         }
     }
-    return Create<TogetherAction>(std::move(kept));
+    if (usable == count) return Create<TogetherAction>(actions, count);
+    std::vector<Action*> kept;
+    kept.reserve(usable);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (actions[i] && !actions[i]->IsRunning()) kept.push_back(actions[i]);
+    }
+    return Create<TogetherAction>(kept.data(), kept.size());
 }
+
+}  // namespace
+
+Action* Together(const std::vector<Action*>& actions) { return TogetherOf(actions.data(), actions.size()); }
+
+Action* Together(std::initializer_list<Action*> actions) { return TogetherOf(actions.begin(), actions.size()); }
 
 IntervalAction* ScaleBy(float duration, float factor) {
     return Create<ScaleByAction>(duration, factor, factor);
