@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "ComposedActions.h"
 #include "Node.h"
 #include "Sprite.h"
 #include "system/Console.h"
@@ -28,17 +29,18 @@ bool Usable(const Action* action, const char* builder) {
     return true;
 }
 
-// The usable ones of `actions`, in order; a copy is made only when one is left out.
-Action* SequenceOf(Action* const* actions, std::size_t count) {
+// A composite of the usable ones of `actions`, in order; a copy is made only when one is left out.
+template <class Composite>
+Action* ComposedOf(Action* const* actions, std::size_t count, const char* builder) {
     std::size_t usable = 0;
-    for (std::size_t i = 0; i < count; ++i) usable += Usable(actions[i], "Sequence") ? 1 : 0;
-    if (usable == count) return Create<SequenceAction>(actions, count);
+    for (std::size_t i = 0; i < count; ++i) usable += Usable(actions[i], builder) ? 1 : 0;
+    if (usable == count) return Create<Composite>(actions, count);
     std::vector<Action*> kept;
     kept.reserve(usable);
     for (std::size_t i = 0; i < count; ++i) {
         if (actions[i] && !actions[i]->IsRunning()) kept.push_back(actions[i]);
     }
-    return Create<SequenceAction>(kept.data(), kept.size());
+    return Create<Composite>(kept.data(), kept.size());
 }
 
 }  // namespace
@@ -196,9 +198,22 @@ Action* RemoveSelf() { return Create<RemoveSelfAction>(); }
 Action* Show() { return Create<VisibilityAction>(true); }
 Action* Hide() { return Create<VisibilityAction>(false); }
 
-Action* Sequence(const std::vector<Action*>& actions) { return SequenceOf(actions.data(), actions.size()); }
+Action* Sequence(const std::vector<Action*>& actions) {
+    return ComposedOf<SequenceAction>(actions.data(), actions.size(), "Sequence");
+}
 
-Action* Sequence(std::initializer_list<Action*> actions) { return SequenceOf(actions.begin(), actions.size()); }
+Action* Sequence(std::initializer_list<Action*> actions) {
+    return ComposedOf<SequenceAction>(actions.begin(), actions.size(), "Sequence");
+}
+
+// Declared with the together action; built here to share the sequence's filter.
+Action* Together(const std::vector<Action*>& actions) {
+    return ComposedOf<TogetherAction>(actions.data(), actions.size(), "Together");
+}
+
+Action* Together(std::initializer_list<Action*> actions) {
+    return ComposedOf<TogetherAction>(actions.begin(), actions.size(), "Together");
+}
 
 Action* Repeat(Action* action, unsigned times) {
     if (!Usable(action, "Repeat")) return nullptr;

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "Node.h"
-#include "system/Console.h"
 
 namespace stage {
 
@@ -81,35 +80,7 @@ void TurnAction::Apply(float t) {
 
 namespace act {
 
-namespace {
-
-// The usable ones of `actions`; a copy is made only when one is left out.
-Action* TogetherOf(Action* const* actions, std::size_t count) {
-    std::size_t usable = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        Action* action = actions[i];
-        if (!action) {
-            sys::ConsoleLog("stage: Together was given a null action");
-        } else if (action->IsRunning()) {
-            sys::ConsoleLog("stage: Together was given a %s that already runs", action->ClassName());
-        } else {
-            ++usable;
-        }
-    }
-    if (usable == count) return Create<TogetherAction>(actions, count);
-    std::vector<Action*> kept;
-    kept.reserve(usable);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (actions[i] && !actions[i]->IsRunning()) kept.push_back(actions[i]);
-    }
-    return Create<TogetherAction>(kept.data(), kept.size());
-}
-
-}  // namespace
-
-Action* Together(const std::vector<Action*>& actions) { return TogetherOf(actions.data(), actions.size()); }
-
-Action* Together(std::initializer_list<Action*> actions) { return TogetherOf(actions.begin(), actions.size()); }
+// Together is built with Sequence (Actions.cpp), whose filter it shares.
 
 IntervalAction* ScaleBy(float duration, float factor) {
     return Create<ScaleByAction>(duration, factor, factor);
