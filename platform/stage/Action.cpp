@@ -57,23 +57,54 @@ float InstantAction::OnAdvance(float dt) {
     return dt;
 }
 
-SequenceAction::SequenceAction(std::vector<Ptr<Action>> actions) : m_actions(std::move(actions)) {
+ActionList::ActionList(Action* const* actions, std::size_t count) : m_items(m_inPlace), m_count(count) {
+    if (count > kInPlace) {
+        m_spill.reset(new Action*[count]);
+        m_items = m_spill.get();
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        m_items[i] = actions[i];
+        m_items[i]->Retain();
+    }
+}
+
+ActionList::ActionList(const std::vector<Ptr<Action>>& actions) : m_items(m_inPlace), m_count(actions.size()) {
+    if (m_count > kInPlace) {
+        m_spill.reset(new Action*[m_count]);
+        m_items = m_spill.get();
+    }
+    for (std::size_t i = 0; i < m_count; ++i) {
+        m_items[i] = actions[i].Get();
+        m_items[i]->Retain();
+    }
+}
+
+ActionList::~ActionList() {
+    // First to last, as a list of counted pointers releases them.
+    for (std::size_t i = 0; i < m_count; ++i) m_items[i]->Release();
+}
+
+SequenceAction::SequenceAction(std::vector<Ptr<Action>> actions) : m_actions(actions) {
+    TrackAs("SequenceAction");
+}
+
+SequenceAction::SequenceAction(Action* const* actions, std::size_t count) : m_actions(actions, count) {
     TrackAs("SequenceAction");
 }
 
 float SequenceAction::Duration() const {
     float total = 0.0f;
-    for (const Ptr<Action>& action : m_actions) total += action->Duration();
+    for (const Action* action : m_actions) total += action->Duration();
     return total;
 }
 
 void SequenceAction::OnStart() { m_index = 0; }
 
 float SequenceAction::OnAdvance(float dt) {
-    while (m_index < m_actions.size()) {
+    while (m_index < m_actions.Size()) {
         // The list never changes after construction and whoever advances this sequence holds it,
         // so the child lives through the step without a reference of its own.
-        Action* current = m_actions[m_index].Get();
+        Action* current = m_actions[m_index];
         if (!current->IsRunning()) current->Start(Target());
         dt = current->Advance(dt);
         if (!IsRunning()) return 0.0f;  // stopped from inside, e.g. by a call that removed the node
@@ -86,7 +117,7 @@ float SequenceAction::OnAdvance(float dt) {
 }
 
 void SequenceAction::OnStop() {
-    if (m_index < m_actions.size()) m_actions[m_index]->Stop();
+    if (m_index < m_actions.Size()) m_actions[m_index]->Stop();
 }
 
 RepeatAction::RepeatAction(Ptr<Action> action, unsigned times) : m_action(std::move(action)), m_times(times) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "Object.h"
@@ -52,7 +53,7 @@ private:
     int m_tag = -1;
     // The manager running this action and the action's place in its list, so stopping one action
     // looks nothing up. Only a hint: the manager checks that the place still holds this action.
-    const ActionManager* m_manager = nullptr;
+    ActionManager* m_manager = nullptr;
     std::size_t m_slot = 0;
     // The node's other running actions, in start order (kept by the manager while this one runs).
     Action* m_prevOnTarget = nullptr;
@@ -87,10 +88,37 @@ protected:
     virtual void Perform() = 0;
 };
 
+// The fixed list of a composite's actions, each held. The first few sit in place, so a short
+// composite and its list are one block and reaching a child is one load.
+class ActionList {
+public:
+    // Retains each of the `count` actions (none may be null).
+    ActionList(Action* const* actions, std::size_t count);
+    explicit ActionList(const std::vector<Ptr<Action>>& actions);
+    ~ActionList();
+    ActionList(const ActionList&) = delete;
+    ActionList& operator=(const ActionList&) = delete;
+
+    std::size_t Size() const { return m_count; }
+    Action* operator[](std::size_t i) const { return m_items[i]; }
+    Action* const* begin() const { return m_items; }
+    Action* const* end() const { return m_items + m_count; }
+
+private:
+    static constexpr std::size_t kInPlace = 5;
+
+    Action* m_inPlace[kInPlace];
+    std::unique_ptr<Action*[]> m_spill;  // only for longer lists
+    Action** m_items;
+    std::size_t m_count;
+};
+
 // Runs its actions one after the other; leftover time flows into the next one.
 class SequenceAction final : public Action {
 public:
     explicit SequenceAction(std::vector<Ptr<Action>> actions);
+    // The `count` actions in order (none may be null).
+    SequenceAction(Action* const* actions, std::size_t count);
     float Duration() const override;
 
 protected:
@@ -99,7 +127,7 @@ protected:
     void OnStop() override;
 
 private:
-    std::vector<Ptr<Action>> m_actions;
+    ActionList m_actions;
     std::size_t m_index = 0;
 };
 

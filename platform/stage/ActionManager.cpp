@@ -19,10 +19,26 @@ constexpr std::size_t kDeadSlack = 32;
 ActionManager::ActionManager() = default;
 
 ActionManager::~ActionManager() {
-    // Actions someone else still holds must not point here.
+    // Actions someone else still holds, and nodes that outlive the stage, must not point here. A
+    // node that went first took its entries out, so every live entry's node is still there.
+    UnlinkAll();
+}
+
+void ActionManager::UnlinkAll() {
     for (Entry& entry : m_entries) {
-        if (!entry.dead) entry.action->m_manager = nullptr;
+        if (entry.dead) continue;
+        Node* target = entry.target;
+        target->m_firstAction = target->m_lastAction = nullptr;
+        target->m_actionCount = 0;
+        Action* action = entry.action.Get();
+        action->m_manager = nullptr;
+        action->m_prevOnTarget = action->m_nextOnTarget = nullptr;
     }
+}
+
+Action* ActionManager::FirstOf(const Node* target) const {
+    Action* first = target ? target->m_firstAction : nullptr;
+    return first && first->m_manager == this ? first : nullptr;
 }
 
 ActionManager::Entry* ActionManager::Find(const Action* action) {
@@ -41,35 +57,31 @@ void ActionManager::Add(Node* target, Action* action) {
     action->Start(target);
 }
 
-void ActionManager::Link(const Node* target, Action* action) {
-    TargetList& list = m_byTarget[target];
-    action->m_prevOnTarget = list.last;
+void ActionManager::Link(Node* target, Action* action) {
+    action->m_prevOnTarget = target->m_lastAction;
     action->m_nextOnTarget = nullptr;
-    if (list.last) {
-        list.last->m_nextOnTarget = action;
+    if (target->m_lastAction) {
+        target->m_lastAction->m_nextOnTarget = action;
     } else {
-        list.first = action;
+        target->m_firstAction = action;
     }
-    list.last = action;
-    ++list.count;
+    target->m_lastAction = action;
+    ++target->m_actionCount;
 }
 
-void ActionManager::Unlink(const Node* target, Action* action) {
-    auto found = m_byTarget.find(target);
-    if (found == m_byTarget.end()) return;
-    TargetList& list = found->second;
+void ActionManager::Unlink(Node* target, Action* action) {
     if (action->m_prevOnTarget) {
         action->m_prevOnTarget->m_nextOnTarget = action->m_nextOnTarget;
     } else {
-        list.first = action->m_nextOnTarget;
+        target->m_firstAction = action->m_nextOnTarget;
     }
     if (action->m_nextOnTarget) {
         action->m_nextOnTarget->m_prevOnTarget = action->m_prevOnTarget;
     } else {
-        list.last = action->m_prevOnTarget;
+        target->m_lastAction = action->m_prevOnTarget;
     }
     action->m_prevOnTarget = action->m_nextOnTarget = nullptr;
-    if (--list.count == 0) m_byTarget.erase(found);
+    --target->m_actionCount;
 }
 
 void ActionManager::Forget(Entry& entry) {
@@ -89,15 +101,15 @@ void ActionManager::Remove(Action* action) {
     keep->Stop();
 }
 
-void ActionManager::RemoveAllFromTarget(const Node* target) {
-    auto found = m_byTarget.find(target);
-    if (found == m_byTarget.end()) return;
-    // Taken out of the index first: stopping may start or stop other actions.
-    const TargetList list = found->second;
-    m_byTarget.erase(found);
+void ActionManager::RemoveAllFromTarget(Node* target) {
+    Action* first = FirstOf(target);
+    if (!first) return;
+    // Taken out of the node first: stopping may start or stop other actions.
     std::vector<Ptr<Action>> removed;
-    removed.reserve(list.count);
-    for (Action* action = list.first; action;) {
+    removed.reserve(target->m_actionCount);
+    target->m_firstAction = target->m_lastAction = nullptr;
+    target->m_actionCount = 0;
+    for (Action* action = first; action;) {
         Action* next = action->m_nextOnTarget;
         Entry& entry = m_entries[action->m_slot];
         entry.dead = true;
@@ -111,18 +123,19 @@ void ActionManager::RemoveAllFromTarget(const Node* target) {
     for (const Ptr<Action>& action : removed) action->Stop();
 }
 
+void ActionManager::RemoveAllOf(Node* target) {
+    if (Action* first = target->m_firstAction) first->m_manager->RemoveAllFromTarget(target);
+}
+
 Action* ActionManager::FindByTag(const Node* target, int tag) const {
-    auto found = m_byTarget.find(target);
-    if (found == m_byTarget.end()) return nullptr;
-    for (Action* action = found->second.first; action; action = action->m_nextOnTarget) {
+    for (Action* action = FirstOf(target); action; action = action->m_nextOnTarget) {
         if (action->Tag() == tag) return action;
     }
     return nullptr;
 }
 
 std::size_t ActionManager::CountFor(const Node* target) const {
-    auto found = m_byTarget.find(target);
-    return found == m_byTarget.end() ? 0 : found->second.count;
+    return FirstOf(target) ? target->m_actionCount : 0;
 }
 
 void ActionManager::Update(float dt) {
@@ -148,13 +161,10 @@ void ActionManager::Update(float dt) {
 }
 
 void ActionManager::Clear() {
+    UnlinkAll();
     std::vector<Entry> entries;
     entries.swap(m_entries);
     m_dead = 0;
-    m_byTarget.clear();
-    for (Entry& e : entries) {
-        if (!e.dead) e.action->m_manager = nullptr;
-    }
     for (const Entry& e : entries) {
         if (!e.dead) e.action->Stop();
     }

@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "Object.h"
@@ -24,7 +23,9 @@ public:
     void Add(Node* target, Action* action);
     // Stops and drops the action (its restore promises are kept).
     void Remove(Action* action);
-    void RemoveAllFromTarget(const Node* target);
+    void RemoveAllFromTarget(Node* target);
+    // The same through whichever manager runs the node's actions (none: nothing to do).
+    static void RemoveAllOf(Node* target);
     Action* FindByTag(const Node* target, int tag) const;
     std::size_t CountFor(const Node* target) const;
     std::size_t Count() const { return m_entries.size() - m_dead; }
@@ -57,18 +58,15 @@ private:
     // slot here; a compaction renumbers them.
     std::vector<Entry> m_entries;
     std::size_t m_dead = 0;
-    // The live actions of one node, linked through the actions in start order.
-    struct TargetList {
-        Action* first = nullptr;
-        Action* last = nullptr;
-        std::size_t count = 0;
-    };
-    // Links `action` at the end of its node's list / takes it out of it.
-    void Link(const Node* target, Action* action);
-    void Unlink(const Node* target, Action* action);
+    // Links `action` at the end of its node's list / takes it out of it. The list's head lives in
+    // the node (Node::m_firstAction and the rest), so nothing here is looked up by node.
+    static void Link(Node* target, Action* action);
+    static void Unlink(Node* target, Action* action);
+    // The first of the node's actions when this manager runs them, or null.
+    Action* FirstOf(const Node* target) const;
+    // Empties the node lists of every live entry (the nodes outlive the entries).
+    void UnlinkAll();
 
-    // The live actions by node, so stopping all of a node's never walks the others'.
-    std::unordered_map<const Node*, TargetList> m_byTarget;
     // The frame's steps, kept from frame to frame so its buffer is not asked for again each frame;
     // an update started from inside an action (a nested frame) takes a list of its own.
     std::vector<Step> m_steps;

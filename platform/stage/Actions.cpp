@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "ComposedActions.h"
 #include "Node.h"
 #include "Sprite.h"
 #include "system/Console.h"
@@ -26,6 +27,20 @@ bool Usable(const Action* action, const char* builder) {
         return false;
     }
     return true;
+}
+
+// A composite of the usable ones of `actions`, in order; a copy is made only when one is left out.
+template <class Composite>
+Action* ComposedOf(Action* const* actions, std::size_t count, const char* builder) {
+    std::size_t usable = 0;
+    for (std::size_t i = 0; i < count; ++i) usable += Usable(actions[i], builder) ? 1 : 0;
+    if (usable == count) return Create<Composite>(actions, count);
+    std::vector<Action*> kept;
+    kept.reserve(usable);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (actions[i] && !actions[i]->IsRunning()) kept.push_back(actions[i]);
+    }
+    return Create<Composite>(kept.data(), kept.size());
 }
 
 }  // namespace
@@ -184,12 +199,20 @@ Action* Show() { return Create<VisibilityAction>(true); }
 Action* Hide() { return Create<VisibilityAction>(false); }
 
 Action* Sequence(const std::vector<Action*>& actions) {
-    std::vector<Ptr<Action>> kept;
-    kept.reserve(actions.size());
-    for (Action* action : actions) {
-        if (Usable(action, "Sequence")) kept.emplace_back(action);
-    }
-    return Create<SequenceAction>(std::move(kept));
+    return ComposedOf<SequenceAction>(actions.data(), actions.size(), "Sequence");
+}
+
+Action* Sequence(std::initializer_list<Action*> actions) {
+    return ComposedOf<SequenceAction>(actions.begin(), actions.size(), "Sequence");
+}
+
+// Declared with the together action; built here to share the sequence's filter.
+Action* Together(const std::vector<Action*>& actions) {
+    return ComposedOf<TogetherAction>(actions.data(), actions.size(), "Together");
+}
+
+Action* Together(std::initializer_list<Action*> actions) {
+    return ComposedOf<TogetherAction>(actions.begin(), actions.size(), "Together");
 }
 
 Action* Repeat(Action* action, unsigned times) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "Action.h"
@@ -180,6 +181,8 @@ Action* Show();
 Action* Hide();
 // Null entries and actions that already run are left out with a console line.
 Action* Sequence(const std::vector<Action*>& actions);
+// The same for a list written out at the call, without a vector in between.
+Action* Sequence(std::initializer_list<Action*> actions);
 // Null for a null action or one that already runs.
 Action* Repeat(Action* action, unsigned times);
 Action* Forever(Action* action);

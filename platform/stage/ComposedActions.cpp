@@ -4,29 +4,32 @@
 #include <algorithm>
 
 #include "Node.h"
-#include "system/Console.h"
 
 namespace stage {
 
-TogetherAction::TogetherAction(std::vector<Ptr<Action>> actions) : m_actions(std::move(actions)) {
+TogetherAction::TogetherAction(std::vector<Ptr<Action>> actions) : m_actions(actions) {
+    TrackAs("TogetherAction");
+}
+
+TogetherAction::TogetherAction(Action* const* actions, std::size_t count) : m_actions(actions, count) {
     TrackAs("TogetherAction");
 }
 
 float TogetherAction::Duration() const {
     float longest = 0.0f;
-    for (const Ptr<Action>& action : m_actions) longest = std::max(longest, action->Duration());
+    for (const Action* action : m_actions) longest = std::max(longest, action->Duration());
     return longest;
 }
 
 void TogetherAction::OnStart() {
-    for (const Ptr<Action>& action : m_actions) action->Start(Target());
+    for (Action* action : m_actions) action->Start(Target());
 }
 
 float TogetherAction::OnAdvance(float dt) {
     // Every action gets the whole step; what is left over is what the last one to end did not use.
     float left = dt;
     bool allDone = true;
-    for (const Ptr<Action>& action : m_actions) {
+    for (Action* action : m_actions) {
         if (!action->IsRunning()) continue;
         const float unused = action->Advance(dt);
         if (!IsRunning()) return 0.0f;  // stopped from inside, e.g. by a call that removed the node
@@ -43,7 +46,7 @@ float TogetherAction::OnAdvance(float dt) {
 }
 
 void TogetherAction::OnStop() {
-    for (const Ptr<Action>& action : m_actions) action->Stop();
+    for (Action* action : m_actions) action->Stop();
 }
 
 ScaleByAction::ScaleByAction(float duration, float factorX, float factorY)
@@ -77,19 +80,7 @@ void TurnAction::Apply(float t) {
 
 namespace act {
 
-Action* Together(const std::vector<Action*>& actions) {
-    std::vector<Ptr<Action>> kept;
-    for (Action* action : actions) {
-        if (!action) {
-            sys::ConsoleLog("stage: Together was given a null action");
-        } else if (action->IsRunning()) {
-            sys::ConsoleLog("stage: Together was given a %s that already runs", action->ClassName());
-        } else {
-            kept.emplace_back(action);
-        }
-    }
-    return Create<TogetherAction>(std::move(kept));
-}
+// Together is built with Sequence (Actions.cpp), whose filter it shares.
 
 IntervalAction* ScaleBy(float duration, float factor) {
     return Create<ScaleByAction>(duration, factor, factor);

@@ -2,6 +2,7 @@
 // about the vertical axis, which takes its time but changes nothing drawn.
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "Action.h"
@@ -13,6 +14,8 @@ namespace stage {
 class TogetherAction final : public Action {
 public:
     explicit TogetherAction(std::vector<Ptr<Action>> actions);
+    // The `count` actions (none may be null).
+    TogetherAction(Action* const* actions, std::size_t count);
     float Duration() const override;
 
 protected:
@@ -21,7 +24,7 @@ protected:
     void OnStop() override;
 
 private:
-    std::vector<Ptr<Action>> m_actions;
+    ActionList m_actions;
 };
 
 // Multiplies the scale the node has when the action starts.
@@ -60,6 +63,8 @@ namespace act {
 
 // Null entries and actions that already run are left out with a console line.
 Action* Together(const std::vector<Action*>& actions);
+// The same for a list written out at the call, without a vector in between.
+Action* Together(std::initializer_list<Action*> actions);
 IntervalAction* ScaleBy(float duration, float factor);
 IntervalAction* ScaleBy(float duration, float factorX, float factorY);
 IntervalAction* Turn(float duration, float radius, float startDegrees, float deltaDegrees);

@@ -68,9 +68,11 @@ Node::~Node() {
     for (const Ptr<Node>& child : m_children) child->m_parent = nullptr;
     // Normally cleanup already did this; a node released without cleanup must not leave entries
     // that point at freed memory.
-    if (Stage* stage = Stage::Existing()) {
-        stage->GetScheduler().UnscheduleAll(this);
-        stage->Actions().RemoveAllFromTarget(this);
+    Stage* stage = Stage::Existing();
+    if (stage) stage->GetScheduler().UnscheduleAll(this);
+    // Through the node's own list, which knows its manager, stage or not.
+    ActionManager::RemoveAllOf(this);
+    if (stage) {
         stage->Notifications().RemoveAll(this);
         stage->Touches().Remove(*this);
         stage->Touches().NodeLeaving(*this);

@@ -179,6 +179,7 @@ protected:
 
 private:
     friend class Stage;
+    friend class ActionManager;
     enum class Phase { Off, Entered, Active, Leaving };
 
     void RunEnter();
@@ -206,6 +207,11 @@ private:
     float m_scaleY = 1.0f;
     float m_rotation = 0.0f;
     Phase m_phase = Phase::Off;
+    // The node's running actions, linked through the actions in start order; kept by the action
+    // manager, which owns the actions' entries. Empty whenever no manager runs one of them.
+    Action* m_firstAction = nullptr;
+    Action* m_lastAction = nullptr;
+    std::size_t m_actionCount = 0;
 };
 
 }  // namespace stage

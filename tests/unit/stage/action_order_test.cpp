@@ -244,4 +244,85 @@ TEST_F(ActionOrderTest, EveryActionIsFoundAgainAfterTheListIsCompactedAndAfterTh
     again->StopAllActions();
 }
 
+TEST_F(ActionOrderTest, ANodeOutlivingTheManagerOfItsActionsOrGoingBeforeThemLeavesNoListBehind) {
+    const auto step = [] { stage::Stage::Shared().Step(0.05f); };
+    struct Case {
+        const char* name;
+        // Ends the running of the node's actions by their manager while the node stays held.
+        std::function<void(World&)> letGo;
+        bool newStage;  // whether a new stage (and scene) follows
+        Log stops;      // the stops this logs
+    };
+    const std::vector<Case> cases = {
+        {"the manager cleared while the node is on stage",
+         [](World&) { stage::Stage::Shared().Actions().Clear(); },
+         false,
+         {"a1~", "a2~", "b1~"}},
+        {"the stage reset while the node is off the tree, its actions paused and not cleaned up",
+         [](World& w) {
+             w.a->RemoveFromParent(false);
+             stage::Stage::ResetShared();
+         },
+         true,
+         {"b1~", "a1~", "a2~"}},
+        {"the stage reset with the node on stage",
+         [](World&) { stage::Stage::ResetShared(); },
+         true,
+         {"a1~", "a2~", "b1~"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w{OnStage(), OnStage(), {}};
+        stage::Ptr<stage::Action> a1(w.Run(w.a, "a1"));
+        w.Run(w.a, "a2")->SetTag(7);
+        w.Run(w.b, "b1");
+        step();
+        w.log.clear();
+        c.letGo(w);
+        EXPECT_EQ(w.log, c.stops);
+        if (c.newStage) {
+            m_scene = stage::Scene::Create();
+            stage::Stage::Shared().ReplaceScene(m_scene);
+            step();
+        }
+        EXPECT_FALSE(a1->IsRunning());
+        EXPECT_EQ(w.a->RunningActionCount(), 0u);
+        EXPECT_EQ(w.a->ActionByTag(7), nullptr);
+        // The node starts over on whatever manager runs now; only the new action is its own.
+        if (!w.a->Parent()) m_scene->AddChild(w.a.Get());
+        w.log.clear();
+        w.Run(w.a, "again")->SetTag(7);
+        step();
+        EXPECT_EQ(w.log, (Log{"again"}));
+        EXPECT_EQ(w.a->RunningActionCount(), 1u);
+        EXPECT_NE(w.a->ActionByTag(7), nullptr);
+        w.log.clear();
+        w.a->StopAllActions();
+        EXPECT_EQ(w.log, (Log{"again~"}));
+        // Freed now, the node must not reach a list it no longer has (ASan).
+        w.a->RemoveFromParent();
+        w.a.Reset();
+        step();
+    }
+
+    // A node freed while its actions run, without a cleanup, stops them itself; later frames and
+    // a stage reset never reach it.
+    World w{OnStage(), OnStage(), {}};
+    stage::Ptr<stage::Action> kept(w.Run(w.a, "a1"));
+    w.Run(w.a, "a2");
+    w.Run(w.b, "b1");
+    step();
+    w.a->RemoveFromParent(false);
+    step();  // the pool lets go of it; only the test holds it now
+    w.log.clear();
+    w.a.Reset();
+    EXPECT_EQ(w.log, (Log{"a1~", "a2~"}));
+    EXPECT_FALSE(kept->IsRunning());
+    EXPECT_EQ(stage::Stage::Shared().Actions().Count(), 1u);
+    w.log.clear();
+    step();
+    EXPECT_EQ(w.log, (Log{"b1"}));
+    w.b->StopAllActions();
+}
+
 }  // namespace

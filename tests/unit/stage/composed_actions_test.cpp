@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "stage/Node.h"
 #include "stage/Scene.h"
 #include "stage/Stage.h"
+#include "system/Console.h"
 
 namespace {
 
@@ -131,6 +133,86 @@ TEST_F(ComposedActionsTest, TheTurnTakesItsTimeAndChangesNothingDrawn) {
     EXPECT_EQ(node->ScaleX(), 0.5f);
     EXPECT_EQ(node->ScaleY(), 0.5f);
     EXPECT_EQ(node->Rotation(), 12.0f);
+}
+
+// Composites keep a few parts in place and more beyond; both kinds of list, made from a braced list
+// or a vector, with refused entries among them or not, run every part once and let them go.
+TEST_F(ComposedActionsTest, SequencesAndTogethersOfAnyLengthRunEachPartOnceAndReleaseThem) {
+    using Parts = std::vector<stage::Action*>;
+    struct Case {
+        const char* name;
+        bool together;
+        std::size_t parts;  // moves kept
+        bool refused;       // a null and a running entry among them, left out
+        std::function<stage::Action*(const Parts&)> make;
+    };
+    const auto seq = [](const Parts& p) { return act::Sequence(p); };
+    const auto tog = [](const Parts& p) { return act::Together(p); };
+    const std::vector<Case> cases = {
+        {"empty sequence", false, 0, false, [](const Parts&) { return act::Sequence({}); }},
+        {"sequence of one", false, 1, false, [](const Parts& p) { return act::Sequence({p[0]}); }},
+        {"sequence of five", false, 5, false,
+         [](const Parts& p) { return act::Sequence({p[0], p[1], p[2], p[3], p[4]}); }},
+        {"sequence of six", false, 6, false,
+         [](const Parts& p) { return act::Sequence({p[0], p[1], p[2], p[3], p[4], p[5]}); }},
+        {"sequence of five among refused", false, 5, true,
+         [](const Parts& p) { return act::Sequence({p[0], p[1], p[2], p[3], p[4], p[5], p[6]}); }},
+        {"sequence of nine from a vector", false, 9, false, seq},
+        {"sequence of six from a vector among refused", false, 6, true, seq},
+        {"together of two", true, 2, false, [](const Parts& p) { return act::Together({p[0], p[1]}); }},
+        {"together of one among refused", true, 1, true,
+         [](const Parts& p) { return act::Together({p[0], p[1], p[2]}); }},
+        {"together of six", true, 6, false,
+         [](const Parts& p) { return act::Together({p[0], p[1], p[2], p[3], p[4], p[5]}); }},
+        {"together of nine from a vector among refused", true, 9, true, tog},
+    };
+    sys::ConsoleCapture console;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int movesBefore = stage::Object::LiveCount("MoveAction");
+        stage::Ptr<Node> node = OnStage();
+        stage::Ptr<Node> other = OnStage();
+        stage::Action* running = other->RunAction(act::Delay(10.0f));
+        Parts parts;
+        for (std::size_t i = 0; i < c.parts; ++i) parts.push_back(act::MoveBy(0.1f, Point{10, 0}));
+        if (c.refused) {
+            parts.insert(parts.begin(), nullptr);
+            parts.insert(parts.begin() + static_cast<std::ptrdiff_t>(parts.size() / 2), running);
+        }
+        stage::Ptr<stage::Action> composite(c.make(parts));
+        const float whole = c.parts == 0 ? 0.0f : c.together ? 0.1f : 0.1f * static_cast<float>(c.parts);
+        EXPECT_NEAR(composite->Duration(), whole, 1e-5);
+        node->RunAction(composite.Get());
+        if (!c.together && c.parts > 1) {
+            RunFor(0.1f);
+            EXPECT_NEAR(node->Position().x, 10.0f, 1e-3) << "one part after its time";
+        }
+        RunFor(0.1f * static_cast<float>(c.parts) + 0.05f);
+        // Moves run together all start from the same place, so together they end 10 to the right.
+        const float moved = c.parts == 0 ? 0.0f : c.together ? 10.0f : 10.0f * static_cast<float>(c.parts);
+        EXPECT_NEAR(node->Position().x, moved, 1e-3);
+        EXPECT_TRUE(composite->IsDone());
+        for (stage::Action* part : parts) {
+            if (part && part != running) EXPECT_TRUE(part->IsDone() && !part->IsRunning());
+        }
+        EXPECT_EQ(node->RunningActionCount(), 0u);
+        EXPECT_TRUE(running->IsRunning()) << "a refused entry is not taken over";
+        other->StopAllActions();
+        composite.Reset();
+        stage::Stage::Shared().Step(0.0f);
+        EXPECT_EQ(stage::Object::LiveCount("MoveAction"), movesBefore) << "every part was let go once";
+    }
+
+    // Stopped half-way, a long sequence stops the part it was on, and only that one.
+    stage::Ptr<Node> node = OnStage();
+    std::vector<stage::Action*> parts;
+    for (int i = 0; i < 8; ++i) parts.push_back(act::MoveBy(0.1f, Point{10, 0}));
+    std::vector<stage::Ptr<stage::Action>> held(parts.begin(), parts.end());
+    node->RunAction(act::Sequence(parts));
+    RunFor(0.65f);
+    node->StopAllActions();
+    for (std::size_t i = 0; i < held.size(); ++i) EXPECT_FALSE(held[i]->IsRunning()) << i;
+    EXPECT_NEAR(node->Position().x, 65.0f, 1e-3);
 }
 
 }  // namespace
