@@ -10,10 +10,10 @@
 
 #include "DevServerClient.h"
 #include "DevServerProcess.h"
+#include "DevServerTest.h"
 #include "Hero/CGAskHeroListPacket.h"
 #include "Hero/GCHeroDeletePacket.h"
 #include "Hero/GCNewHeroListPacket.h"
-#include "Login/CGCreateRolePacket.h"
 #include "MagicBook/CGMagicBookPacket.h"
 #include "MagicBook/GCMagicBookPacket.h"
 #include "TestEnv.h"
@@ -45,25 +45,12 @@ std::ostream& operator<<(std::ostream& out, const Slot& slot) {
     return out << "{" << slot.kind << ", " << slot.level << ", " << slot.chest << "}";
 }
 
-class DevBookTest : public testenv::CleanTest {
+class DevBookTest : public nettest::DevServerTest {
 protected:
     void SetUp() override {
-        CleanTest::SetUp();
-        ASSERT_TRUE(m_server.Running()) << nettest::DevServerProcess::ProgramPath();
-        ASSERT_TRUE(m_registry.Ok());
-        m_client = std::make_unique<nettest::ScriptedClient>(m_server.TcpPort());
-        ASSERT_TRUE(m_client->Ok());
-        CGCreateRolePacket create;
-        create.m_userId.Set("player-1");
-        create.m_roleName.Set("Tester");
-        Exchange(create, {5, 41});
-    }
-    void TearDown() override {
-        m_client.reset();
-        if (m_server.Running()) {
-            EXPECT_EQ(m_server.Stop(), 0);
-        }
-        CleanTest::TearDown();
+        ASSERT_NO_FATAL_FAILURE(DevServerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(Connect());
+        ASSERT_NO_FATAL_FAILURE(CreateTesterRole());
     }
 
     void Exchange(Packet& request, const std::vector<int>& ids,
@@ -122,9 +109,6 @@ protected:
         return slots;
     }
 
-    nettest::DevServerProcess m_server;
-    nettest::ClientRegistry m_registry;
-    std::unique_ptr<nettest::ScriptedClient> m_client;
 };
 
 TEST_F(DevBookTest, TheRoleHoldsThreeCopiesOfTheBookHero) {

@@ -27,6 +27,7 @@
 #include "DevAccount.h"
 #include "DevServerClient.h"
 #include "DevServerProcess.h"
+#include "DevServerTest.h"
 #include "EventSystem.h"
 #include "Fight/CGAskFightPacket.h"
 #include "Fight/GCFightInfoPacket.h"
@@ -95,12 +96,10 @@ P& As(Packet& packet) {
     return dynamic_cast<P&>(packet);
 }
 
-class DevCampaignTest : public testenv::CleanTest {
+class DevCampaignTest : public nettest::DevServerTest {
 protected:
     void SetUp() override {
-        CleanTest::SetUp();
-        ASSERT_TRUE(m_server.Running()) << nettest::DevServerProcess::ProgramPath();
-        ASSERT_TRUE(m_registry.Ok());
+        ASSERT_NO_FATAL_FAILURE(DevServerTest::SetUp());
         // The client's model over the tables the server reads.
         const std::pair<int, const char*> tables[] = {
             {1, "HeroAttr"}, {4, "CommonItem"},  {9, "Monster"},       {15, "FightMonster"},
@@ -111,16 +110,7 @@ protected:
         SystemTimer::GetSingleton()->Initial();
         EventSystem::GetSingleton()->Initial();
         DataPool::GetSingleton()->Initial();
-        m_client = std::make_unique<nettest::ScriptedClient>(m_server.TcpPort());
-        ASSERT_TRUE(m_client->Ok());
-    }
-    void TearDown() override {
-        m_client.reset();
-        // A sanitizer's finding in the server shows as its exit code.
-        if (m_server.Running()) {
-            EXPECT_EQ(m_server.Stop(), 0);
-        }
-        CleanTest::TearDown();
+        ASSERT_NO_FATAL_FAILURE(Connect());
     }
 
     static CopySceneManager& Campaign() { return *DataPool::GetSingleton()->getCopySceneManager(); }
@@ -203,10 +193,7 @@ protected:
         return ask;
     }
 
-    nettest::DevServerProcess m_server;
-    nettest::ClientRegistry m_registry;
     testenv::TestTables m_tables;
-    std::unique_ptr<nettest::ScriptedClient> m_client;
 };
 
 TEST_F(DevCampaignTest, AFightOnTheFirstStageIsARecordTheReplayPlaysToAWinAndPassesTheStage) {

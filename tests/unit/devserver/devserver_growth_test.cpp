@@ -13,6 +13,7 @@
 #include "DevAccount.h"
 #include "DevServerClient.h"
 #include "DevServerProcess.h"
+#include "DevServerTest.h"
 #include "Hero/CGAskHeroListPacket.h"
 #include "Hero/CGHeroAwakePacket.h"
 #include "Hero/CGUpGrowRateHeroPacket.h"
@@ -22,7 +23,6 @@
 #include "Item/CGUseItemPacket.h"
 #include "Item/GCItemDeletePacket.h"
 #include "Item/GCItemInfoPacket.h"
-#include "Login/CGCreateRolePacket.h"
 #include "Result/GCGameResultPacket.h"
 #include "TestEnv.h"
 
@@ -89,29 +89,12 @@ std::ostream& operator<<(std::ostream& out, const Held& h) {
     return out << "}";
 }
 
-class DevGrowthTest : public testenv::CleanTest {
+class DevGrowthTest : public nettest::DevServerTest {
 protected:
     void SetUp() override {
-        CleanTest::SetUp();
-        ASSERT_TRUE(m_server.Running()) << nettest::DevServerProcess::ProgramPath();
-        ASSERT_TRUE(m_registry.Ok());
-        m_client = std::make_unique<nettest::ScriptedClient>(m_server.TcpPort());
-        ASSERT_TRUE(m_client->Ok());
-        CGCreateRolePacket create;
-        create.m_userId.Set("player-1");
-        create.m_roleName.Set("Tester");
-        ASSERT_TRUE(m_client->Send(create));
-        for (int id : {5, 41}) {
-            std::optional<ServerFrame> answer = m_client->Next();
-            ASSERT_TRUE(answer && answer->id == id);
-        }
-    }
-    void TearDown() override {
-        m_client.reset();
-        if (m_server.Running()) {
-            EXPECT_EQ(m_server.Stop(), 0);
-        }
-        CleanTest::TearDown();
+        ASSERT_NO_FATAL_FAILURE(DevServerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(Connect());
+        ASSERT_NO_FATAL_FAILURE(CreateTesterRole());
     }
 
     // Sends the request and takes its answers, which must be `ids`; then reads the hero list back (a
@@ -149,9 +132,6 @@ protected:
         return held;
     }
 
-    nettest::DevServerProcess m_server;
-    nettest::ClientRegistry m_registry;
-    std::unique_ptr<nettest::ScriptedClient> m_client;
 };
 
 // The development set: 30 units of 30 experience; the starting hero (quality 2) needs 50 x level to the
