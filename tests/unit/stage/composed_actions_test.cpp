@@ -193,7 +193,9 @@ TEST_F(ComposedActionsTest, SequencesAndTogethersOfAnyLengthRunEachPartOnceAndRe
         EXPECT_NEAR(node->Position().x, moved, 1e-3);
         EXPECT_TRUE(composite->IsDone());
         for (stage::Action* part : parts) {
-            if (part && part != running) EXPECT_TRUE(part->IsDone() && !part->IsRunning());
+            if (part && part != running) {
+                EXPECT_TRUE(part->IsDone() && !part->IsRunning());
+            }
         }
         EXPECT_EQ(node->RunningActionCount(), 0u);
         EXPECT_TRUE(running->IsRunning()) << "a refused entry is not taken over";
