@@ -84,6 +84,18 @@ std::string PlayLines(const sys::ConsoleCapture& console) {
     return said;
 }
 
+// A driver with the tests' deadline and play time on the screen driver's clock; its end, when it
+// comes, goes into `code` and `why` where they are given.
+PlayDriver DriveOn(stage::testing::ScreenDriver& driver, int* code = nullptr, std::string* why = nullptr) {
+    return PlayDriver(
+        600, 1,
+        [code, why](int c, const std::string& w) {
+            if (code) *code = c;
+            if (why) *why = w;
+        },
+        [&driver] { return driver.Elapsed() * 1000.0; });
+}
+
 // Each of `expected` begins exactly one console line, and they come in this order.
 void ExpectEachOnceInOrder(const sys::ConsoleCapture& console, const std::vector<std::string>& expected) {
     const std::string said = PlayLines(console);
@@ -223,8 +235,7 @@ protected:
 };
 
 TEST_F(PlayDriverRoleTest, TapsNextOnceAndTheScreenAsksForItsProposedNameAndTheRole) {
-    PlayDriver play(
-        600, 1, [](int, const std::string&) {}, [this] { return m_driver.Elapsed() * 1000.0; });
+    PlayDriver play = DriveOn(m_driver);
     play.Start();
     const nettest::Frames frames = FramesOf([&] {
         MainGame::GetSingleton()->SetGameMainProState(MainGame::CREATE_ROLE);
@@ -253,8 +264,7 @@ TEST_F(PlayDriverRoleTest, TapsNextOnceAndTheScreenAsksForItsProposedNameAndTheR
 }
 
 TEST_F(PlayDriverRoleTest, NoTapWhileTheWaitingIndicatorIsUpThenOneThatArrives) {
-    PlayDriver play(
-        600, 1, [](int, const std::string&) {}, [this] { return m_driver.Elapsed() * 1000.0; });
+    PlayDriver play = DriveOn(m_driver);
     play.Start();
     // A request without its answer yet: the indicator swallows every touch.
     EventSystem::GetSingleton()->PushEventAndProcessNow(GAME_EVENT_DYNAMIC_LOAD_SHOW);
@@ -333,13 +343,7 @@ TEST_F(PlayDriverCampaignTest, TapsChapterOneOnTheMapAndFailsWhereTheListOffersN
     int code = -1;
     std::string why;
     sys::ConsoleCapture console;
-    PlayDriver play(
-        600, 1,
-        [&](int c, const std::string& w) {
-            code = c;
-            why = w;
-        },
-        [this] { return m_driver.Elapsed() * 1000.0; });
+    PlayDriver play = DriveOn(m_driver, &code, &why);
     play.Start();
     const nettest::Frames frames = FramesOf([&] {
         for (int i = 0; i < 600 && !play.Ended(); ++i) Frame();
@@ -421,8 +425,7 @@ TEST_F(PlayDriverFightTest, FromTheMapToTheNewestStagesFightThroughItsStoryWhenO
         Settle();
         EventSystem::GetSingleton()->PushEventAndProcessNow(GAME_EVENT_DYNAMIC_LOAD_CLOSE);
         sys::ConsoleCapture console;
-        PlayDriver play(
-            600, 1, [](int, const std::string&) {}, [this] { return m_driver.Elapsed() * 1000.0; });
+        PlayDriver play = DriveOn(m_driver);
         play.Start();
         const int stage = c.fought;
         bool fought = false;
@@ -527,8 +530,7 @@ TEST_F(PlayDriverRoadTest, LateNoNewVersionAfterTheLogoDecisionGivesOneLoginOneS
         const int sdkBefore = m_sdkAsked;
         const int acceptedBefore = m_game.AcceptedCount();
         sys::AudioEngine::Shared().ClearCalls();
-        PlayDriver play(
-            600, 1, [](int, const std::string&) {}, [this] { return m_driver.Elapsed() * 1000.0; });
+        PlayDriver play = DriveOn(m_driver);
         play.Start();
 
         ASSERT_TRUE(FramesUntilState(MainGame::LOGIN)) << "the logo decision";
@@ -587,8 +589,7 @@ TEST_F(PlayDriverBookTest, FillsTheFirstSlotAHeroCanFillTakesItsChestAndClosesTh
     Show(GAME_EVENT_MAGIC_BOOK_GATE_SHOW);
     OpenMain(1);
     sys::ConsoleCapture console;
-    PlayDriver play(
-        600, 1, [](int, const std::string&) {}, [this] { return m_driver.Elapsed() * 1000.0; });
+    PlayDriver play = DriveOn(m_driver);
     play.StartAt(PlayDriver::Road::BookSlot);
     play.Start();
 
@@ -634,13 +635,7 @@ TEST_F(PlayDriverBookTest, ABookWithoutACandidateFailsNamingTheStep) {
     sys::ConsoleCapture console;
     int code = -1;
     std::string why;
-    PlayDriver play(
-        600, 1,
-        [&](int c, const std::string& w) {
-            code = c;
-            why = w;
-        },
-        [this] { return m_driver.Elapsed() * 1000.0; });
+    PlayDriver play = DriveOn(m_driver, &code, &why);
     play.StartAt(PlayDriver::Road::BookSlot);
     play.Start();
     for (int i = 0; i < 600 && !play.Ended(); ++i) Settle();
@@ -741,13 +736,7 @@ protected:
     };
     Failure WalkToFailure(const sys::ConsoleCapture& console) {
         Failure failure;
-        PlayDriver play(
-            600, 1,
-            [&](int c, const std::string& w) {
-                failure.code = c;
-                failure.why = w;
-            },
-            [this] { return m_driver.Elapsed() * 1000.0; });
+        PlayDriver play = DriveOn(m_driver, &failure.code, &failure.why);
         Walk(play);
         EXPECT_TRUE(play.Ended()) << PlayLines(console);
         failure.step = play.Step();
@@ -795,8 +784,7 @@ TEST_F(PlayDriverLineupTest, FromTheMapThroughTheLineupAndTheHeroDetailBackToThe
         const UI* map = UISystem::GetSingleton()->getWndControl(PlayDriver::kMapLayout);
         ASSERT_TRUE(map && map->isShow());
         sys::ConsoleCapture console;
-        PlayDriver play(
-            600, 1, [](int, const std::string&) {}, [this] { return m_driver.Elapsed() * 1000.0; });
+        PlayDriver play = DriveOn(m_driver);
         Walk(play, PlayDriver::Road::GrowUp);
 
         const std::string said = PlayLines(console);
@@ -818,8 +806,7 @@ TEST_F(PlayDriverLineupTest, FromTheMapThroughTheLineupAndTheHeroDetailBackToThe
 TEST_F(PlayDriverLineupTest, TheLineupChangesAddMoveAndTakeOutTheThirdHeroAndEndAsTheyBegan) {
     MapWithLineup(2, 0);
     sys::ConsoleCapture console;
-    PlayDriver play(
-        600, 1, [](int, const std::string&) {}, [this] { return m_driver.Elapsed() * 1000.0; });
+    PlayDriver play = DriveOn(m_driver);
     // The line-up changes, each undone before the next.
     const std::vector<std::string> changes = {
         "play: tapping the line-up detail's first add icon at ",
@@ -939,8 +926,7 @@ protected:
 TEST_F(PlayDriverRankingTest, FromTheMainPageThroughTheRivalsLineupAndOneOfItsHeroesBackToIt) {
     OpenLineup();
     sys::ConsoleCapture console;
-    PlayDriver play(
-        600, 1, [](int, const std::string&) {}, [this] { return m_driver.Elapsed() * 1000.0; });
+    PlayDriver play = DriveOn(m_driver);
     play.StartAt(PlayDriver::Road::RankPage);
     play.Start();
     nettest::Frames sent = FramesOf([&] {
@@ -982,13 +968,7 @@ TEST_F(PlayDriverRankingTest, ARankingWithoutARivalFailsNamingTheStep) {
     sys::ConsoleCapture console;
     int code = 0;
     std::string why;
-    PlayDriver play(
-        600, 1,
-        [&](int c, const std::string& w) {
-            code = c;
-            why = w;
-        },
-        [this] { return m_driver.Elapsed() * 1000.0; });
+    PlayDriver play = DriveOn(m_driver, &code, &why);
     play.StartAt(PlayDriver::Road::RankPage);
     play.Start();
     ASSERT_TRUE(Until(console, play, "play: the ranking shows after ")) << PlayLines(console);
@@ -1112,8 +1092,7 @@ protected:
 TEST_F(PlayDriverGrowthTest, LevelsUpAdvancesAndAwakensTheStartingHeroBackToTheLineup) {
     Goods(growthtest::kScroll, 0, m_units);
     sys::ConsoleCapture console;
-    PlayDriver play(
-        600, 1, [](int, const std::string&) {}, [this] { return m_driver.Elapsed() * 1000.0; });
+    PlayDriver play = DriveOn(m_driver);
     Walk(play, 1);
     const std::vector<std::string> lines = {"play: tapping the starting hero's head icon at ",
                                             "play: tapping the line-up detail's level-up at ",
@@ -1150,13 +1129,7 @@ TEST_F(PlayDriverGrowthTest, AnEmptyBagFailsNamingTheStep) {
     std::string why;
     int code = 0;
     sys::ConsoleCapture console;
-    PlayDriver play(
-        600, 1,
-        [&](int c, const std::string& w) {
-            code = c;
-            why = w;
-        },
-        [this] { return m_driver.Elapsed() * 1000.0; });
+    PlayDriver play = DriveOn(m_driver, &code, &why);
     Walk(play, 0);
     EXPECT_TRUE(play.Ended());
     EXPECT_NE(code, 0);
