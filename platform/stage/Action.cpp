@@ -57,22 +57,18 @@ float InstantAction::OnAdvance(float dt) {
     return dt;
 }
 
-ActionList::ActionList(Action* const* actions, std::size_t count) : m_items(m_inPlace), m_count(count) {
-    if (count > kInPlace) {
-        m_spill.reset(new Action*[count]);
-        m_items = m_spill.get();
-    }
+ActionList::ActionList(std::size_t count)
+    : m_spill(count > kInPlace ? new Action*[count] : nullptr), m_items(m_spill ? m_spill.get() : m_inPlace),
+      m_count(count) {}
+
+ActionList::ActionList(Action* const* actions, std::size_t count) : ActionList(count) {
     for (std::size_t i = 0; i < count; ++i) {
         m_items[i] = actions[i];
         m_items[i]->Retain();
     }
 }
 
-ActionList::ActionList(const std::vector<Ptr<Action>>& actions) : m_items(m_inPlace), m_count(actions.size()) {
-    if (m_count > kInPlace) {
-        m_spill.reset(new Action*[m_count]);
-        m_items = m_spill.get();
-    }
+ActionList::ActionList(const std::vector<Ptr<Action>>& actions) : ActionList(actions.size()) {
     for (std::size_t i = 0; i < m_count; ++i) {
         m_items[i] = actions[i].Get();
         m_items[i]->Retain();

@@ -106,6 +106,8 @@ public:
 
 private:
     static constexpr std::size_t kInPlace = 5;
+    // Room for `count` actions, not yet filled.
+    explicit ActionList(std::size_t count);
 
     Action* m_inPlace[kInPlace];
     std::unique_ptr<Action*[]> m_spill;  // only for longer lists

@@ -32,15 +32,17 @@ bool Usable(const Action* action, const char* builder) {
 // A composite of the usable ones of `actions`, in order; a copy is made only when one is left out.
 template <class Composite>
 Action* ComposedOf(Action* const* actions, std::size_t count, const char* builder) {
-    std::size_t usable = 0;
-    for (std::size_t i = 0; i < count; ++i) usable += Usable(actions[i], builder) ? 1 : 0;
-    if (usable == count) return Create<Composite>(actions, count);
     std::vector<Action*> kept;
-    kept.reserve(usable);
+    bool leftOut = false;
     for (std::size_t i = 0; i < count; ++i) {
-        if (actions[i] && !actions[i]->IsRunning()) kept.push_back(actions[i]);
+        if (Usable(actions[i], builder)) {
+            if (leftOut) kept.push_back(actions[i]);
+        } else if (!leftOut) {
+            leftOut = true;
+            kept.assign(actions, actions + i);
+        }
     }
-    return Create<Composite>(kept.data(), kept.size());
+    return leftOut ? Create<Composite>(kept.data(), kept.size()) : Create<Composite>(actions, count);
 }
 
 }  // namespace

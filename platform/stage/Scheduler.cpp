@@ -12,13 +12,6 @@ namespace {
 // Dead entries tolerated before a compaction is worth its walk.
 constexpr std::size_t kDeadSlack = 32;
 
-// Lets go of a callback only after the caller's bookkeeping: what it captured may schedule and
-// unschedule as it goes, and must find the scheduler in order.
-void Forget(TimerCallback& callback) {
-    TimerCallback gone;
-    gone.swap(callback);
-}
-
 }  // namespace
 
 // --- Index of updates by target ---------------------------------------------------------------
@@ -220,23 +213,17 @@ void Scheduler::UnscheduleEverything() {
     m_timerTargets.clear();
     m_updateIndex.Clear();
     m_paused.Clear();
-    // Bounds taken first: what a dying callback schedules on its way out stays.
+    // Bounds taken first: what a dying callback schedules on its way out stays. Each callback goes
+    // at the end of its own turn, after Retire's bookkeeping.
     const std::size_t updates = m_updates.size();
     for (std::size_t i = 0; i < updates && i < m_updates.size(); ++i) {
         if (m_updates[i].dead) continue;
-        m_updates[i].dead = true;
-        ++m_deadUpdates;
-        if (m_frameDepth > 0)
-            m_droppedInFrame.push_back(static_cast<std::uint32_t>(i));
-        else
-            Forget(m_updates[i].callback);
+        TimerCallback gone = Retire(static_cast<std::uint32_t>(i));
     }
     const std::size_t arrivals = m_arrivals.size();
     for (std::size_t i = 0; i < arrivals && i < m_arrivals.size(); ++i) {
         if (m_arrivals[i].dead) continue;
-        m_arrivals[i].dead = true;
-        ++m_deadArrivals;
-        Forget(m_arrivals[i].callback);
+        TimerCallback gone = Retire(kArrival | static_cast<std::uint32_t>(i));
     }
     if (m_frameDepth == 0) {
         DropDeadTimers();
@@ -268,13 +255,9 @@ void Scheduler::Update(float frameDt) {
     FrameUpdate* const updates = m_updates.data();
     const std::size_t updateCount = m_updates.size();
     for (std::size_t i = 0; i < updateCount; ++i) {
-        FrameUpdate& update = updates[i];
-        if (update.dead) continue;
-        Object* const target = update.target;
-        if (!m_paused.Empty() && m_paused.Contains(target)) continue;
-        if (target) target->Retain();
-        update.callback(dt);
-        if (target) target->Release();
+        const FrameUpdate& update = updates[i];
+        if (update.dead || (!m_paused.Empty() && m_paused.Contains(update.target))) continue;
+        Invoke(update.target, update.callback, dt);
     }
     // A frame run from inside a callback also runs what arrived during the frame around it, in
     // arrival order, as the list once held them at its end.
